@@ -1,0 +1,14 @@
+#pragma once
+// Where the charts are centred: the main chart and the telescope views.
+
+namespace noctavel {
+
+struct ChartView {
+  double chartRa = 5.0;       // hours, main chart centre
+  double chartRaDrawn = 0.0;  // hours, the centre the main chart was last drawn at
+  float chartDec = 0.0f;      // degrees
+  double fieldRa = 0.0;       // hours, telescope views' centre
+  float fieldDec = 0.0f;      // degrees
+};
+
+}  // namespace noctavel

@@ -1,0 +1,62 @@
+#include "chart/constellation_tables.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "chart/field_reader.h"
+
+namespace noctavel {
+
+namespace {
+std::string upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+template <typename Table, typename Entry = typename Table::value_type>
+void readPairs(const WorkingDirectory& directory, std::string_view name, Table& table,
+               std::string Entry::*first, std::string Entry::*second) {
+  FieldReader reader = FieldReader::fromFile(directory.require(name));
+  for (Entry& entry : table) {
+    entry.*first = reader.readText();
+    entry.*second = reader.readText();
+  }
+}
+}  // namespace
+
+void loadConstellationTables(const WorkingDirectory& directory, ConstellationTable& constellations,
+                             ShowconTable& showcon) {
+  readPairs(directory, "showcon.dat", showcon, &ShowconEntry::suffix, &ShowconEntry::expansion);
+  readPairs(directory, "constell.dat", constellations, &ConstellationEntry::abbreviation,
+            &ConstellationEntry::fullName);
+}
+
+std::optional<std::string> constellationFullName(const ConstellationTable& table, std::string_view abbreviation) {
+  for (const ConstellationEntry& entry : table) {
+    if (entry.abbreviation == abbreviation) return entry.fullName;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> constellationAbbreviationFor(const ConstellationTable& table, std::string_view text) {
+  const std::string wanted = upper(text);
+  for (const ConstellationEntry& entry : table) {
+    if (!entry.fullName.empty() && upper(entry.fullName).find(wanted) != std::string::npos) return entry.abbreviation;
+  }
+  return std::nullopt;
+}
+
+std::string expandStarDesignation(const ShowconTable& table, std::string_view designation) {
+  std::string trimmed(designation.substr(0, designation.find_last_not_of(' ') + 1));
+  if (designation.find_last_not_of(' ') == std::string_view::npos) trimmed.clear();
+  const std::string last = upper(trimmed.size() >= 3 ? std::string_view(trimmed).substr(trimmed.size() - 3) : trimmed);
+  for (const ShowconEntry& entry : table) {
+    if (upper(entry.suffix) == last && trimmed.size() >= 3) {
+      return trimmed.substr(0, trimmed.size() - 3) + entry.expansion;
+    }
+  }
+  return trimmed;
+}
+
+}  // namespace noctavel

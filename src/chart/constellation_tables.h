@@ -1,0 +1,43 @@
+#pragma once
+// The two constellation name tables: abbreviations with full names
+// ("constell.dat") and designation suffixes with their long forms
+// ("showcon.dat"), 89 entries each, loaded once at start-up.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/working_directory.h"
+
+namespace noctavel {
+
+inline constexpr int kConstellationEntries = 89;
+
+struct ConstellationEntry {
+  std::string abbreviation;
+  std::string fullName;
+};
+struct ShowconEntry {
+  std::string suffix;
+  std::string expansion;
+};
+
+using ConstellationTable = std::array<ConstellationEntry, kConstellationEntries>;
+using ShowconTable = std::array<ShowconEntry, kConstellationEntries>;
+
+// Reads "showcon.dat", then "constell.dat". A file that ends early raises the
+// read-past-end error; the entries read until then are kept.
+void loadConstellationTables(const WorkingDirectory& directory, ConstellationTable& constellations,
+                             ShowconTable& showcon);
+
+// Full name of an abbreviation (exact, case-sensitive), first entry first.
+std::optional<std::string> constellationFullName(const ConstellationTable& table, std::string_view abbreviation);
+// Abbreviation of the first entry whose full name contains the text, letter
+// case ignored.
+std::optional<std::string> constellationAbbreviationFor(const ConstellationTable& table, std::string_view text);
+// The designation without trailing blanks, its last three characters replaced
+// by the long form of the first suffix they equal (letter case ignored).
+std::string expandStarDesignation(const ShowconTable& table, std::string_view designation);
+
+}  // namespace noctavel

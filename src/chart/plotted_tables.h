@@ -1,0 +1,41 @@
+#pragma once
+// Where the charts drew their stars and objects, for click identification.
+// Entries are numbered from 1; entry 0 is unused. Entries are never cleared:
+// scans always cover the whole table.
+
+#include <array>
+#include <cstdint>
+
+namespace noctavel {
+
+struct PlottedStarTable {
+  static constexpr int kEntries = 600;
+  // Column 0: HD number (main chart) or source (telescope: 0 table, 1 star
+  // file); columns 1 and 2: x and y of the dot.
+  std::array<std::array<std::int32_t, 3>, kEntries + 1> entries{};
+  std::int16_t count = 1;  // the next free entry
+};
+
+struct PlottedObject {
+  std::array<char, 17> name{};
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+};
+
+struct PlottedObjectTable {
+  static constexpr int kEntries = 1000;
+  std::array<PlottedObject, kEntries + 1> entries{};
+  std::int16_t count = 1;
+};
+
+// Coordinate-grid dots of the main chart.
+struct GridDots {
+  static constexpr int kEntries = 5000;
+  std::array<std::array<std::int16_t, 2>, kEntries + 1> dots{};
+  int count = 0;
+};
+
+// Entry k is k while deep-sky type k is shown, 0 while hidden (k = 1..7).
+using DeepTypeToggle = std::array<std::int16_t, 8>;
+
+}  // namespace noctavel

@@ -1,0 +1,43 @@
+#pragma once
+// The one number-to-text conversion of the program and the one real-to-pixel
+// rounding.
+//
+// numberText: a value of at least 0 (zero of either sign included) starts with
+// a blank, a negative one with "-"; then its digits, rounded to 7 significant
+// digits for a 32-bit real and 16 for a 64-bit real (integers exactly), with no
+// zero before the decimal point below 1 (" .5") and no trailing zeros or point
+// (" 4.5", " 3"). Values too large or small for plain digits take an exponent,
+// "E" for 32-bit and "D" for 64-bit reals (" 1.234568E+07").
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace noctavel {
+
+std::string numberText(float value);
+std::string numberText(double value);
+std::string numberText(std::int64_t value);
+inline std::string numberText(int value) { return numberText(static_cast<std::int64_t>(value)); }
+inline std::string numberText(std::int16_t value) { return numberText(static_cast<std::int64_t>(value)); }
+
+// Nearest integer, halves to the even neighbour (171.5 -> 172, 170.5 -> 170).
+// Values beyond any screen (or not a number) are held at +-1e9 so that callers
+// doing pixel arithmetic never overflow.
+int rnd(double value);
+
+}  // namespace noctavel
+
+namespace noctavel {
+
+// The longest leading decimal number of a text (after leading blanks: sign,
+// digits, decimal point, exponent introduced by E or D); nullopt when the text
+// does not start with one. Blanks inside a number end it ("1 2" reads 1).
+struct LeadingNumber {
+  double value = 0;
+  size_t length = 0;  // characters taken, leading blanks included
+};
+std::optional<LeadingNumber> parseLeadingNumber(std::string_view text);
+
+}  // namespace noctavel

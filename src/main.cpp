@@ -1,0 +1,83 @@
+// Noctavel: an interactive star atlas.
+
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "common/errors.h"
+#include "screen/headless_backend.h"
+#include "screen/window_backend.h"
+#include "shell/command_line.h"
+#include "shell/control_loop.h"
+
+namespace noctavel {
+extern const char* const kCatalogueContentLine;  // generated from the built data
+}
+
+namespace {
+
+using namespace noctavel;
+
+constexpr const char* kTitleLine = "Noctavel Sky Atlas v1.0";
+
+std::unique_ptr<HeadlessBackend> headlessBackend(const CommandLine& options) {
+  std::ifstream in(*options.script, std::ios::binary);
+  if (!in) throw ScriptError(0, "cannot read " + options.script->string());
+  std::stringstream content;
+  content << in.rdbuf();
+  auto commands = parseScript(content.str(), std::filesystem::current_path());
+  return std::make_unique<HeadlessBackend>(std::move(commands), !options.noMouse, std::cerr);
+}
+
+int run(const CommandLine& options) {
+  const std::filesystem::path dataDir =
+      chooseDataDirectory(options, std::filesystem::current_path(), NOCTAVEL_BUILD_DATA_DIR);
+  if (!std::filesystem::is_directory(dataDir)) {
+    std::cerr << "noctavel: the data directory " << dataDir << " does not exist\n";
+    return 2;
+  }
+  std::unique_ptr<HeadlessBackend> headless;
+  std::unique_ptr<WindowBackend> window;
+  ScreenBackend* backend = nullptr;
+  if (options.headless) {
+    headless = headlessBackend(options);
+    backend = headless.get();
+  } else {
+    window = std::make_unique<WindowBackend>(WindowOptions{options.scale, options.fullscreen, !options.noMouse});
+    backend = window.get();
+  }
+  Screen screen(*backend);
+  auto printer = std::make_unique<FilePrinter>(options.printer.value_or(dataDir / "printer.prn"));
+  Program program(screen, WorkingDirectory(dataDir), std::move(printer), {kTitleLine, kCatalogueContentLine});
+  int status = runProgram(program);
+  if (headless) {
+    headless->reportUnreached();
+    if (headless->failures() > 0) status = 3;
+  }
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto parsed = noctavel::parseCommandLine(argc, argv);
+  if (const auto* error = std::get_if<std::string>(&parsed)) {
+    std::cerr << "noctavel: " << *error << '\n' << noctavel::kUsage;
+    return 2;
+  }
+  try {
+    return run(std::get<noctavel::CommandLine>(parsed));
+  } catch (const noctavel::ScriptError& error) {
+    std::cerr << "noctavel: " << error.what() << '\n';
+    return 2;
+  } catch (const noctavel::RuntimeError& error) {
+    // An error while the error trap itself ran: not trapped again.
+    std::cerr << "noctavel: error " << error.code() << ": " << error.what() << '\n';
+    return 1;
+  } catch (const std::exception& error) {
+    std::cerr << "noctavel: " << error.what() << '\n';
+    return 1;
+  }
+}

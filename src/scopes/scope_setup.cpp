@@ -1,0 +1,33 @@
+#include "scopes/scope_setup.h"
+
+#include <fstream>
+
+#include "chart/field_reader.h"
+#include "common/errors.h"
+#include "common/number_text.h"
+
+namespace noctavel {
+
+void loadScopeSetup(const std::filesystem::path& file, ScopeSetup& setup) {
+  // Read into a copy so a damaged file leaves the set-up in effect untouched.
+  FieldReader reader = FieldReader::fromFile(file);
+  ScopeSetup loaded = setup;
+  loaded.finderField = reader.readText();
+  loaded.finderOrientation = reader.readText();
+  loaded.finderMagLimit = static_cast<float>(reader.readNumber());
+  loaded.mainField = reader.readText();
+  loaded.mainOrientation = reader.readText();
+  loaded.mainMagLimit = static_cast<float>(reader.readNumber());
+  setup = loaded;
+}
+
+void saveScopeSetup(const std::filesystem::path& file, const ScopeSetup& setup) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  const char* crlf = "\r\n";
+  out << setup.finderField << crlf << setup.finderOrientation << crlf << numberText(setup.finderMagLimit) << ' '
+      << crlf << setup.mainField << crlf << setup.mainOrientation << crlf << numberText(setup.mainMagLimit) << ' '
+      << crlf;
+  if (!out) throw RuntimeError(ErrorCode::kDeviceIoError, "cannot write " + file.string());
+}
+
+}  // namespace noctavel

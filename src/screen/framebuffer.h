@@ -1,0 +1,48 @@
+#pragma once
+// The 640 x 480 picture of palette indices and the drawing primitives on it.
+// Every primitive clips to the screen; nothing is ever written outside it.
+
+#include <cstdint>
+#include <vector>
+
+#include "screen/image_block.h"
+
+namespace noctavel {
+
+enum class PutMode { Overlay, Replace };
+
+class Framebuffer {
+public:
+  static constexpr int kWidth = 640;
+  static constexpr int kHeight = 480;
+
+  Framebuffer();
+
+  void setPixel(int x, int y, int colour);
+  int pixel(int x, int y) const;  // 0 outside the screen
+
+  void drawLine(int x1, int y1, int x2, int y2, int colour);
+  void drawBox(int x1, int y1, int x2, int y2, int colour);   // outline, corners inclusive
+  void fillBox(int x1, int y1, int x2, int y2, int colour);   // filled, corners inclusive
+  void drawCircle(int x, int y, double radius, int colour);
+  // Fills the 4-connected region containing (x, y) up to pixels of the border
+  // colour; nothing happens when (x, y) itself has the border colour.
+  void floodFill(int x, int y, int fill, int border);
+  void clear(int colour);
+
+  ImageBlock getImage(int x1, int y1, int x2, int y2) const;  // inclusive rectangle
+  void putImage(int x, int y, const ImageBlock& block, PutMode mode);
+
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  // Increases with every change; the window shows a new frame when it moves.
+  std::uint64_t generation() const { return generation_; }
+
+private:
+  bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < kWidth && y < kHeight; }
+  void plot(int x, int y, int colour);
+
+  std::vector<std::uint8_t> pixels_;
+  std::uint64_t generation_ = 0;
+};
+
+}  // namespace noctavel

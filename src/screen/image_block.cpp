@@ -1,0 +1,59 @@
+#include "screen/image_block.h"
+
+namespace noctavel {
+
+namespace {
+constexpr int kMaxWidth = 640;
+constexpr int kMaxHeight = 480;
+constexpr int kPlanes = 4;
+
+int planeRowBytes(int width) { return (width + 7) / 8; }
+}  // namespace
+
+std::size_t planarSize(int width, int height) {
+  return 4 + static_cast<std::size_t>(planeRowBytes(width)) * kPlanes * height;
+}
+
+std::vector<std::uint8_t> encodePlanar(const ImageBlock& block) {
+  std::vector<std::uint8_t> out(planarSize(block.width, block.height), 0);
+  out[0] = static_cast<std::uint8_t>(block.width & 0xFF);
+  out[1] = static_cast<std::uint8_t>(block.width >> 8);
+  out[2] = static_cast<std::uint8_t>(block.height & 0xFF);
+  out[3] = static_cast<std::uint8_t>(block.height >> 8);
+  const int rowBytes = planeRowBytes(block.width);
+  std::size_t pos = 4;
+  for (int y = 0; y < block.height; ++y) {
+    for (int plane = 0; plane < kPlanes; ++plane) {
+      for (int x = 0; x < block.width; ++x) {
+        if (block.at(x, y) & (1 << plane)) out[pos + x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+      }
+      pos += rowBytes;
+    }
+  }
+  return out;
+}
+
+std::optional<ImageBlock> decodePlanar(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < 4) return std::nullopt;
+  ImageBlock block;
+  block.width = bytes[0] | (bytes[1] << 8);
+  block.height = bytes[2] | (bytes[3] << 8);
+  if (block.width > kMaxWidth || block.height > kMaxHeight) return std::nullopt;
+  if (bytes.size() < planarSize(block.width, block.height)) return std::nullopt;
+  block.pixels.assign(static_cast<std::size_t>(block.width) * block.height, 0);
+  const int rowBytes = planeRowBytes(block.width);
+  std::size_t pos = 4;
+  for (int y = 0; y < block.height; ++y) {
+    for (int plane = 0; plane < kPlanes; ++plane) {
+      for (int x = 0; x < block.width; ++x) {
+        if (bytes[pos + x / 8] & (0x80 >> (x % 8))) {
+          block.pixels[static_cast<std::size_t>(y) * block.width + x] |= static_cast<std::uint8_t>(1 << plane);
+        }
+      }
+      pos += rowBytes;
+    }
+  }
+  return block;
+}
+
+}  // namespace noctavel

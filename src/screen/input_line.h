@@ -1,0 +1,18 @@
+#pragma once
+// The one-line input editor of every prompt.
+
+#include <string>
+
+#include "screen/screen.h"
+
+namespace noctavel {
+
+inline constexpr int kNumericInput = 1;  // any other mode also takes letters
+
+// Edits the fixed-length field in place (its length is the length of the text
+// passed in; position i shows at column + i of the row). On return the field
+// has its trailing blanks removed; the result is its leading number, 0 when it
+// does not start with one.
+float inputLine(Screen& screen, int mode, std::string& field, int row, int column);
+
+}  // namespace noctavel

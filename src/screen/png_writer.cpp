@@ -1,0 +1,52 @@
+#include "screen/png_writer.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "common/errors.h"
+
+namespace noctavel {
+
+namespace {
+
+void writeIndexedPng(const std::filesystem::path& file, int width, int height, const std::uint8_t* pixels,
+                     const Palette& palette) {
+  std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(file.c_str(), "wb"), &std::fclose);
+  if (!out) throw RuntimeError(ErrorCode::kDeviceIoError, "cannot write " + file.string());
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info) {
+    png_destroy_write_struct(&png, &info);
+    throw RuntimeError(ErrorCode::kOutOfMemory, "libpng could not start");
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    throw RuntimeError(ErrorCode::kDeviceIoError, "error while writing " + file.string());
+  }
+  png_init_io(png, out.get());
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color colours[16];
+  for (int i = 0; i < 16; ++i) colours[i] = {palette[i].red, palette[i].green, palette[i].blue};
+  png_set_PLTE(png, info, colours, 16);
+  png_write_info(png, info);
+  for (int y = 0; y < height; ++y) {
+    png_write_row(png, const_cast<png_bytep>(pixels + static_cast<size_t>(y) * width));
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+}
+
+}  // namespace
+
+void writePng(const std::filesystem::path& file, const ImageBlock& block, const Palette& palette) {
+  writeIndexedPng(file, block.width, block.height, block.pixels.data(), palette);
+}
+
+void writePng(const std::filesystem::path& file, const Framebuffer& screen, const Palette& palette) {
+  writeIndexedPng(file, Framebuffer::kWidth, Framebuffer::kHeight, screen.pixels().data(), palette);
+}
+
+}  // namespace noctavel

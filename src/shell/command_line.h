@@ -1,0 +1,35 @@
+#pragma once
+// The program's command line:
+//   noctavel [--data DIR] [--scale N] [--fullscreen] [--no-mouse]
+//            [--printer PATH] [--headless --script FILE]
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace noctavel {
+
+struct CommandLine {
+  std::optional<std::filesystem::path> dataDir;
+  int scale = 2;
+  bool fullscreen = false;
+  bool noMouse = false;
+  std::optional<std::filesystem::path> printer;
+  bool headless = false;
+  std::optional<std::filesystem::path> script;
+};
+
+// The options, or a message saying what is wrong with them.
+std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* const* argv);
+
+// --data DIR, else the current directory when it holds the catalogue, else
+// the data directory of the build.
+std::filesystem::path chooseDataDirectory(const CommandLine& options, const std::filesystem::path& current,
+                                          const std::filesystem::path& buildData);
+
+inline constexpr const char* kUsage =
+    "usage: noctavel [--data DIR] [--scale N] [--fullscreen] [--no-mouse] [--printer PATH]\n"
+    "                [--headless --script FILE]\n";
+
+}  // namespace noctavel

@@ -1,0 +1,42 @@
+#include "shell/control_loop.h"
+
+#include <new>
+
+#include "common/errors.h"
+#include "shell/error_trap.h"
+#include "shell/key_handlers.h"
+#include "shell/startup.h"
+
+namespace noctavel {
+
+int runProgram(Program& program) {
+  program.screen.onCloseRequest([&program] { exitProgram(program); });
+  ErrorTrap trap(program);
+  bool startingUp = true;
+  try {
+    while (true) {
+      int errorCode = 0;
+      try {
+        if (startingUp) {
+          startingUp = false;
+          startUp(program);
+        }
+        chartCentreStep(program);
+        mainLoop(program);
+      } catch (const ContinueAtChartCentre&) {
+        continue;
+      } catch (const RuntimeError& error) {
+        errorCode = error.code();
+      } catch (const std::bad_alloc&) {
+        errorCode = ErrorCode::kOutOfMemory;
+      }
+      // Handled outside the catch block: an error of the handler itself is
+      // not trapped again and ends the program.
+      trap.handle(errorCode);
+    }
+  } catch (const ProgramExit& exit) {
+    return exit.status;
+  }
+}
+
+}  // namespace noctavel

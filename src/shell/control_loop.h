@@ -1,0 +1,19 @@
+#pragma once
+// The one control loop of the program: start-up, then the chart-centre step
+// and the main loop, again and again. Activities that are abandoned (Esc, the
+// replot signal, the error trap) unwind to here as exceptions, so repeated
+// re-centring never grows the stack.
+
+#include "shell/program.h"
+
+namespace noctavel {
+
+// Runs the program until it ends; returns its exit status.
+int runProgram(Program& program);
+
+// The chart-centre step and the main loop (the sky-chart code draws the chart
+// and dispatches the loop's commands).
+void chartCentreStep(Program& program);
+[[noreturn]] void mainLoop(Program& program);
+
+}  // namespace noctavel

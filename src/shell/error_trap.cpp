@@ -1,0 +1,112 @@
+#include "shell/error_trap.h"
+
+#include "common/errors.h"
+#include "common/number_text.h"
+#include "shell/key_handlers.h"
+
+namespace noctavel {
+
+void ErrorTrap::setEscTraps(bool enabled) {
+  for (int trap : kEscTraps) {
+    if (enabled) program_.screen.keyTraps().enable(trap);
+    else program_.screen.keyTraps().disable(trap);
+  }
+}
+
+void ErrorTrap::openReportWindow(int left, int top, int right, int bottom) {
+  Screen& screen = program_.screen;
+  screen.setTextColour(14, 1);
+  program_.window.frame = {left, top, right, bottom};
+  program_.window.windowShadow = 1;
+  drawWindow(screen, program_.window, program_.saveUnder);
+}
+
+void ErrorTrap::handle(int code) {
+  setEscTraps(false);
+  if (code == ErrorCode::kOutOfMemory) outOfMemory();
+  if (code == ErrorCode::kFileNotFound) fileNotFound();
+  if (code == ErrorCode::kReplot) {
+    replot();
+    return;
+  }
+  if (isPrinterFault(code)) {
+    // A printer fault outside printing cannot resume anything: report it and
+    // go on at the chart as the answer to the window allows.
+    onPrinterFault(code);
+    return;
+  }
+  unexpected(code);
+}
+
+void ErrorTrap::outOfMemory() {
+  Screen& screen = program_.screen;
+  screen.setTextRows(30);
+  clearScreen(screen, 3);
+  program_.window.shadowFlag = 1;
+  openReportWindow(15, 15, 63, 32);
+  screen.printAt(9, 32, "Out of Memory ");
+  screen.printAt(11, 20, "Please reduce the number of TSR's running");
+  screen.printAt(12, 27, "You must have at least 550K");
+  screen.printAt(13, 27, "of free RAM to run Noctavel");
+  screen.printAt(15, 17, "Press any key to exit...");
+  screen.waitKey();
+  throw ProgramExit{1};
+}
+
+void ErrorTrap::fileNotFound() {
+  Screen& screen = program_.screen;
+  clearScreen(screen, 3);
+  openReportWindow(15, 6, 62, 16);
+  screen.printAt(10, 17, "ERROR... File not found");
+  screen.printAt(11, 17, "A file essential to Noctavel is missing");
+  screen.printAt(12, 17, "Please check that all files are present");
+  screen.printAt(13, 17, "Re-install Noctavel if necessary");
+  delaySeconds(screen, 5.0f);
+  throw ProgramExit{1};
+}
+
+void ErrorTrap::replot() {
+  Screen& screen = program_.screen;
+  program_.closeAllFiles();
+  screen.mouseHide();
+  clearScreen(screen, 3);
+  screen.mouseReset();
+  program_.shell.plotWithoutPrompt = 1;
+  setEscTraps(true);
+}
+
+void ErrorTrap::unexpected(int code) {
+  Screen& screen = program_.screen;
+  clearScreen(screen, 3);
+  openReportWindow(15, 6, 62, 16);
+  screen.printAt(10, 17, "Error " + numberText(code) + " detected");
+  screen.printAt(11, 17, "Please note the number and report it");
+  screen.printAt(13, 17, "Press any key to continue...");
+  program_.shell.unexpectedErrorCount += 1;
+  if (program_.shell.unexpectedErrorCount > 3) {
+    screen.printAt(13, 17, "Program aborted...          ");
+    throw ProgramExit{1};
+  }
+  screen.waitKey();
+  setEscTraps(true);
+}
+
+PrinterFaultAnswer ErrorTrap::onPrinterFault(int) {
+  Screen& screen = program_.screen;
+  setEscTraps(false);
+  program_.window.saveUnderSlot = 1;
+  program_.window.capturedFlag = 0;
+  openReportWindow(15, 6, 62, 17);
+  const int x = program_.window.frame.left, y = program_.window.frame.top;
+  screen.printAt(9, 18, "Printer problem");
+  screen.printAt(10, 18, "Please check your printer");
+  screen.printAt(12, 18, "Press any key when ready to print...");
+  screen.printAt(14, 18, "Press <ESC> to abort printing now");
+  screen.setTextColour(11, screen.textBackground());
+  const std::string key = screen.waitKey();
+  program_.saveUnder.restore(screen, kSaveUnderFiles[1], x, y);
+  setEscTraps(true);
+  return key == "\x1b" ? PrinterFaultAnswer::Abandon : PrinterFaultAnswer::Resume;
+}
+
+}  // namespace noctavel

@@ -1,0 +1,38 @@
+#include "shell/key_handlers.h"
+
+#include "common/errors.h"
+
+namespace noctavel {
+
+void installEscTraps(Program& program) {
+  KeyTraps& traps = program.screen.keyTraps();
+  const LockState locks[] = {LockState::None, LockState::CapsLock, LockState::CapsAndNumLock, LockState::NumLock};
+  for (int i = 0; i < 4; ++i) {
+    traps.define(kEscTraps[i], "\x1b", locks[i]);
+    traps.enable(kEscTraps[i]);
+  }
+  for (int trap : kEscTraps) traps.bind(trap, [&program] { escHandler(program); });
+}
+
+void escHandler(Program& program) {
+  program.closeAllFiles();
+  program.screen.mouseHide();
+  delaySeconds(program.screen, 0.2f);
+  clearScreen(program.screen, 3);
+  program.screen.mouseReset();
+  throw ContinueAtChartCentre{};
+}
+
+void exitProgram(Program& program) {
+  program.closeAllFiles();
+  KeyTraps& traps = program.screen.keyTraps();
+  traps.disable(kTrapF8);
+  traps.disable(kTrapF2);
+  traps.disable(kTrapF1);
+  // Only the program's own temporary files go; other files of the working
+  // directory are the user's.
+  program.saveUnder.deleteAll();
+  throw ProgramExit{0};
+}
+
+}  // namespace noctavel

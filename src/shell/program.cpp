@@ -1,0 +1,17 @@
+#include "shell/program.h"
+
+namespace noctavel {
+
+Program::Program(Screen& screenRef, WorkingDirectory dir, std::unique_ptr<PrinterChannel> printerChannel,
+                 TitleTexts titleTexts)
+    : screen(screenRef),
+      directory(std::move(dir)),
+      saveUnder(directory.path()),
+      printer(std::move(printerChannel)),
+      title(std::move(titleTexts)) {}
+
+void Program::closeAllFiles() {
+  for (auto& close : fileClosers) close();
+}
+
+}  // namespace noctavel

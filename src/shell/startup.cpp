@@ -1,0 +1,91 @@
+#include "shell/startup.h"
+
+#include <fstream>
+
+#include "chart/symbol_images.h"
+#include "common/errors.h"
+#include "shell/key_handlers.h"
+
+namespace noctavel {
+
+namespace {
+void drawStartupWindow(Program& program, WindowFrame frame) {
+  program.screen.setTextColour(14, 1);
+  program.window.frame = frame;
+  program.window.shadowFlag = 1;
+  program.window.saveUnderSlot = 0;
+  drawWindow(program.screen, program.window, program.saveUnder);
+}
+}  // namespace
+
+void showTitleWindow(Program& program) {
+  Screen& screen = program.screen;
+  screen.setTextRows(30);
+  program.window.rowFactor = 2;
+  clearScreen(screen, 3);
+  drawStartupWindow(program, {13, 4, 65, 14});
+  screen.printAt(6, 28, program.title.titleLine);
+  screen.printAt(7, 17, program.title.contentLine);
+  screen.printAt(13, 29, "Press any key to start");
+}
+
+void showInitializingWindow(Program& program) {
+  clearScreen(program.screen, 3);
+  drawStartupWindow(program, {13, 6, 43, 14});
+  program.screen.printAt(10, 18, "Initializing variables");
+}
+
+void checkDataFilesPresent(const WorkingDirectory& directory) {
+  for (const char* name : kRequiredDataFiles) {
+    const auto file = directory.find(name);
+    if (!file || !std::ifstream(*file, std::ios::binary)) {
+      throw RuntimeError(ErrorCode::kFileNotFound, std::string(name) + " cannot be opened");
+    }
+  }
+}
+
+void loadSymbolImages(Program& program) {
+  // All six are opened before any is read, so a missing one is reported
+  // before anything is loaded.
+  struct SymbolFile {
+    int type;
+    const char* name;
+  };
+  static constexpr SymbolFile kOpenOrder[] = {{1, "galaxy.grp"},   {5, "dknebula.grp"}, {6, "brnebula.grp"},
+                                              {4, "planetar.grp"}, {2, "openclus.grp"}, {3, "globular.grp"}};
+  static constexpr int kReadOrder[] = {1, 5, 6, 3, 2, 4};
+  std::array<std::filesystem::path, 7> files;
+  for (const SymbolFile& file : kOpenOrder) files[file.type] = program.directory.require(file.name);
+  for (int type : kReadOrder) program.symbolImages[type] = symbolBlock(readSymbolFile(files[type]));
+}
+
+void startUp(Program& program) {
+  Screen& screen = program.screen;
+  for (int k = 1; k <= 7; ++k) program.deepTypeToggle[k] = static_cast<std::int16_t>(k);
+  program.shell.printerName = "Epson compatible";
+
+  showTitleWindow(program);
+  screen.waitKey();  // any key starts; the key itself is dropped
+  showInitializingWindow(program);
+  checkDataFilesPresent(program.directory);
+
+  program.shell.gridHidden = 1;
+  screen.setTextColour(11, screen.textBackground());
+  loadSymbolImages(program);
+  loadConstellationTables(program.directory, program.constellations, program.showcon);
+  program.shell.setupName = "scopes";
+  loadScopeSetup(program.directory.require("scopes.sav"), program.scopes);
+
+  program.shell.unexpectedErrorCount = 0;
+  delaySeconds(screen, 2.0f);
+
+  // F1 is bound to printing once the print handler exists; it is enabled by
+  // the chart-centre step only.
+  installEscTraps(program);
+
+  program.chart.chartRa = 5.0;
+  program.chart.chartDec = 0.0f;
+  program.shell.plotWithoutPrompt = 1;
+}
+
+}  // namespace noctavel

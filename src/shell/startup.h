@@ -1,0 +1,24 @@
+#pragma once
+// Start-up: the title window, the presence check of the data files, the
+// resources loaded into memory and the key traps; it ends with the first
+// chart centre set for the chart-centre step.
+
+#include "shell/program.h"
+
+namespace noctavel {
+
+// The data files start-up checks for, in the order it checks them.
+inline constexpr const char* kRequiredDataFiles[] = {
+    "stardata.dbf", "sao.dat",      "saoindex.rnd", "saonorth.dat", "saosouth.dat", "saonorth.idx", "saosouth.idx",
+    "showcon.dat",  "constell.dat", "scopes.sav",   "graphic5.grp", "graphic6.grp", "scopes.grh",
+};
+
+void startUp(Program& program);
+
+// The steps of start-up, in order; startUp runs them all.
+void showTitleWindow(Program& program);
+void showInitializingWindow(Program& program);
+void checkDataFilesPresent(const WorkingDirectory& directory);
+void loadSymbolImages(Program& program);
+
+}  // namespace noctavel

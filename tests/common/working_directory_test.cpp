@@ -1,0 +1,34 @@
+#include "common/working_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/errors.h"
+
+namespace noctavel {
+namespace {
+
+TEST(WorkingDirectory, FindsFilesWhateverTheirLetterCaseAndStaysInside) {
+  const auto dir = std::filesystem::temp_directory_path() / ("noctavel-wd-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "sub");
+  std::ofstream(dir / "GRAPHIC5.GRP") << "x";
+  WorkingDirectory wd(dir);
+  EXPECT_EQ(wd.find("graphic5.grp"), dir / "GRAPHIC5.GRP");
+  EXPECT_FALSE(wd.find("graphic6.grp"));
+  EXPECT_FALSE(wd.find("../" + dir.filename().string() + "/GRAPHIC5.GRP"));
+  EXPECT_FALSE(wd.find("sub")) << "directories are not data files";
+  for (const char* name : {"../evil.sav", "/etc/passwd", "..", "a\\b.sav", ""}) {
+    EXPECT_THROW(wd.fileFor(name), RuntimeError) << name;
+  }
+  EXPECT_EQ(wd.fileFor("test.sav"), dir / "test.sav");
+  try {
+    wd.require("missing.dat");
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.code(), ErrorCode::kFileNotFound);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace noctavel

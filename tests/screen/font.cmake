@@ -1,0 +1,1 @@
+noctavel_test(noctavel_font_test font_test.cpp)
