@@ -1,0 +1,190 @@
+#include "catalogue/catalogue_db.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalogue/cursor_state.h"
+#include "catalogue/record_columns.h"
+#include "catalogue/sqlite_support.h"
+#include "catalogue/table_schema.h"
+#include "catalogue/text_collation.h"
+#include "common/errors.h"
+#include "common/working_directory.h"
+
+namespace noctavel {
+
+namespace {
+
+// "file:" URI of an absolute path, so that the read-only database can be
+// opened immutable (no locking: the program never writes and nothing else
+// changes the file during a run).
+std::string immutableUri(const std::filesystem::path& file) {
+  static const char* kHex = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const unsigned char c : std::filesystem::absolute(file).string()) {
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+                       c == '.' || c == '-' || c == '_' || c == '~';
+    if (plain) {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0x0f];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+void requireTable(const CatalogueConnection& connection, const TableDef& table) {
+  sqlite3* db = connection.db.get();
+  const std::string context = "table " + std::string(table.name) + " of " + connection.file.filename().string();
+  SqliteStatement lookup = prepareStatement(
+      db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE", ErrorCode::kUnknownTable,
+      context);
+  sqlite3_bind_text(lookup.get(), 1, table.name.data(), static_cast<int>(table.name.size()), SQLITE_STATIC);
+  const int result = sqlite3_step(lookup.get());
+  if (result == SQLITE_DONE) throw RuntimeError(ErrorCode::kUnknownTable, context + " is missing");
+  if (result != SQLITE_ROW) throwSqliteError(db, result, ErrorCode::kUnknownTable, context);
+  // Preparing a read of every column proves that the columns are there.
+  std::string columns = "rowid";
+  for (const ColumnDef& column : table.columns) columns += ", " + quoted(column.name);
+  prepareStatement(db, "SELECT " + columns + " FROM " + quoted(table.name), ErrorCode::kUnknownTable, context);
+}
+
+}  // namespace
+
+struct CatalogueDb::Impl {
+  struct OpenCursor {
+    std::uint64_t id;
+    std::unique_ptr<CursorState> state;
+  };
+
+  WorkingDirectory directory;
+  std::vector<std::weak_ptr<CatalogueConnection>> connections;
+  std::vector<OpenCursor> cursors;
+  std::uint64_t lastCursorId = 0;
+  std::vector<std::pair<int, std::function<void()>>> closeHooks;
+  int lastHookId = 0;
+
+  explicit Impl(std::filesystem::path dataDirectory) : directory(std::move(dataDirectory)) {}
+
+  CursorState& cursor(TableCursor handle) {
+    for (OpenCursor& open : cursors) {
+      if (open.id == handle.id) return *open.state;
+    }
+    throw RuntimeError(ErrorCode::kIllegalFunctionCall, "the catalogue cursor is not open");
+  }
+
+  std::shared_ptr<CatalogueConnection> connect(std::string_view fileName) {
+    const std::optional<std::filesystem::path> file = directory.find(fileName);
+    if (!file) {
+      throw RuntimeError(ErrorCode::kFileNotFound,
+                         std::string(fileName) + " not found in " + directory.path().string());
+    }
+    std::erase_if(connections, [](const auto& weak) { return weak.expired(); });
+    for (const auto& weak : connections) {
+      auto shared = weak.lock();
+      if (shared->file == *file) return shared;
+    }
+    std::error_code error;
+    if (std::filesystem::file_size(*file, error) == 0 && !error) {
+      throw RuntimeError(ErrorCode::kNotADatabase, file->filename().string() + " is empty, not a database");
+    }
+    sqlite3* raw = nullptr;
+    const int result = sqlite3_open_v2(immutableUri(*file).c_str(), &raw,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    auto connection = std::make_shared<CatalogueConnection>(CatalogueConnection{*file, SqliteConnection(raw)});
+    if (result != SQLITE_OK) {
+      throwSqliteError(raw, result, ErrorCode::kNotADatabase, "cannot open " + file->filename().string());
+    }
+    connections.push_back(connection);
+    return connection;
+  }
+};
+
+CatalogueDb::CatalogueDb(std::filesystem::path dataDirectory)
+    : impl_(std::make_unique<Impl>(std::move(dataDirectory))) {}
+
+CatalogueDb::~CatalogueDb() = default;
+
+TableCursor CatalogueDb::openTable(std::string_view databaseFileName, std::string_view tableName) {
+  const TableDef* table = findTable(tableName);
+  if (table == nullptr) {
+    throw RuntimeError(ErrorCode::kUnknownTable, "unknown catalogue table " + std::string(tableName));
+  }
+  std::shared_ptr<CatalogueConnection> connection = impl_->connect(databaseFileName);
+  requireTable(*connection, *table);
+  const TableCursor handle{++impl_->lastCursorId};
+  impl_->cursors.push_back({handle.id, std::make_unique<CursorState>(std::move(connection), *table)});
+  return handle;
+}
+
+void CatalogueDb::setIndex(TableCursor cursor, std::string_view indexName) {
+  CursorState& state = impl_->cursor(cursor);
+  const IndexDef* index = findIndex(state.table(), indexName);
+  if (index == nullptr) {
+    throw RuntimeError(ErrorCode::kUnknownIndex,
+                       "table " + std::string(state.table().name) + " has no index " + std::string(indexName));
+  }
+  state.setIndex(*index);
+}
+
+void CatalogueDb::seekEqual(TableCursor cursor, std::span<const KeyValue> keys) { impl_->cursor(cursor).seek(keys, true); }
+
+void CatalogueDb::seekGreaterOrEqual(TableCursor cursor, std::span<const KeyValue> keys) {
+  impl_->cursor(cursor).seek(keys, false);
+}
+
+void CatalogueDb::moveFirst(TableCursor cursor) { impl_->cursor(cursor).moveFirst(); }
+void CatalogueDb::moveLast(TableCursor cursor) { impl_->cursor(cursor).moveLast(); }
+void CatalogueDb::moveNext(TableCursor cursor) { impl_->cursor(cursor).moveNext(); }
+void CatalogueDb::movePrevious(TableCursor cursor) { impl_->cursor(cursor).movePrevious(); }
+bool CatalogueDb::atEnd(TableCursor cursor) const { return impl_->cursor(cursor).atEnd(); }
+
+void CatalogueDb::retrieve(TableCursor cursor) {
+  CursorState& state = impl_->cursor(cursor);
+  sqlite3_stmt* row = state.currentRow();
+  switch (state.table().kind) {
+    case TableKind::Stars:
+      readRecord(row, 1, currentStar);
+      break;
+    case TableKind::StarName:
+      readRecord(row, 1, currentStarName);
+      break;
+    case TableKind::Deep:
+      readRecord(row, 1, currentObject);
+      break;
+  }
+}
+
+int CatalogueDb::textCompare(std::string_view a, std::string_view b) { return compareCatalogueText(a, b); }
+
+void CatalogueDb::closeTable(TableCursor cursor) {
+  std::erase_if(impl_->cursors, [&](const Impl::OpenCursor& open) { return open.id == cursor.id; });
+}
+
+void CatalogueDb::closeAllTables() {
+  impl_->cursors.clear();
+  for (const auto& hook : impl_->closeHooks) hook.second();
+}
+
+int CatalogueDb::addCloseHook(std::function<void()> closeFiles) {
+  impl_->closeHooks.emplace_back(++impl_->lastHookId, std::move(closeFiles));
+  return impl_->lastHookId;
+}
+
+void CatalogueDb::removeCloseHook(int hookId) {
+  std::erase_if(impl_->closeHooks, [&](const auto& hook) { return hook.first == hookId; });
+}
+
+bool CatalogueDb::isOpen(TableCursor cursor) const {
+  return std::any_of(impl_->cursors.begin(), impl_->cursors.end(),
+                     [&](const Impl::OpenCursor& open) { return open.id == cursor.id; });
+}
+
+}  // namespace noctavel

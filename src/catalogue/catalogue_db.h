@@ -1,0 +1,94 @@
+#pragma once
+// CatalogueDb: read-only access to the catalogue database ("stardata.dbf")
+// through table cursors. A cursor is an open table with a selected index and
+// a position that is either on one record or at the end. Seeks and steps run
+// in index order; `retrieve` copies the record under a cursor into the
+// current record of its table kind, shared by the whole program.
+//
+// Engine failures are RuntimeErrors for the error trap: file not found (53),
+// not a database (83), unknown table (84), no current record (85), unknown
+// index (86), a damaged file (87); a key of the wrong kind for its column is a
+// type mismatch (13) and a wrong number of keys or a closed cursor an illegal
+// function call (5).
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "catalogue/key_value.h"
+#include "catalogue/records.h"
+
+namespace noctavel {
+
+// Handle of an open cursor. Handles are never reused, so one kept after its
+// cursor was closed is recognised as closed.
+struct TableCursor {
+  std::uint64_t id = 0;
+  bool operator==(const TableCursor&) const = default;
+};
+
+class CatalogueDb {
+public:
+  // Database files are looked up in `dataDirectory`, their names matched
+  // without regard to letter case.
+  explicit CatalogueDb(std::filesystem::path dataDirectory);
+  ~CatalogueDb();
+  CatalogueDb(const CatalogueDb&) = delete;
+  CatalogueDb& operator=(const CatalogueDb&) = delete;
+
+  TableCursor openTable(std::string_view databaseFileName, std::string_view tableName);
+  // Selects the index that orders the cursor; the cursor is then at the end
+  // until a seek or moveFirst/moveLast.
+  void setIndex(TableCursor cursor, std::string_view indexName);
+
+  // 1 to 5 leading key values of the selected index, each of its column's kind.
+  void seekEqual(TableCursor cursor, std::span<const KeyValue> keys);
+  void seekEqual(TableCursor cursor, std::initializer_list<KeyValue> keys) {
+    seekEqual(cursor, std::span<const KeyValue>(keys.begin(), keys.size()));
+  }
+  void seekGreaterOrEqual(TableCursor cursor, std::span<const KeyValue> keys);
+  void seekGreaterOrEqual(TableCursor cursor, std::initializer_list<KeyValue> keys) {
+    seekGreaterOrEqual(cursor, std::span<const KeyValue>(keys.begin(), keys.size()));
+  }
+
+  void moveFirst(TableCursor cursor);
+  void moveLast(TableCursor cursor);
+  // Stepping past either end leaves the cursor at the end; a step from the
+  // end keeps it there.
+  void moveNext(TableCursor cursor);
+  void movePrevious(TableCursor cursor);
+  bool atEnd(TableCursor cursor) const;
+
+  // Copies the record under the cursor into currentStar, currentStarName or
+  // currentObject; at the end it raises the no-current-record error.
+  void retrieve(TableCursor cursor);
+
+  // -1, 0 or +1 under the catalogue's collation: letter case and trailing
+  // blanks ignored.
+  static int textCompare(std::string_view a, std::string_view b);
+
+  // Closing a cursor that is already closed does nothing.
+  void closeTable(TableCursor cursor);
+  // Closes every cursor (and with them the database files), then runs the
+  // close hooks, with which other parts of the program close their own files.
+  void closeAllTables();
+  int addCloseHook(std::function<void()> closeFiles);
+  void removeCloseHook(int hookId);
+
+  bool isOpen(TableCursor cursor) const;
+
+  // The current records, one per table kind.
+  StarsRecord currentStar;
+  StarNameRecord currentStarName;
+  DeepRecord currentObject;
+
+private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace noctavel

@@ -1,0 +1,214 @@
+#include "catalogue/cursor_state.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalogue/text_collation.h"
+#include "common/errors.h"
+
+namespace noctavel {
+
+namespace {
+
+bool isText(const ColumnDef& column) { return column.type == ColumnType::Text; }
+
+void bindText(sqlite3_stmt* statement, int parameter, std::string_view text) {
+  sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+std::vector<std::string> indexColumnsInDatabase(sqlite3* db, const std::string& sqlName, const std::string& context) {
+  SqliteStatement statement =
+      prepareStatement(db, "SELECT name FROM pragma_index_info(?1) ORDER BY seqno", ErrorCode::kUnknownIndex, context);
+  bindText(statement.get(), 1, sqlName);
+  std::vector<std::string> names;
+  int result;
+  while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+    names.emplace_back(name != nullptr ? name : "");
+  }
+  if (result != SQLITE_DONE) throwSqliteError(db, result, ErrorCode::kUnknownIndex, context);
+  return names;
+}
+
+bool indexBelongsTo(sqlite3* db, const std::string& sqlName, std::string_view tableName, const std::string& context) {
+  SqliteStatement statement = prepareStatement(
+      db, "SELECT tbl_name FROM sqlite_schema WHERE type = 'index' AND name = ?1 COLLATE NOCASE",
+      ErrorCode::kUnknownIndex, context);
+  bindText(statement.get(), 1, sqlName);
+  const int result = sqlite3_step(statement.get());
+  if (result == SQLITE_DONE) return false;
+  if (result != SQLITE_ROW) throwSqliteError(db, result, ErrorCode::kUnknownIndex, context);
+  const auto* owner = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+  return owner != nullptr && compareCatalogueText(owner, tableName) == 0;
+}
+
+}  // namespace
+
+CursorState::CursorState(std::shared_ptr<CatalogueConnection> connection, const TableDef& table)
+    : connection_(std::move(connection)), table_(&table) {}
+
+std::string CursorState::describe() const {
+  return "table " + std::string(table_->name) + " of " + connection_->file.filename().string();
+}
+
+void CursorState::setIndex(const IndexDef& index) {
+  stopAtEnd();
+  if (!scans_.contains(&index)) {
+    sqlite3* db = connection_->db.get();
+    const std::string sqlName = sqlIndexName(*table_, index);
+    const std::string context = "index " + std::string(index.name) + " of " + describe();
+    if (!indexBelongsTo(db, sqlName, table_->name, context)) {
+      throw RuntimeError(ErrorCode::kUnknownIndex, context + " is missing");
+    }
+    const std::vector<std::string> columns = indexColumnsInDatabase(db, sqlName, context);
+    bool expected = columns.size() == index.columnCount;
+    for (std::size_t i = 0; expected && i < columns.size(); ++i) {
+      expected = compareCatalogueText(columns[i], table_->columns[static_cast<std::size_t>(index.columns[i])].name) == 0;
+    }
+    if (!expected) throw RuntimeError(ErrorCode::kUnknownIndex, context + " does not have the expected columns");
+    scans_.emplace(&index, IndexScans{});
+  }
+  index_ = &index;
+}
+
+const IndexDef& CursorState::selectedIndex() const {
+  if (index_ == nullptr) throw RuntimeError(ErrorCode::kUnknownIndex, "no index selected on " + describe());
+  return *index_;
+}
+
+sqlite3_stmt* CursorState::scan(ScanKind kind, std::size_t keyCount) {
+  const IndexDef& index = selectedIndex();
+  IndexScans& scans = scans_.at(&index);
+  SqliteStatement* slot = nullptr;
+  switch (kind) {
+    case ScanKind::First: slot = &scans.first; break;
+    case ScanKind::Last: slot = &scans.last; break;
+    case ScanKind::After: slot = &scans.after; break;
+    case ScanKind::Before: slot = &scans.before; break;
+    case ScanKind::FromKeys: slot = &scans.fromKeys.at(keyCount - 1); break;
+  }
+  if (!*slot) {
+    *slot = prepareStatement(connection_->db.get(), indexScanSql(*table_, index, kind, keyCount),
+                             ErrorCode::kUnknownIndex, "index " + std::string(index.name) + " of " + describe());
+  }
+  sqlite3_reset(slot->get());
+  sqlite3_clear_bindings(slot->get());
+  return slot->get();
+}
+
+void CursorState::bindKeys(sqlite3_stmt* statement, std::span<const KeyValue> keys) const {
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const ColumnDef& column = table_->columns[static_cast<std::size_t>(index_->columns[i])];
+    const KeyValue& key = keys[i];
+    const int parameter = static_cast<int>(i + 1);
+    if (isText(column) != key.isText()) {
+      throw RuntimeError(ErrorCode::kTypeMismatch,
+                         "key " + std::to_string(i + 1) + " does not suit column " + std::string(column.name));
+    }
+    if (key.isText()) {
+      bindText(statement, parameter, withoutTrailingBlanks(key.text()));
+    } else if (column.type == ColumnType::Real64) {
+      sqlite3_bind_double(statement, parameter, key.isReal() ? key.real() : static_cast<double>(key.integer()));
+    } else if (key.isInteger()) {
+      sqlite3_bind_int64(statement, parameter, key.integer());
+    } else {
+      sqlite3_bind_double(statement, parameter, key.real());
+    }
+  }
+}
+
+bool CursorState::start(sqlite3_stmt* statement, int direction) {
+  const int result = sqlite3_step(statement);
+  if (result == SQLITE_ROW) {
+    active_ = statement;
+    direction_ = direction;
+    return true;
+  }
+  sqlite3_reset(statement);
+  active_ = nullptr;
+  if (result != SQLITE_DONE) throwSqliteError(connection_->db.get(), result, ErrorCode::kCorruptFile, describe());
+  return false;
+}
+
+void CursorState::stopAtEnd() {
+  if (active_ != nullptr) sqlite3_reset(active_);
+  active_ = nullptr;
+}
+
+void CursorState::seek(std::span<const KeyValue> keys, bool equal) {
+  const IndexDef& index = selectedIndex();
+  if (keys.empty() || keys.size() > index.columnCount) {
+    throw RuntimeError(ErrorCode::kIllegalFunctionCall, std::to_string(keys.size()) + " key values for index " +
+                                                            std::string(index.name) + " of " + describe());
+  }
+  stopAtEnd();
+  sqlite3_stmt* statement = scan(ScanKind::FromKeys, keys.size());
+  bindKeys(statement, keys);
+  const int matchColumn = static_cast<int>(table_->columns.size()) + 1;
+  if (start(statement, +1) && equal && sqlite3_column_int(statement, matchColumn) == 0) stopAtEnd();
+}
+
+void CursorState::moveFirst() {
+  stopAtEnd();
+  start(scan(ScanKind::First), +1);
+}
+
+void CursorState::moveLast() {
+  stopAtEnd();
+  start(scan(ScanKind::Last), -1);
+}
+
+void CursorState::turn(ScanKind kind, int direction) {
+  // Copy the current key and rowid before the new scan runs.
+  const IndexDef& index = selectedIndex();
+  std::vector<KeyValue> position;
+  for (std::size_t i = 0; i < index.columnCount; ++i) {
+    const int column = index.columns[i] + 1;
+    switch (table_->columns[static_cast<std::size_t>(index.columns[i])].type) {
+      case ColumnType::Text: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(active_, column));
+        const int length = sqlite3_column_bytes(active_, column);
+        position.emplace_back(std::string(text != nullptr ? text : "", static_cast<std::size_t>(length)));
+        break;
+      }
+      case ColumnType::Real64:
+        position.emplace_back(sqlite3_column_double(active_, column));
+        break;
+      default:
+        position.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(active_, column)));
+        break;
+    }
+  }
+  const sqlite3_int64 rowid = sqlite3_column_int64(active_, 0);
+  stopAtEnd();
+  sqlite3_stmt* statement = scan(kind);
+  bindKeys(statement, position);
+  sqlite3_bind_int64(statement, static_cast<int>(index.columnCount + 1), rowid);
+  start(statement, direction);
+}
+
+void CursorState::moveNext() {
+  if (active_ == nullptr) return;
+  if (direction_ > 0) {
+    start(active_, +1);
+  } else {
+    turn(ScanKind::After, +1);
+  }
+}
+
+void CursorState::movePrevious() {
+  if (active_ == nullptr) return;
+  if (direction_ < 0) {
+    start(active_, -1);
+  } else {
+    turn(ScanKind::Before, -1);
+  }
+}
+
+sqlite3_stmt* CursorState::currentRow() const {
+  if (active_ == nullptr) throw RuntimeError(ErrorCode::kNoCurrentRecord, "no current record in " + describe());
+  return active_;
+}
+
+}  // namespace noctavel

@@ -1,0 +1,105 @@
+#include "catalogue/record_columns.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "catalogue/text_collation.h"
+#include "common/errors.h"
+
+namespace noctavel {
+
+namespace {
+
+template <std::size_t N>
+void readText(sqlite3_stmt* statement, int column, FixedText<N>& field) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  const int length = sqlite3_column_bytes(statement, column);
+  field.assign(text != nullptr ? std::string_view(text, static_cast<std::size_t>(length)) : std::string_view{});
+}
+
+template <typename Int>
+Int readInteger(sqlite3_stmt* statement, int column) {
+  const sqlite3_int64 value = sqlite3_column_int64(statement, column);
+  if (value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max()) {
+    throw RuntimeError(ErrorCode::kCorruptFile,
+                       std::string("catalogue value out of range in column ") +
+                           sqlite3_column_name(statement, column) + ": " + std::to_string(value));
+  }
+  return static_cast<Int>(value);
+}
+
+double readReal(sqlite3_stmt* statement, int column) { return sqlite3_column_double(statement, column); }
+
+template <std::size_t N>
+void bindText(sqlite3_stmt* statement, int parameter, const FixedText<N>& field) {
+  const std::string_view text = withoutTrailingBlanks(field.view());
+  sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+}  // namespace
+
+void readRecord(sqlite3_stmt* s, int first, StarsRecord& r) {
+  r.HDNUM = readInteger<std::int32_t>(s, first);
+  readText(s, first + 1, r.CONSTELLATION);
+  r.RA = readReal(s, first + 2);
+  r.DEC = readReal(s, first + 3);
+  r.VISMAG = readInteger<std::int16_t>(s, first + 4);
+  r.DIS = readInteger<std::int16_t>(s, first + 5);
+  readText(s, first + 6, r.SPECTRALTYPE);
+  r.DELTAMAG = readInteger<std::int16_t>(s, first + 7);
+  r.SEPCOMP = readInteger<std::int32_t>(s, first + 8);
+  readText(s, first + 9, r.COMMENT);
+}
+
+void readRecord(sqlite3_stmt* s, int first, StarNameRecord& r) {
+  r.HDCAT = readInteger<std::int32_t>(s, first);
+  readText(s, first + 1, r.NAME);
+}
+
+void readRecord(sqlite3_stmt* s, int first, DeepRecord& r) {
+  readText(s, first, r.OBJECT);
+  readText(s, first + 1, r.AKA);
+  readText(s, first + 2, r.TYPE);
+  readText(s, first + 3, r.CONST);
+  r.RA = readReal(s, first + 4);
+  r.DEC = readReal(s, first + 5);
+  r.MAG = readInteger<std::int16_t>(s, first + 6);
+  readText(s, first + 7, r.SIZE);
+  readText(s, first + 8, r.CLASS);
+  readText(s, first + 9, r.DESCR);
+}
+
+void bindRecord(sqlite3_stmt* s, const StarsRecord& r) {
+  sqlite3_bind_int64(s, 1, r.HDNUM);
+  bindText(s, 2, r.CONSTELLATION);
+  sqlite3_bind_double(s, 3, r.RA);
+  sqlite3_bind_double(s, 4, r.DEC);
+  sqlite3_bind_int64(s, 5, r.VISMAG);
+  sqlite3_bind_int64(s, 6, r.DIS);
+  bindText(s, 7, r.SPECTRALTYPE);
+  sqlite3_bind_int64(s, 8, r.DELTAMAG);
+  sqlite3_bind_int64(s, 9, r.SEPCOMP);
+  bindText(s, 10, r.COMMENT);
+}
+
+void bindRecord(sqlite3_stmt* s, const StarNameRecord& r) {
+  sqlite3_bind_int64(s, 1, r.HDCAT);
+  bindText(s, 2, r.NAME);
+}
+
+void bindRecord(sqlite3_stmt* s, const DeepRecord& r) {
+  bindText(s, 1, r.OBJECT);
+  bindText(s, 2, r.AKA);
+  bindText(s, 3, r.TYPE);
+  bindText(s, 4, r.CONST);
+  sqlite3_bind_double(s, 5, r.RA);
+  sqlite3_bind_double(s, 6, r.DEC);
+  sqlite3_bind_int64(s, 7, r.MAG);
+  bindText(s, 8, r.SIZE);
+  bindText(s, 9, r.CLASS);
+  bindText(s, 10, r.DESCR);
+}
+
+}  // namespace noctavel

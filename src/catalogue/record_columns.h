@@ -1,0 +1,24 @@
+#pragma once
+// Moves records between the catalogue structs and SQLite statements, column
+// by column in table order: texts are stored without trailing blanks and come
+// back blank-padded to their width.
+
+#include <sqlite3.h>
+
+#include "catalogue/records.h"
+
+namespace noctavel {
+
+// Reads the table's columns from the current row of `statement`, the first
+// column at result position `first`. A number outside its column's width
+// raises the corrupt-file error.
+void readRecord(sqlite3_stmt* statement, int first, StarsRecord& record);
+void readRecord(sqlite3_stmt* statement, int first, StarNameRecord& record);
+void readRecord(sqlite3_stmt* statement, int first, DeepRecord& record);
+
+// Binds the record's columns to parameters 1 to n.
+void bindRecord(sqlite3_stmt* statement, const StarsRecord& record);
+void bindRecord(sqlite3_stmt* statement, const StarNameRecord& record);
+void bindRecord(sqlite3_stmt* statement, const DeepRecord& record);
+
+}  // namespace noctavel

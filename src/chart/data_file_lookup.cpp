@@ -1,0 +1,38 @@
+#include "chart/data_file_lookup.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace noctavel {
+
+namespace {
+char foldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return foldCase(x) == foldCase(y); });
+}
+
+bool isPlainName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+         name.find('\\') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+}  // namespace
+
+std::optional<std::filesystem::path> findFileIgnoringCase(const std::filesystem::path& directory,
+                                                          std::string_view name) {
+  if (!isPlainName(name)) return std::nullopt;
+  std::error_code error;
+  const std::filesystem::path exact = directory / std::filesystem::path(std::string(name));
+  if (std::filesystem::is_regular_file(exact, error)) return exact;
+
+  std::optional<std::filesystem::path> best;
+  for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+    const std::string candidate = it->path().filename().string();
+    if (!equalIgnoringCase(candidate, name) || !it->is_regular_file(error)) continue;
+    if (!best || candidate < best->filename().string()) best = it->path();
+  }
+  return best;
+}
+
+}  // namespace noctavel

@@ -1,0 +1,32 @@
+#pragma once
+// Read-only access to a file of fixed-size records numbered from 1.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <span>
+
+namespace noctavel {
+
+class RecordFile {
+public:
+  // Throws RuntimeError: file not found (53) when it cannot be opened,
+  // corrupt file (87) when its size is not a whole number of records.
+  RecordFile(const std::filesystem::path& file, std::size_t recordSize);
+
+  std::int64_t recordCount() const { return count_; }
+
+  // Reads record n into `out` (recordSize bytes). A record outside the file
+  // reads as zero bytes and the result is false; nothing is read then.
+  bool read(std::int64_t n, std::span<std::uint8_t> out);
+
+private:
+  std::ifstream in_;
+  std::filesystem::path file_;
+  std::size_t recordSize_;
+  std::int64_t count_ = 0;
+  std::int64_t nextInStream_ = 0;  // the record the stream stands before; 0 unknown
+};
+
+}  // namespace noctavel

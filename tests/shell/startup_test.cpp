@@ -1,0 +1,74 @@
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/errors.h"
+#include "support/test_program.h"
+
+namespace noctavel {
+namespace {
+
+using testing::TestProgram;
+
+int errorCodeOf(const std::function<void()>& run) {
+  try {
+    run();
+  } catch (const RuntimeError& error) {
+    return error.code();
+  }
+  return 0;
+}
+
+TEST(StartUp, LoadsEveryResourceAndSetsTheFirstCentre) {
+  TestProgram t("key x\n");
+  startUp(t.program);
+  EXPECT_EQ(t.program.shell.plotWithoutPrompt, 1);
+  EXPECT_DOUBLE_EQ(t.program.chart.chartRa, 5.0);
+  EXPECT_EQ(t.program.scopes.finderField, "5");
+  EXPECT_EQ(t.program.scopes.mainOrientation, "ir");
+  EXPECT_FLOAT_EQ(t.program.scopes.mainMagLimit, 11.0f);
+  EXPECT_EQ(t.program.constellations[88].abbreviation, "C89");
+  EXPECT_EQ(t.program.symbolImages[3].width, 9);
+  EXPECT_EQ(t.program.deepTypeToggle[7], 7);
+  EXPECT_EQ(t.program.shell.printerName, "Epson compatible");
+  EXPECT_NE(t.program.screen.keyTraps().trapFor({"\x1b", true, false}), 0) << "Esc trapped with Caps Lock too";
+  EXPECT_EQ(t.screen.textAt(10, 18, 22), "Initializing variables");
+}
+
+TEST(StartUp, PresenceCheckStopsAtTheFirstMissingFileInOrder) {
+  TestProgram t;
+  EXPECT_EQ(errorCodeOf([&] { checkDataFilesPresent(t.program.directory); }), 0);
+  std::filesystem::remove(t.dir / "scopes.grh");
+  EXPECT_EQ(errorCodeOf([&] { checkDataFilesPresent(t.program.directory); }), ErrorCode::kFileNotFound);
+}
+
+TEST(StartUp, AMissingSymbolFilePassesThePresenceCheckButNotTheSymbolStep) {
+  TestProgram t;
+  std::filesystem::remove(t.dir / "globular.grp");
+  EXPECT_EQ(errorCodeOf([&] { checkDataFilesPresent(t.program.directory); }), 0);
+  EXPECT_EQ(errorCodeOf([&] { loadSymbolImages(t.program); }), ErrorCode::kFileNotFound);
+}
+
+TEST(StartUp, BadResourceFilesRaiseTheirErrors) {
+  struct Case {
+    const char* file;
+    const char* content;
+    int code;
+  } cases[] = {
+      {"galaxy.grp", "9,9,1,2\r\n", ErrorCode::kReadPastEndOfFile},
+      {"openclus.grp", "9,9,x\r\n", ErrorCode::kTypeMismatch},
+      {"constell.dat", "And,Andromeda\r\n", ErrorCode::kReadPastEndOfFile},
+      {"scopes.sav", "5\r\ni\r\n8.5\r\n", ErrorCode::kReadPastEndOfFile},
+      {"scopes.sav", "5\r\ni\r\nbright\r\n1\r\nir\r\n11\r\n", ErrorCode::kTypeMismatch},
+  };
+  for (const Case& c : cases) {
+    TestProgram t("key x\n");
+    std::ofstream(t.dir / c.file, std::ios::binary) << c.content;
+    EXPECT_EQ(errorCodeOf([&] { startUp(t.program); }), c.code) << c.file << ": " << c.content;
+  }
+}
+
+}  // namespace
+}  // namespace noctavel

@@ -1,0 +1,51 @@
+#pragma once
+// A Program on a headless screen over a copy of the start-up fixture data.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "output/printer_channel.h"
+#include "shell/program.h"
+#include "support/test_screen.h"
+
+namespace noctavel::testing {
+
+// Printer that keeps what it gets and fails the writes it is told to.
+class RecordingPrinter : public PrinterChannel {
+public:
+  void write(std::span<const std::uint8_t> bytes) override {
+    ++writes;
+    if (writes == failAtWrite) throw RuntimeError(failCode, "printer fault for the test");
+    received.insert(received.end(), bytes.begin(), bytes.end());
+  }
+  int writes = 0;
+  int failAtWrite = 0;
+  int failCode = 27;
+  std::vector<std::uint8_t> received;
+};
+
+struct TestProgram {
+  explicit TestProgram(const std::string& script = "")
+      : screen(script), dir(freshDataDir()),
+        program(screen.screen, WorkingDirectory(dir), std::make_unique<RecordingPrinter>(),
+                {"Noctavel Sky Atlas v1.0", "  Test catalogue line  "}) {}
+  ~TestProgram() { std::filesystem::remove_all(dir); }
+
+  static std::filesystem::path freshDataDir() {
+    static int counter = 0;
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("noctavel-program-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    std::filesystem::remove_all(dir);
+    std::filesystem::copy(std::filesystem::path(NOCTAVEL_TEST_FIXTURES) / "startup", dir,
+                          std::filesystem::copy_options::recursive);
+    return dir;
+  }
+  RecordingPrinter& printer() { return static_cast<RecordingPrinter&>(*program.printer); }
+
+  TestScreen screen;
+  std::filesystem::path dir;
+  Program program;
+};
+
+}  // namespace noctavel::testing
