@@ -46,7 +46,7 @@ void requireTable(const CatalogueConnection& connection, const TableDef& table) 
   SqliteStatement lookup = prepareStatement(
       db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE", ErrorCode::kUnknownTable,
       context);
-  sqlite3_bind_text(lookup.get(), 1, table.name.data(), static_cast<int>(table.name.size()), SQLITE_STATIC);
+  bindTextParameter(lookup.get(), 1, table.name);
   const int result = sqlite3_step(lookup.get());
   if (result == SQLITE_DONE) throw RuntimeError(ErrorCode::kUnknownTable, context + " is missing");
   if (result != SQLITE_ROW) throwSqliteError(db, result, ErrorCode::kUnknownTable, context);
@@ -102,6 +102,9 @@ struct CatalogueDb::Impl {
     if (result != SQLITE_OK) {
       throwSqliteError(raw, result, ErrorCode::kNotADatabase, "cannot open " + file->filename().string());
     }
+    // A double-quoted name must never fall back to being a text literal.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     connections.push_back(connection);
     return connection;
   }

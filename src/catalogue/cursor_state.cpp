@@ -13,14 +13,10 @@ namespace {
 
 bool isText(const ColumnDef& column) { return column.type == ColumnType::Text; }
 
-void bindText(sqlite3_stmt* statement, int parameter, std::string_view text) {
-  sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-}
-
 std::vector<std::string> indexColumnsInDatabase(sqlite3* db, const std::string& sqlName, const std::string& context) {
   SqliteStatement statement =
       prepareStatement(db, "SELECT name FROM pragma_index_info(?1) ORDER BY seqno", ErrorCode::kUnknownIndex, context);
-  bindText(statement.get(), 1, sqlName);
+  bindTextParameter(statement.get(), 1, sqlName);
   std::vector<std::string> names;
   int result;
   while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
@@ -35,7 +31,7 @@ bool indexBelongsTo(sqlite3* db, const std::string& sqlName, std::string_view ta
   SqliteStatement statement = prepareStatement(
       db, "SELECT tbl_name FROM sqlite_schema WHERE type = 'index' AND name = ?1 COLLATE NOCASE",
       ErrorCode::kUnknownIndex, context);
-  bindText(statement.get(), 1, sqlName);
+  bindTextParameter(statement.get(), 1, sqlName);
   const int result = sqlite3_step(statement.get());
   if (result == SQLITE_DONE) return false;
   if (result != SQLITE_ROW) throwSqliteError(db, result, ErrorCode::kUnknownIndex, context);
@@ -107,7 +103,7 @@ void CursorState::bindKeys(sqlite3_stmt* statement, std::span<const KeyValue> ke
                          "key " + std::to_string(i + 1) + " does not suit column " + std::string(column.name));
     }
     if (key.isText()) {
-      bindText(statement, parameter, withoutTrailingBlanks(key.text()));
+      bindTextParameter(statement, parameter, withoutTrailingBlanks(key.text()));
     } else if (column.type == ColumnType::Real64) {
       sqlite3_bind_double(statement, parameter, key.isReal() ? key.real() : static_cast<double>(key.integer()));
     } else if (key.isInteger()) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/sqlite_support.h"
 #include "catalogue/text_collation.h"
 #include "common/errors.h"
 
@@ -34,8 +35,7 @@ double readReal(sqlite3_stmt* statement, int column) { return sqlite3_column_dou
 
 template <std::size_t N>
 void bindText(sqlite3_stmt* statement, int parameter, const FixedText<N>& field) {
-  const std::string_view text = withoutTrailingBlanks(field.view());
-  sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  bindTextParameter(statement, parameter, withoutTrailingBlanks(field.view()));
 }
 
 }  // namespace

@@ -26,6 +26,11 @@ void throwSqliteError(sqlite3* db, int sqliteResult, int otherwise, const std::s
   throw RuntimeError(errorCodeFor(sqliteResult, otherwise), context + ": " + message);
 }
 
+void bindTextParameter(sqlite3_stmt* statement, int parameter, std::string_view text) {
+  sqlite3_bind_text(statement, parameter, text.empty() ? "" : text.data(), static_cast<int>(text.size()),
+                    SQLITE_TRANSIENT);
+}
+
 SqliteStatement prepareStatement(sqlite3* db, std::string_view sql, int otherwise, const std::string& context) {
   sqlite3_stmt* raw = nullptr;
   const int result = sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,

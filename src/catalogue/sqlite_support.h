@@ -27,6 +27,10 @@ int errorCodeFor(int sqliteResult, int otherwise);
 // Raises the RuntimeError for a failed SQLite call on `db`.
 [[noreturn]] void throwSqliteError(sqlite3* db, int sqliteResult, int otherwise, const std::string& context);
 
+// Binds a text parameter; an empty text stays an empty text (SQLite would
+// take a null pointer for NULL).
+void bindTextParameter(sqlite3_stmt* statement, int parameter, std::string_view text);
+
 // Prepares one statement; failures raise through throwSqliteError.
 SqliteStatement prepareStatement(sqlite3* db, std::string_view sql, int otherwise, const std::string& context);
 

@@ -9,6 +9,13 @@ struct ChartView {
   float chartDec = 0.0f;      // degrees
   double fieldRa = 0.0;       // hours, telescope views' centre
   float fieldDec = 0.0f;      // degrees
+  // The finder panel's projection as its last drawing left it: the
+  // stereographic reference point, and the polar pole terms. Panning in the
+  // finder view maps positions with these.
+  double finderRefRa = 0.0;   // hours
+  float finderRefDec = 0.0f;  // degrees
+  float finderPoleX = 0.0f;   // pixels
+  float finderPoleY = 0.0f;   // pixels
 };
 
 }  // namespace noctavel

@@ -38,8 +38,9 @@ std::optional<SkyPosition> skyFromPlanispherePixel(int x, int y) {
     else if (o < 0) a = 24 - a;
     return SkyPosition{a, 90.0 - distance};
   }
-  if (m < 0 && o != 0) a += 12;
-  else if (m > 0 && o < 0) a += 24;
+  // Left of the pole the map holds 6 to 18 h, on the pole's own row too.
+  if (m < 0) a += 12;
+  else if (o < 0) a += 24;
   return SkyPosition{a, distance - 90.0};
 }
 

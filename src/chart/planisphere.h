@@ -38,7 +38,8 @@ MapPoint southMapPoint(double ra, double dec);
 
 // The picker's reading of a pointer pixel before its rounding: nullopt on
 // the dividing column and below the active rows. Right ascension may come
-// out as 24 or slightly outside 0..24 on the map axes.
+// out as 24 or slightly outside 0..24 on the map axes. Pixels left of the
+// south pole on its own row read as 12 h, like the rest of that side.
 std::optional<SkyPosition> skyFromPlanispherePixel(int x, int y);
 
 }  // namespace noctavel

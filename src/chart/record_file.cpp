@@ -19,25 +19,32 @@ RecordFile::RecordFile(const std::filesystem::path& file, std::size_t recordSize
                        file.string() + " is not a whole number of " + std::to_string(recordSize) + "-byte records");
   }
   count_ = static_cast<std::int64_t>(size / recordSize);
-  nextInStream_ = 1;
+}
+
+void RecordFile::loadBlock(std::int64_t first) {
+  blockFirst_ = 0;
+  blockCount_ = std::min(kBlockRecords, count_ - first + 1);
+  block_.resize(static_cast<std::size_t>(blockCount_) * recordSize_);
+  in_.clear();
+  in_.seekg(static_cast<std::streamoff>((first - 1) * static_cast<std::int64_t>(recordSize_)));
+  in_.read(reinterpret_cast<char*>(block_.data()), static_cast<std::streamsize>(block_.size()));
+  if (in_.gcount() != static_cast<std::streamsize>(block_.size())) {
+    // The file shrank since it was opened.
+    throw RuntimeError(ErrorCode::kDeviceIoError,
+                       "cannot read record " + std::to_string(first) + " of " + file_.string());
+  }
+  blockFirst_ = first;
 }
 
 bool RecordFile::read(std::int64_t n, std::span<std::uint8_t> out) {
   if (out.size() != recordSize_) throw RuntimeError(ErrorCode::kIllegalFunctionCall, "record buffer of the wrong size");
-  std::fill(out.begin(), out.end(), std::uint8_t{0});
-  if (n < 1 || n > count_) return false;
-  if (n != nextInStream_) {
-    in_.clear();
-    in_.seekg(static_cast<std::streamoff>((n - 1) * static_cast<std::int64_t>(recordSize_)));
-  }
-  in_.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(recordSize_));
-  if (in_.gcount() != static_cast<std::streamsize>(recordSize_)) {
-    // The file shrank since it was opened.
-    nextInStream_ = 0;
+  if (n < 1 || n > count_) {
     std::fill(out.begin(), out.end(), std::uint8_t{0});
-    throw RuntimeError(ErrorCode::kDeviceIoError, "cannot read record " + std::to_string(n) + " of " + file_.string());
+    return false;
   }
-  nextInStream_ = n + 1;
+  if (blockFirst_ == 0 || n < blockFirst_ || n >= blockFirst_ + blockCount_) loadBlock(n);
+  const auto at = static_cast<std::size_t>(n - blockFirst_) * recordSize_;
+  std::copy_n(block_.begin() + static_cast<std::ptrdiff_t>(at), recordSize_, out.begin());
   return true;
 }
 

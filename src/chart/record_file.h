@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <span>
+#include <vector>
 
 namespace noctavel {
 
@@ -22,11 +23,18 @@ public:
   bool read(std::int64_t n, std::span<std::uint8_t> out);
 
 private:
+  // Records are read in blocks, so that a walk costs one read per block.
+  static constexpr std::int64_t kBlockRecords = 512;
+
+  void loadBlock(std::int64_t first);
+
   std::ifstream in_;
   std::filesystem::path file_;
   std::size_t recordSize_;
   std::int64_t count_ = 0;
-  std::int64_t nextInStream_ = 0;  // the record the stream stands before; 0 unknown
+  std::vector<std::uint8_t> block_;
+  std::int64_t blockFirst_ = 0;  // record number of the block's first record; 0 none
+  std::int64_t blockCount_ = 0;
 };
 
 }  // namespace noctavel

@@ -1,18 +1,51 @@
+#include <cmath>
+#include <string>
+
+#include "chart/main_chart.h"
 #include "common/errors.h"
+#include "shell/chart_centre_prompt.h"
 #include "shell/control_loop.h"
+#include "shell/main_loop.h"
 
 namespace noctavel {
 
-// Until the chart is drawn here, the chart-centre step hands straight over to
-// a main loop that keeps polling: the key traps (Esc) and the window's close
-// button work.
-void chartCentreStep(Program& program) { program.screen.mouseShow(); }
+namespace {
+
+void enableChartKeyTraps(Program& program) {
+  KeyTraps& traps = program.screen.keyTraps();
+  traps.bind(kTrapF8, [&program] { toggleMainScopeOutline(program); });
+  traps.enable(kTrapF8);
+  traps.bind(kTrapF2, [&program] { toggleGridDots(program); });
+  traps.enable(kTrapF2);
+  if (program.activities.printScreen) {
+    traps.bind(kTrapF1, [&program] { program.activities.printScreen(program); });
+    traps.enable(kTrapF1);
+  }
+}
+
+}  // namespace
+
+void chartCentreStep(Program& program, bool chartOnScreen) {
+  Screen& screen = program.screen;
+  if (program.shell.plotWithoutPrompt == 0 && askChartCentre(program) == PromptResult::Cancelled &&
+      chartOnScreen) {
+    // The chart is still behind the prompt: put it back and carry on.
+    program.window.saveUnderSlot = 0;
+    program.saveUnder.restore(screen, kSaveUnderFiles[1], program.window.frame.left, program.window.frame.top);
+    screen.mouseShow();
+    return;
+  }
+  // Plot; a prompt cancelled over a cleared screen plots at the centre as it
+  // stands, so the loop never runs without a chart.
+  screen.setTextColour(screen.textForeground(), 1);
+  if (std::fabs(program.chart.chartDec) <= 75) plotMainChart(program);
+  else plotPolarMainChart(program);
+  screen.mouseShow();
+  enableChartKeyTraps(program);
+}
 
 void mainLoop(Program& program) {
-  while (true) {
-    program.screen.mousePoll(program.shell.pointer);
-    program.screen.pollKey();
-  }
+  while (true) mainLoopPass(program);
 }
 
 }  // namespace noctavel

@@ -21,7 +21,7 @@ int runProgram(Program& program) {
           startingUp = false;
           startUp(program);
         }
-        chartCentreStep(program);
+        chartCentreStep(program, false);
         mainLoop(program);
       } catch (const ContinueAtChartCentre&) {
         continue;

@@ -11,9 +11,10 @@ namespace noctavel {
 // Runs the program until it ends; returns its exit status.
 int runProgram(Program& program);
 
-// The chart-centre step and the main loop (the sky-chart code draws the chart
-// and dispatches the loop's commands).
-void chartCentreStep(Program& program);
+// The chart-centre step: asks for a centre unless plotWithoutPrompt is set,
+// then draws the chart. chartOnScreen says whether a chart stands behind the
+// prompt, so that a cancelled prompt can simply be closed.
+void chartCentreStep(Program& program, bool chartOnScreen);
 [[noreturn]] void mainLoop(Program& program);
 
 }  // namespace noctavel

@@ -8,10 +8,7 @@ Program::Program(Screen& screenRef, WorkingDirectory dir, std::unique_ptr<Printe
       directory(std::move(dir)),
       saveUnder(directory.path()),
       printer(std::move(printerChannel)),
-      title(std::move(titleTexts)) {}
-
-void Program::closeAllFiles() {
-  for (auto& close : fileClosers) close();
-}
+      title(std::move(titleTexts)),
+      catalogue(directory.path()) {}
 
 }  // namespace noctavel

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+
+#include "catalogue/catalogue_db.h"
 #include "chart/chart_view.h"
 #include "chart/constellation_tables.h"
 #include "chart/plotted_tables.h"
@@ -21,6 +23,8 @@
 #include "screen/window.h"
 
 namespace noctavel {
+
+struct Program;
 
 // Flags and values of the shell (16-bit integers unless noted).
 struct ShellState {
@@ -39,10 +43,34 @@ struct ShellState {
   PointerState pointer;
 };
 
+// The information lines of the star identified last, kept so the telescope
+// panel can show them again.
+struct SelectedStarLines {
+  std::string nameLine, designationLine, positionLine, magnitudeLine, spectralLine, companionLine;
+  float parallax = 0;                 // arc seconds
+  std::int32_t companionSeparation = 0;
+};
+
 // Texts of the title window that come from the build.
 struct TitleTexts {
   std::string titleLine;    // 23 characters: the product name and a subtitle
   std::string contentLine;  // 46 characters: what the catalogue holds
+};
+
+// Activities the main loop starts that live in other subsystems. Each is
+// empty until its subsystem provides it; the loop then leaves that command
+// alone.
+struct Activities {
+  std::function<void(Program&, bool polar)> drawTelescopeViews;
+  std::function<void(Program&)> editScopeSetup;
+  std::function<void(Program&)> customisedSearch;
+  std::function<void(Program&)> skyPicker;
+  std::function<void(Program&)> panMode;
+  std::function<void(Program&)> helpViewer;
+  std::function<void(Program&)> printScreen;
+  std::function<void(Program&, std::int32_t hdNumber)> showStarPage;
+  std::function<void(Program&)> showObjectPage;
+  std::function<void(Program&, int entry)> showTelescopeStarPage;
 };
 
 struct Program {
@@ -58,6 +86,7 @@ struct Program {
   ShellState shell;
   ChartView chart;
   ScopeSetup scopes;
+  SelectedStarLines selectedStar;
 
   PlottedStarTable mainChartStars;
   PlottedStarTable telescopeStars;
@@ -69,9 +98,12 @@ struct Program {
   ConstellationTable constellations;
   ShowconTable showcon;
 
-  // Closes every open file of the program (catalogue tables, star files).
-  void closeAllFiles();
-  std::vector<std::function<void()>> fileClosers;
+  Activities activities;
+
+  // The catalogue; its closeAllTables is the program's close-every-file
+  // step (other subsystems add their files with its close hooks).
+  CatalogueDb catalogue;
+  void closeAllFiles() { catalogue.closeAllTables(); }
 };
 
 }  // namespace noctavel

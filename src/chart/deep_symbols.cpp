@@ -1,0 +1,37 @@
+#include "chart/deep_symbols.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+namespace noctavel {
+
+int deepSkyType(std::string_view typeText) {
+  std::string type(typeText.substr(0, typeText.find_last_not_of(' ') + 1));
+  if (typeText.find_last_not_of(' ') == std::string_view::npos) type.clear();
+  for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  static constexpr std::string_view kTypes[] = {"GALAXY",           "OPEN CLUSTER", "GLOBULAR CLUSTER",
+                                                "PLANETARY NEBULA", "DARK NEBULA",  "BRIGHT NEBULA"};
+  for (int k = 0; k < 6; ++k) {
+    if (type == kTypes[k]) return k + 1;
+  }
+  return 7;
+}
+
+void drawStarDot(Screen& screen, int x, int y, int radius, int colour) {
+  screen.drawCircle(x, y, radius, colour);
+  screen.floodFill(x, y, colour, colour);
+}
+
+void drawDeepSymbol(Screen& screen, const std::array<ImageBlock, 7>& symbols, int type, int x, int y,
+                    SymbolPanel panel) {
+  if (type >= 1 && type <= 6) {
+    const int shift = panel == SymbolPanel::StereoMainScope ? 200 : 0;
+    screen.putImage(x - 4, std::abs(y - 4) + shift, symbols[type], PutMode::Overlay);
+    return;
+  }
+  const int colour = panel == SymbolPanel::StereoFinder ? 5 : 13;
+  drawStarDot(screen, x, y, 1, colour);
+}
+
+}  // namespace noctavel

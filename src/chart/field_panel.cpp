@@ -1,0 +1,37 @@
+#include "chart/field_panel.h"
+
+namespace noctavel {
+
+namespace {
+
+std::string_view orientationFor(PanelCode code, std::string_view finderOrientation, std::string_view mainOrientation) {
+  return code == PanelCode::Finder ? finderOrientation : mainOrientation;
+}
+
+}  // namespace
+
+FieldPanel makeFieldPanel(PanelCode code, float fieldDegrees, std::string_view finderOrientation,
+                          std::string_view mainOrientation) {
+  FieldPanel panel;
+  panel.code = code;
+  panel.fieldDegrees = fieldDegrees;
+  panel.orientation = std::string(orientationFor(code, finderOrientation, mainOrientation));
+  panel.circleCentre = code == PanelCode::MainPolar ? PixelPoint{500, 300} : PixelPoint{500, 100};
+  return panel;
+}
+
+PixelPoint orientFieldPoint(PanelCode code, PixelPoint point, std::string_view finderOrientation,
+                            std::string_view mainOrientation) {
+  const std::string_view text = orientationFor(code, finderOrientation, mainOrientation);
+  if (text.find('r') != std::string_view::npos) point.x = 990 - point.x;
+  if (text.find('i') != std::string_view::npos) point.y = (code == PanelCode::MainPolar ? 600 : 200) - point.y;
+  return point;
+}
+
+bool outsideFieldCircle(int x, int y, int cx, int cy) {
+  const float dx = static_cast<float>(x) - static_cast<float>(cx);
+  const float dy = static_cast<float>(y) - static_cast<float>(cy);
+  return dx * dx + dy * dy > 9000.0f;
+}
+
+}  // namespace noctavel

@@ -1,0 +1,42 @@
+#pragma once
+// A telescope panel while the telescope views are drawn: which panel, its
+// field and orientation, its projection, and the circle its stars must fall
+// in; plus the mirroring and circle test every plotted point goes through.
+
+#include <string>
+#include <string_view>
+
+#include "chart/polar_projection.h"
+#include "chart/projection_constants.h"
+#include "chart/stereographic_projection.h"
+
+namespace noctavel {
+
+enum class PanelCode { Finder = 1, MainStereographic = 2, MainPolar = 3 };
+
+struct FieldPanel {
+  PanelCode code = PanelCode::Finder;
+  float fieldDegrees = 1.0f;
+  std::string orientation;         // the finder's text for code 1, the main scope's otherwise
+  StereographicFrame frame;        // codes 1 and 2: reference point, its sine and cosine
+  PolarFieldFrame polarFrame;      // polar panels: the pole terms
+  PixelPoint circleCentre;         // (500, 100) for codes 1 and 2, (500, 300) for code 3
+};
+
+// A panel with its orientation text and circle centre chosen by its code;
+// the caller fills in the projection it draws with.
+FieldPanel makeFieldPanel(PanelCode code, float fieldDegrees, std::string_view finderOrientation,
+                          std::string_view mainOrientation);
+
+// Mirrors a panel point as the telescope shows the sky: a lower-case "r" in
+// the panel's orientation text reverses (x becomes 990 - x), an "i" inverts
+// (y becomes 200 - y, or 600 - y for code 3). Upper-case letters do nothing.
+// Code 2 points are mirrored before their 200-pixel shift.
+PixelPoint orientFieldPoint(PanelCode code, PixelPoint point, std::string_view finderOrientation,
+                            std::string_view mainOrientation);
+
+// True when (x, y) lies beyond the field circle around (cx, cy): squared
+// distance above 9000, a radius of about 94.9 pixels; on the limit is inside.
+bool outsideFieldCircle(int x, int y, int cx, int cy);
+
+}  // namespace noctavel

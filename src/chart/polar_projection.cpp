@@ -1,0 +1,63 @@
+#include "chart/polar_projection.h"
+
+#include <cmath>
+
+#include "chart/field_size_check.h"
+#include "common/number_text.h"
+
+namespace noctavel {
+
+namespace {
+
+float polarAngle(double ra) { return static_cast<float>(ra) * geometry::kPi / 12.0f; }
+
+float chartPolarDistance(double dec) {
+  return (90.0f - std::fabs(static_cast<float>(dec))) * geometry::kPolarChartPixelsPerDegree;
+}
+
+float fieldPolarDistance(double dec, float fieldDegrees) {
+  return (90.0f - std::fabs(static_cast<float>(dec))) * 200.0f / fieldDegrees;
+}
+
+}  // namespace
+
+PolarChartFrame makePolarChartFrame(double chartRa, double chartDec) {
+  const float r0 = chartPolarDistance(chartDec);
+  const float theta0 = polarAngle(chartRa);
+  return {175.0f - r0 * std::cos(theta0), 163.0f - r0 * std::sin(theta0), chartDec >= 0.0};
+}
+
+PixelPoint projectPolarChart(double ra, double dec, const PolarChartFrame& frame) {
+  const float r = chartPolarDistance(dec);
+  const float theta = polarAngle(ra);
+  const float across = frame.poleX + r * std::cos(theta);
+  const float x = frame.northern ? 350.0f - across : across;
+  const float y = 325.0f - (frame.poleY + r * std::sin(theta));
+  return {rnd(x), rnd(y)};
+}
+
+PixelPoint projectPolarChart(double ra, double dec, double chartRa, double chartDec) {
+  return projectPolarChart(ra, dec, makePolarChartFrame(chartRa, chartDec));
+}
+
+ExactPixel polarChartPole(const PolarChartFrame& frame) {
+  return {frame.northern ? 350.0f - frame.poleX : frame.poleX, 325.0f - frame.poleY};
+}
+
+PolarFieldFrame makePolarFieldFrame(double fieldRa, double fieldDec, float fieldDegrees, ScopePanel panel) {
+  requireUsableField(fieldDegrees);
+  const float r0 = fieldPolarDistance(fieldDec, fieldDegrees);
+  const float theta0 = polarAngle(fieldRa);
+  return {500.0f - r0 * std::cos(theta0), 100.0f - r0 * std::sin(theta0), fieldDegrees, panel};
+}
+
+PixelPoint projectPolarField(double ra, double dec, const PolarFieldFrame& frame) {
+  const float r = fieldPolarDistance(dec, frame.fieldDegrees);
+  const float theta = polarAngle(ra);
+  const float x = 1000.0f - (frame.poleX + r * std::cos(theta));
+  const float bottom = frame.panel == ScopePanel::Finder ? 200.0f : 400.0f;
+  const float y = bottom - (frame.poleY + r * std::sin(theta));
+  return {rnd(x), rnd(y)};
+}
+
+}  // namespace noctavel

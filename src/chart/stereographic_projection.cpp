@@ -1,0 +1,66 @@
+#include "chart/stereographic_projection.h"
+
+#include <cmath>
+
+#include "chart/field_size_check.h"
+#include "common/number_text.h"
+
+namespace noctavel {
+
+namespace {
+
+// The two terms of the mapping before rounding: xi and yi relative to the
+// origin.
+ExactPixel offsetFromOrigin(double ra, double dec, const StereographicFrame& frame) {
+  const float s = static_cast<float>(dec) * geometry::kRadiansPerDegree;
+  const float u = static_cast<float>((ra - frame.refRa) * geometry::kStereographicRadiansPerHour);
+  const float v = std::sin(s);
+  const float c = std::cos(s);
+  const float sinU = std::sin(u);
+  const float cosU = std::cos(u);
+  const float q = frame.sinRefDec;
+  const float r = frame.cosRefDec;
+  const float z = frame.scale / (q * v + 1.0f + r * c * cosU);
+  return {c * z * sinU, z * (v * r - cosU * q * c)};
+}
+
+}  // namespace
+
+StereographicFrame makeStereographicFrame(double refRa, double refDec, float fieldDegrees, float widthPixels,
+                                          float originX, float originY) {
+  requireUsableField(fieldDegrees);
+  StereographicFrame frame;
+  frame.refRa = refRa;
+  frame.refDec = static_cast<float>(refDec);
+  const float refRadians = frame.refDec * geometry::kRadiansPerDegree;
+  frame.sinRefDec = std::sin(refRadians);
+  frame.cosRefDec = std::cos(refRadians);
+  frame.scale = -2.0f * (widthPixels / fieldDegrees * geometry::kScaleTerm);
+  frame.originX = originX;
+  frame.originY = originY;
+  return frame;
+}
+
+StereographicFrame mainChartFrame(double refRa, double refDec) {
+  return makeStereographicFrame(refRa, refDec, 30.0f, 350.0f, 350.0f, 171.5f);
+}
+
+StereographicFrame telescopePanelFrame(double refRa, double refDec, float fieldDegrees) {
+  return makeStereographicFrame(refRa, refDec, fieldDegrees, 200.0f, 590.0f, 105.0f);
+}
+
+PixelPoint projectStereographic(double ra, double dec, const StereographicFrame& frame) {
+  const ExactPixel offset = offsetFromOrigin(ra, dec, frame);
+  // Each term is rounded before the origin is added, and the sum again: with
+  // the main chart's origin at y 171.5 the second rounding goes to even.
+  const int xi = rnd(offset.x);
+  const int yi = rnd(offset.y);
+  return {rnd(static_cast<float>(xi) + frame.originX), rnd(static_cast<float>(yi) * 1.0f + frame.originY)};
+}
+
+ExactPixel projectStereographicExact(double ra, double dec, const StereographicFrame& frame) {
+  const ExactPixel offset = offsetFromOrigin(ra, dec, frame);
+  return {offset.x + frame.originX, offset.y + frame.originY};
+}
+
+}  // namespace noctavel

@@ -1,0 +1,42 @@
+#pragma once
+// The stereographic mapping of the main chart and the telescope panels.
+// East is to the left and north up: the frame's scale term is negative.
+
+#include "chart/projection_constants.h"
+
+namespace noctavel {
+
+// One drawing surface's projection, built once per chart or panel.
+struct StereographicFrame {
+  double refRa = 0.0;      // hours: lands on the origin
+  float refDec = 0.0f;     // degrees
+  float sinRefDec = 0.0f;  // Q
+  float cosRefDec = 1.0f;  // R
+  float scale = 0.0f;      // P = -2 * W / F * 55
+  float originX = 0.0f;
+  float originY = 0.0f;
+};
+
+// A frame with reference (refRa, refDec), field F degrees across W pixels,
+// reference point drawn at (originX, originY). Throws RuntimeError for a
+// field that is zero, negative or not a number.
+StereographicFrame makeStereographicFrame(double refRa, double refDec, float fieldDegrees, float widthPixels,
+                                          float originX, float originY);
+
+// The main chart: 30 degrees across 350 pixels, the reference point in the
+// middle of the right-hand border at (350, 171.5).
+StereographicFrame mainChartFrame(double refRa, double refDec);
+
+// A telescope panel: the field across 200 pixels, the reference point at
+// (590, 105), 90 pixels right of the panel centre. The main-scope panel is
+// drawn 200 pixels lower than this frame puts it.
+StereographicFrame telescopePanelFrame(double refRa, double refDec, float fieldDegrees);
+
+// The pixel of (ra hours, dec degrees); a position on the far side of the
+// sphere lands far off the screen (rnd holds it at +-1e9), never fails.
+PixelPoint projectStereographic(double ra, double dec, const StereographicFrame& frame);
+
+// The same position before any rounding, for the inverse search of a click.
+ExactPixel projectStereographicExact(double ra, double dec, const StereographicFrame& frame);
+
+}  // namespace noctavel

@@ -1,0 +1,124 @@
+#include "scopes/telescope_panel.h"
+
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "common/number_text.h"
+#include "scopes/memory_image.h"
+
+namespace noctavel {
+
+namespace {
+
+constexpr int kLegendX = 633;
+constexpr int kLabelColumn = 75;
+const std::string kDegreeSign(1, static_cast<char>(248));
+
+// numberText without its leading blank.
+std::string bareNumber(float value) {
+  std::string text = numberText(value);
+  if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+  return text;
+}
+
+std::string upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+void drawPictures(Program& program) {
+  const ImageBlock picture = readMemoryImage(program.directory.require("scopes.grh"), kPanelPictureLimit);
+  program.screen.putImage(380, 0, picture, PutMode::Replace);
+  program.screen.putImage(380, 201, picture, PutMode::Replace);
+}
+
+void drawLegendDiscs(Screen& screen) {
+  const int radii[] = {5, 4, 3, 2, 1};
+  for (int i = 0; i < 5; ++i) {
+    const int y = 316 + 16 * i;
+    screen.drawCircle(kLegendX, y, radii[i], 14);
+    screen.floodFill(kLegendX, y, 14, 14);
+  }
+  screen.setPixel(kLegendX, 396, 14);
+}
+
+void reprintSelectedStar(Program& program) {
+  const SelectedStarLines& star = program.selectedStar;
+  Screen& screen = program.screen;
+  screen.printAt(48, 3, star.nameLine);
+  screen.printAt(49, 3, star.designationLine);
+  screen.printAt(50, 3, star.positionLine);
+  screen.printAt(51, 3, star.magnitudeLine);
+  if (star.parallax > 0) {
+    std::string line = "Distance= " + numberText(std::nearbyint(1.0f / star.parallax)) + " parsecs";
+    line.erase(line.find_last_not_of(' ') + 1);
+    screen.printAt(52, 3, line);
+  }
+  if (star.companionSeparation > 0) screen.printAt(54, 3, star.companionLine);
+  screen.printAt(53, 3, star.spectralLine);
+}
+
+void drawValueBox(Screen& screen, int top) {
+  const std::string horizontal(6, static_cast<char>(196));
+  screen.printAt(top, 74, horizontal);
+  screen.printAt(top + 4, 74, horizontal);
+  screen.printAt(top, 74, std::string(1, static_cast<char>(218)));
+  screen.printAt(top, 80, std::string(1, static_cast<char>(191)));
+  for (int row = top + 1; row <= top + 3; ++row) {
+    screen.printAt(row, 74, std::string(1, static_cast<char>(179)));
+    screen.printAt(row, 80, std::string(1, static_cast<char>(179)));
+  }
+  screen.printAt(top + 4, 74, std::string(1, static_cast<char>(192)));
+  screen.printAt(top + 4, 80, std::string(1, static_cast<char>(217)));
+  for (int row = top + 1; row <= top + 3; ++row) screen.printAt(row, 75, "     ");
+}
+
+}  // namespace
+
+void drawObjectInformationBox(Screen& screen) {
+  screen.drawLine(5, 360, 410, 454, 1, LineShape::FilledBox);
+  screen.drawLine(7, 362, 408, 452, 15, LineShape::Box);
+  screen.drawLine(9, 364, 406, 450, 15, LineShape::Box);
+}
+
+void drawStarSizeLabels(Screen& screen, int m) {
+  const float offset = static_cast<float>(m);
+  std::string first = bareNumber(offset + 0.5f);
+  screen.printAt(40, kLabelColumn, (first.size() == 2 ? "<0" : "<") + first);
+  const float steps[] = {1.5f, 2.5f, 3.5f, 4.5f};
+  for (int i = 0; i < 4; ++i) screen.printAt(42 + 2 * i, kLabelColumn, "<" + bareNumber(offset + steps[i]));
+  screen.printAt(50, kLabelColumn, ">" + bareNumber(offset + 4.5f));
+}
+
+void drawTelescopePanel(Program& program) {
+  Screen& screen = program.screen;
+  const ScopeSetup& setup = program.scopes;
+  screen.setTextColour(15, 1);
+  drawPictures(program);
+  drawLegendDiscs(screen);
+
+  screen.setTextColour(15, 8);
+  drawStarSizeLabels(screen, program.shell.magnitudeOffset);
+  drawObjectInformationBox(screen);
+  for (int row = 47; row <= 56; ++row) screen.printAt(row, 3, std::string(48, ' '));
+  if (program.shell.selectedObjectKind == 2 && program.shell.pageJustShown == 1) reprintSelectedStar(program);
+
+  screen.setTextColour(15, 8);
+  screen.printAt(1, 50, "FINDER");
+  screen.printAt(2, 50, "SCOPE");
+  screen.printAt(26, 50, "MAIN ");
+  screen.printAt(27, 50, "SCOPE");
+
+  screen.setTextColour(15, 1);
+  drawValueBox(screen, 1);
+  drawValueBox(screen, 25);
+  screen.printAt(2, kLabelColumn, setup.finderField + kDegreeSign);
+  screen.printAt(3, kLabelColumn, upper(setup.finderOrientation));
+  screen.printAt(4, kLabelColumn, "ML" + numberText(setup.finderMagLimit));
+  screen.printAt(27, kLabelColumn, upper(setup.mainOrientation));
+  screen.printAt(26, kLabelColumn, setup.mainField + kDegreeSign);
+  screen.printAt(28, kLabelColumn, "ML" + numberText(setup.mainMagLimit));
+}
+
+}  // namespace noctavel

@@ -1,0 +1,21 @@
+#pragma once
+// The telescope side panel of the chart screen: the two instrument pictures,
+// the star-size legend, the object-information box and the set-up values.
+
+#include "shell/program.h"
+
+namespace noctavel {
+
+// Paints the whole panel from the current set-up, magnitude offset and
+// selection; leaves the text colours at 15 on 1.
+void drawTelescopePanel(Program& program);
+
+// The blue, double-framed box whose text area (rows 47 to 56 from column 3)
+// shows what was identified last.
+void drawObjectInformationBox(Screen& screen);
+
+// The six star-size labels beside the legend discs for magnitude offset m
+// ("<0.5" ... ">4.5" for m = 0), in the current text colours.
+void drawStarSizeLabels(Screen& screen, int magnitudeOffset);
+
+}  // namespace noctavel

@@ -1,0 +1,271 @@
+#include "shell/main_loop.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "chart/chart_frame.h"
+#include "chart/sky_from_pixel.h"
+#include "common/errors.h"
+#include "common/number_text.h"
+#include "scopes/telescope_panel.h"
+#include "shell/control_loop.h"
+#include "shell/key_handlers.h"
+
+namespace noctavel {
+
+namespace {
+
+bool within(int value, int low, int high) { return value >= low && value <= high; }
+
+bool near(int x, int y, std::int32_t ex, std::int32_t ey) { return std::abs(x - ex) < 3 && std::abs(y - ey) < 3; }
+
+void clearInformationBox(Screen& screen, int blanks) {
+  for (int row = 47; row <= 56; ++row) screen.printAt(row, 3, std::string(static_cast<size_t>(blanks), ' '));
+}
+
+// The stereographic chart's inverse mapping, with the catalogue giving the
+// seed stars' positions.
+void centreFieldOnChartPixel(Program& program, int x, int y) {
+  CatalogueDb& db = program.catalogue;
+  const StarPositionLookup lookup = [&db](std::int32_t hd) -> std::optional<std::pair<double, double>> {
+    const TableCursor stars = db.openTable("stardata.dbf", "Stars");
+    db.setIndex(stars, "Hdcat");
+    db.seekEqual(stars, {hd});
+    std::optional<std::pair<double, double>> position;
+    if (!db.atEnd(stars)) {
+      db.retrieve(stars);
+      position = {{db.currentStar.RA, db.currentStar.DEC}};
+    }
+    db.closeTable(stars);
+    return position;
+  };
+  const SearchSpinner spinner = [&program] { busySpinner(program.screen, program.window); };
+  const ChartPixelSky sky =
+      skyFromChartPixel(x, y, program.chart, program.mainChartStars, lookup, spinner);
+  program.chart.fieldRa = sky.position.ra;
+  program.chart.fieldDec = sky.position.dec;
+  if (sky.passes > 0) {
+    program.screen.printAt(1, 1, " ");  // erases the busy glyph
+    program.screen.setTextColour(program.screen.textForeground(), 1);
+  }
+}
+
+void hideGridIfShown(Program& program) {
+  if (program.shell.gridHidden == 0) toggleGridDots(program);
+}
+
+void scopesButton(Program& program) {
+  Screen& screen = program.screen;
+  program.shell.lastMenuButton = 1;
+  screen.mouseHide();
+  program.window.windowShadow = 0;
+  program.window.saveUnderSlot = 2;
+  program.window.capturedFlag = 0;
+  hideGridIfShown(program);
+  program.activities.editScopeSetup(program);
+  program.saveUnder.restore(screen, kSaveUnderFiles[2], program.window.frame.left, program.window.frame.top);
+  screen.mouseReset();
+  screen.mouseShow();
+  screen.setTextColour(14, 1);
+}
+
+void plotButton(Program& program) {
+  program.shell.lastMenuButton = 2;
+  program.screen.mouseHide();
+  program.shell.plotWithoutPrompt = 0;
+  program.window.windowShadow = 0;
+  program.window.saveUnderSlot = 1;
+  chartCentreStep(program, true);
+}
+
+void searchButton(Program& program) {
+  Screen& screen = program.screen;
+  hideGridIfShown(program);
+  program.shell.lastMenuButton = 3;
+  screen.setTextRows(60);
+  screen.mouseHide();
+  program.window.windowShadow = 0;
+  program.window.saveUnderSlot = 3;
+  program.window.capturedFlag = 0;
+  program.activities.customisedSearch(program);
+  if (program.window.saveUnderSlot == 3) {
+    program.window.saveUnderSlot = 0;
+    program.saveUnder.restore(screen, kSaveUnderFiles[3], 64, 24);
+    screen.mouseShow();
+  }
+  program.window.capturedFlag = 0;
+  if (program.shell.plotWithoutPrompt != 0) chartCentreStep(program, true);
+}
+
+void skyButton(Program& program) {
+  program.screen.mouseHide();
+  program.activities.skyPicker(program);
+  chartCentreStep(program, false);
+}
+
+}  // namespace
+
+void toggleGridDots(Program& program) {
+  Screen& screen = program.screen;
+  screen.mouseHide();
+  const bool show = program.shell.gridHidden != 0;
+  program.shell.gridHidden = show ? 0 : 1;
+  const int colour = show ? 8 : 0;
+  for (int k = 1; k <= GridDots::kEntries; ++k) {
+    screen.setPixel(program.gridDots.dots[k][0], program.gridDots.dots[k][1], colour);
+  }
+  screen.mouseShow();
+}
+
+void toggleMainScopeOutline(Program& program) {
+  KeyTraps& traps = program.screen.keyTraps();
+  traps.disable(kTrapF8);
+  const auto finder = parseLeadingNumber(program.scopes.finderField);
+  const auto main = parseLeadingNumber(program.scopes.mainField);
+  const double finderField = finder ? finder->value : 0.0, mainField = main ? main->value : 0.0;
+  if (finderField == 0) {
+    traps.enable(kTrapF8);
+    throw RuntimeError(ErrorCode::kDivisionByZero, "the finder field is 0 degrees");
+  }
+  const bool show = program.shell.mainOutlineShown == 0.0f;
+  program.shell.mainOutlineShown = show ? 1.0f : 0.0f;
+  program.screen.drawCircle(500, 100, 100 * (mainField / finderField), show ? 4 : 0);
+  traps.enable(kTrapF8);
+}
+
+void changeMagnitudeOffset(Program& program, int step) {
+  std::int16_t& offset = program.shell.magnitudeOffset;
+  offset = static_cast<std::int16_t>(std::clamp(offset + step, 0, 5));
+  program.screen.setTextColour(15, 8);
+  drawStarSizeLabels(program.screen, offset);
+}
+
+void identify(Program& program, int x, int y) {
+  Screen& screen = program.screen;
+  CatalogueDb& db = program.catalogue;
+  db.closeAllTables();
+  program.shell.pageJustShown = 0;
+  bool found = false;
+
+  const TableCursor names = db.openTable("stardata.dbf", "StarName");
+  for (int n = 1; n <= PlottedStarTable::kEntries; ++n) {
+    const auto& entry = program.mainChartStars.entries[n];
+    if (!near(x, y, entry[1], entry[2])) continue;
+    db.setIndex(names, "Hdcat");
+    db.seekEqual(names, {entry[0]});
+    if (db.atEnd(names)) {
+      db.currentStarName.HDCAT = entry[0];
+      db.currentStarName.NAME = "Henry Draper Catalogue number " + numberText(entry[0]);
+    } else {
+      db.retrieve(names);
+    }
+    program.shell.pageJustShown = 1;
+    found = true;
+    if (program.activities.showStarPage) program.activities.showStarPage(program, entry[0]);
+    break;
+  }
+
+  for (int n = 1; n <= PlottedObjectTable::kEntries; ++n) {
+    const PlottedObject& entry = program.plottedObjects.entries[n];
+    if (!near(x, y, entry.x, entry.y)) continue;
+    program.shell.pageJustShown = 1;
+    const TableCursor deep = db.openTable("stardata.dbf", "Deep");
+    db.setIndex(deep, "DeepObject");
+    db.seekEqual(deep, {std::string_view(entry.name.data(), entry.name.size())});
+    db.retrieve(deep);
+    db.closeTable(deep);
+    screen.setTextColour(15, screen.textBackground());
+    program.shell.selectedObjectKind = 1;
+    found = true;
+    if (program.activities.showObjectPage) program.activities.showObjectPage(program);
+    break;
+  }
+
+  if (!found) {
+    screen.setTextColour(15, 1);
+    clearInformationBox(screen, 47);
+    screen.printAt(48, 4, "  No object selected");
+  }
+}
+
+void leftClick(Program& program, int x, int y) {
+  const Activities& activities = program.activities;
+  if (within(x, 418, 480) && within(y, 419, 434)) {
+    if (activities.editScopeSetup) scopesButton(program);
+  } else if (within(x, 418, 480) && within(y, 436, 451)) {
+    plotButton(program);
+  } else if (within(x, 481, 540) && within(y, 419, 434)) {
+    if (activities.customisedSearch) searchButton(program);
+  } else if (within(x, 481, 540) && within(y, 436, 451)) {
+    if (activities.skyPicker) skyButton(program);
+  } else if (y > 455) {
+    handleLegendClick(program, x);
+  } else if (x > 570 && x < 612 && y > 432 && y < 456) {
+    program.screen.setTextColour(15, program.screen.textBackground());
+    exitProgram(program);
+  } else {
+    program.screen.setTextColour(15, program.screen.textBackground());
+    identify(program, x, y);
+  }
+}
+
+void rightClick(Program& program, int x, int y) {
+  Screen& screen = program.screen;
+  program.shell.selectedObjectKind = 0;
+  clearInformationBox(screen, 47);
+  program.shell.pageJustShown = 0;
+  if (x < 350) {
+    const bool polarChart = program.shell.scopeViewSelector == 1.0f;
+    if (polarChart) {
+      const SkyPoint sky = skyFromPolarChartPixel(static_cast<float>(x), static_cast<float>(y), program.chart);
+      program.chart.fieldRa = sky.ra;
+      program.chart.fieldDec = sky.dec;
+    } else {
+      program.catalogue.closeAllTables();
+      centreFieldOnChartPixel(program, x, y);
+    }
+    const bool polarViews = polarChart && std::fabs(program.chart.fieldDec) > 75;
+    if (program.activities.drawTelescopeViews) {
+      screen.mouseHide();
+      program.activities.drawTelescopeViews(program, polarViews);
+      screen.mouseShow();
+    }
+  } else if (x > 350) {
+    for (int n = 1; n <= PlottedStarTable::kEntries; ++n) {
+      const auto& entry = program.telescopeStars.entries[n];
+      if (!near(x, y, entry[1], entry[2])) continue;
+      if (program.activities.showTelescopeStarPage) program.activities.showTelescopeStarPage(program, n);
+      break;
+    }
+  }
+  program.shell.pageJustShown = 0;
+}
+
+void mainLoopPass(Program& program) {
+  Screen& screen = program.screen;
+  ShellState& shell = program.shell;
+  shell.scopeViewSelector = std::fabs(program.chart.chartDec) <= 75 ? 2.0f : 1.0f;
+  screen.mousePoll(shell.pointer);
+  const std::string key = screen.pollKey();
+  const Activities& activities = program.activities;
+  if ((key == "P" || key == "p") && activities.panMode) {
+    activities.panMode(program);
+    screen.mouseShow();
+  }
+  if (key == "?" && activities.helpViewer) activities.helpViewer(program);
+  if (key == "+") changeMagnitudeOffset(program, 1);
+  if (key == "-") changeMagnitudeOffset(program, -1);
+  screen.setTextColour(screen.textForeground(), 1);
+  if (shell.scopeRedrawRequest == 1 && activities.drawTelescopeViews) {
+    screen.mouseHide();
+    activities.drawTelescopeViews(program, shell.scopeViewSelector == 1.0f);
+    screen.mouseShow();
+  }
+  const PointerState pointer = shell.pointer;
+  if (shell.pageJustShown == 0 && (pointer.buttons & 1)) leftClick(program, pointer.x, pointer.y);
+  shell.pageJustShown = 0;
+  if (shell.pointer.buttons & 2) rightClick(program, shell.pointer.x, shell.pointer.y);
+}
+
+}  // namespace noctavel

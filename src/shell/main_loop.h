@@ -1,0 +1,22 @@
+#pragma once
+// The main loop's commands: keys, the left-click dispatch over the menu
+// panel, legend, Exit box and the plotted stars and objects, and the right
+// click that centres the telescope views.
+
+#include "shell/program.h"
+
+namespace noctavel {
+
+// One pass of the main loop.
+void mainLoopPass(Program& program);
+
+void leftClick(Program& program, int x, int y);
+void identify(Program& program, int x, int y);
+void rightClick(Program& program, int x, int y);
+void changeMagnitudeOffset(Program& program, int step);
+
+// The F2 and F8 trap handlers.
+void toggleGridDots(Program& program);
+void toggleMainScopeOutline(Program& program);
+
+}  // namespace noctavel

@@ -1,0 +1,43 @@
+// The committed source tables are what tools/extract makes of the fetched
+// packages, byte for byte (when the packages are at hand).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "catalogue/catalogue_fixture.h"
+
+namespace noctavel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contentOf(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+TEST(CommittedTables, ReExtractingGivesTheSameBytes) {
+  const char* cache = std::getenv("NOCTAVEL_SOURCE_CACHE");
+  const char* home = std::getenv("HOME");
+  const fs::path folder = cache ? fs::path(cache) : fs::path(home ? home : "") / ".cache" / "noctavel-sources";
+  if (!fs::exists(folder / "d3-celestial") || !fs::exists(folder / "stellarium-data")) {
+    GTEST_SKIP() << "no fetched sources in " << folder;
+  }
+  const fs::path data = fs::path(NOCTAVEL_TEST_FIXTURES).parent_path().parent_path() / "data";
+  testing::TemporaryFolder out;
+  const std::string command = std::string(NOCTAVEL_EXTRACT_TOOL) + " --cache '" + folder.string() + "' --data '" +
+                              out.path().string() + "' > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  for (const char* name : {"sources/bright_stars.tsv", "sources/star_names.tsv", "sources/deep_sky.tsv",
+                           "sources/faint_stars.tsv", "constell.dat", "showcon.dat"}) {
+    EXPECT_TRUE(contentOf(out.path() / name) == contentOf(data / name)) << name << " differs from a fresh extract";
+  }
+}
+
+}  // namespace
+}  // namespace noctavel

@@ -1,0 +1,169 @@
+// The catalogue the build makes from data/sources: its size, the invariants
+// on every row, and objects every observer knows.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include "catalogue/catalogue_db.h"
+#include "chart/constellation_tables.h"
+#include "common/working_directory.h"
+
+namespace noctavel {
+namespace {
+
+class RealCatalogue : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(NOCTAVEL_TEST_DATA_DIR) / "stardata.dbf"))
+        << "build the data directory first";
+  }
+
+  CatalogueDb db{NOCTAVEL_TEST_DATA_DIR};
+
+  TableCursor open(const char* table, const char* index) {
+    const TableCursor cursor = db.openTable("stardata.dbf", table);
+    db.setIndex(cursor, index);
+    return cursor;
+  }
+
+  bool findObject(const std::string& name, const char* index = "DeepObject") {
+    const TableCursor cursor = open("Deep", index);
+    db.seekEqual(cursor, {name});
+    if (db.atEnd(cursor)) return false;
+    db.retrieve(cursor);
+    return true;
+  }
+
+  // Calls `visit` with each record of a full walk of the table.
+  template <typename Visit>
+  int walk(const char* table, const char* index, Visit visit) {
+    const TableCursor cursor = open(table, index);
+    int count = 0;
+    for (db.moveFirst(cursor); !db.atEnd(cursor); db.moveNext(cursor)) {
+      db.retrieve(cursor);
+      visit();
+      ++count;
+    }
+    return count;
+  }
+};
+
+TEST_F(RealCatalogue, HasTheBrightStarsAndAboutSixteenThousandObjects) {
+  const int stars = walk("Stars", "Hdcat", [] {});
+  EXPECT_GE(stars, 9000);
+  EXPECT_LE(stars, 9110);
+  std::map<std::string, int> byType;
+  const int objects = walk("Deep", "DeepRADec", [&] { ++byType[std::string(db.currentObject.TYPE.trimmed())]; });
+  EXPECT_GE(objects, 15000);
+  EXPECT_LE(objects, 17000);
+  EXPECT_GE(byType["DARK NEBULA"], 300);
+  for (const char* type : {"GALAXY", "OPEN CLUSTER", "GLOBULAR CLUSTER", "PLANETARY NEBULA", "BRIGHT NEBULA"}) {
+    EXPECT_GT(byType[type], 0) << type;
+  }
+}
+
+TEST_F(RealCatalogue, EveryRowKeepsTheInvariants) {
+  ConstellationTable constellations;
+  ShowconTable showcon;
+  loadConstellationTables(WorkingDirectory(NOCTAVEL_TEST_DATA_DIR), constellations, showcon);
+
+  std::set<std::int32_t> hdNumbers;
+  walk("Stars", "Hdcat", [&] {
+    hdNumbers.insert(db.currentStar.HDNUM);
+    const std::string_view suffix = db.currentStar.CONSTELLATION.view().substr(4);
+    EXPECT_TRUE(std::any_of(showcon.begin(), showcon.end(),
+                            [&](const ShowconEntry& e) { return CatalogueDb::textCompare(e.suffix, suffix) == 0; }))
+        << db.currentStar.CONSTELLATION.view();
+  });
+  walk("StarName", "Hdcat", [&] { EXPECT_TRUE(hdNumbers.contains(db.currentStarName.HDCAT)) << db.currentStarName.HDCAT; });
+  walk("Deep", "DeepObject", [&] {
+    EXPECT_TRUE(constellationFullName(constellations, db.currentObject.CONST.trimmed()).has_value())
+        << db.currentObject.OBJECT.view();
+  });
+}
+
+TEST_F(RealCatalogue, Betelgeuse) {
+  const TableCursor stars = open("Stars", "Hdcat");
+  db.seekEqual(stars, {39801});
+  ASSERT_FALSE(db.atEnd(stars));
+  db.retrieve(stars);
+  EXPECT_EQ(db.currentStar.CONSTELLATION.view(), "Alp Ori");
+  EXPECT_GE(db.currentStar.VISMAG, 4);
+  EXPECT_LE(db.currentStar.VISMAG, 6);
+  EXPECT_EQ(db.currentStar.SPECTRALTYPE[2], 'M');
+  const TableCursor names = open("StarName", "Hdcat");
+  db.seekEqual(names, {39801});
+  ASSERT_FALSE(db.atEnd(names));
+  db.retrieve(names);
+  EXPECT_EQ(db.currentStarName.NAME.trimmed(), "Betelgeuse");
+}
+
+TEST_F(RealCatalogue, SiriusIsADoubleStarWithItsSeparation) {
+  const TableCursor names = open("StarName", "Star");
+  db.seekEqual(names, {"SIRIUS"});
+  ASSERT_FALSE(db.atEnd(names));
+  db.retrieve(names);
+  const TableCursor stars = open("Stars", "Hdcat");
+  db.seekEqual(stars, {db.currentStarName.HDCAT});
+  db.retrieve(stars);
+  EXPECT_EQ(db.currentStar.HDNUM, 48915);
+  EXPECT_EQ(db.currentStar.CONSTELLATION.view(), "Alp CMa");
+  EXPECT_GT(db.currentStar.SEPCOMP, 0);
+  EXPECT_EQ(db.currentStar.SPECTRALTYPE.trimmed(), "  A1V+DA");
+  EXPECT_EQ(db.currentStar.DIS, 38);  // 379.21 milli-arcseconds
+}
+
+TEST_F(RealCatalogue, EveryMessierObjectIsFoundWithoutABlank) {
+  for (int number = 1; number <= 110; ++number) {
+    EXPECT_TRUE(findObject("M" + std::to_string(number))) << number;
+  }
+  EXPECT_FALSE(findObject("M 31"));
+}
+
+TEST_F(RealCatalogue, Ngc224AndM31AreOneObjectInAndromeda) {
+  ASSERT_TRUE(findObject("M31"));
+  const DeepRecord m31 = db.currentObject;
+  ASSERT_TRUE(findObject("NGC 224", "DeepAka"));
+  EXPECT_EQ(db.currentObject, m31);
+  EXPECT_EQ(m31.CONST.trimmed(), "And");
+  EXPECT_EQ(m31.TYPE.trimmed(), "GALAXY");
+}
+
+TEST_F(RealCatalogue, M42IsABrightNebulaInOrion) {
+  ASSERT_TRUE(findObject("M42"));
+  EXPECT_EQ(db.currentObject.TYPE.trimmed(), "BRIGHT NEBULA");
+  EXPECT_EQ(db.currentObject.CONST.trimmed(), "Ori");
+}
+
+TEST_F(RealCatalogue, OrionHasABarnardDarkNebula) {
+  const TableCursor cursor = open("Deep", "DeepConstDescrMag");
+  db.seekEqual(cursor, {"Ori", "DARK NEBULA"});
+  bool barnard = false;
+  while (!db.atEnd(cursor) && !barnard) {
+    db.retrieve(cursor);
+    if (CatalogueDb::textCompare(db.currentObject.TYPE.view(), "DARK NEBULA") != 0 ||
+        CatalogueDb::textCompare(db.currentObject.CONST.view(), "Ori") != 0) {
+      break;
+    }
+    barnard = db.currentObject.OBJECT.view().starts_with("B ");
+    db.moveNext(cursor);
+  }
+  EXPECT_TRUE(barnard);
+  ASSERT_TRUE(findObject("B 33"));
+  EXPECT_EQ(db.currentObject.CONST.trimmed(), "Ori");
+}
+
+TEST_F(RealCatalogue, Ngc7000HasItsCommonName) {
+  ASSERT_TRUE(findObject("NGC 7000"));
+  EXPECT_EQ(db.currentObject.AKA.trimmed(), "North America Nebula");
+  ASSERT_TRUE(findObject("NORTH AMERICA NEBULA", "DeepAka"));
+  EXPECT_EQ(db.currentObject.OBJECT.trimmed(), "NGC 7000");
+}
+
+}  // namespace
+}  // namespace noctavel

@@ -1,0 +1,233 @@
+// From a right click on the main chart to the sky position under it.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <vector>
+
+#include "chart/polar_projection.h"
+#include "chart/sky_from_pixel.h"
+#include "chart/stereographic_projection.h"
+
+namespace noctavel {
+namespace {
+
+ChartView polarChart(double ra, float dec) {
+  ChartView view;
+  view.chartRa = ra;
+  view.chartDec = dec;
+  return view;
+}
+
+struct PolarClickCase {
+  const char* name;
+  double chartRa;
+  float chartDec;
+  float x, y;
+  float ra, dec;
+};
+
+class PolarChartClick : public testing::TestWithParam<PolarClickCase> {};
+
+TEST_P(PolarChartClick, GivesThePositionUnderThePixel) {
+  const PolarClickCase& c = GetParam();
+  const SkyPoint p = skyFromPolarChartPixel(c.x, c.y, polarChart(c.chartRa, c.chartDec));
+  EXPECT_NEAR(p.ra, c.ra, 1e-4f);
+  EXPECT_NEAR(p.dec, c.dec, 1e-4f);
+}
+
+// Chart 0 h, +80: pole at (282, 162); chart 0 h, -80: pole at (68, 162).
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, PolarChartClick,
+    testing::Values(PolarClickCase{"NorthCentre", 0.0, 80.0f, 175.0f, 162.0f, 0.0f, 80.0f},
+                    PolarClickCase{"NorthOneDegreeOut", 0.0, 80.0f, 164.3f, 162.0f, 0.0f, 79.0f},
+                    PolarClickCase{"SouthCentre", 0.0, -80.0f, 175.0f, 162.0f, 0.0f, -80.0f},
+                    PolarClickCase{"SouthOneDegreeOut", 0.0, -80.0f, 185.7f, 162.0f, 0.0f, -79.0f},
+                    PolarClickCase{"NorthPolePixel", 0.0, 80.0f, 282.0f, 162.0f, 0.0f, 90.0f},
+                    PolarClickCase{"NorthColumnAbovePole", 0.0, 80.0f, 282.0f, 108.5f, 6.0f, 85.0f},
+                    PolarClickCase{"NorthColumnBelowPole", 0.0, 80.0f, 282.0f, 215.5f, 18.0f, 85.0f},
+                    PolarClickCase{"NorthRowBeyondPole", 0.0, 80.0f, 303.4f, 162.0f, 12.0f, 88.0f},
+                    PolarClickCase{"SouthColumnAbovePole", 0.0, -80.0f, 68.0f, 108.5f, 6.0f, -85.0f},
+                    PolarClickCase{"SouthColumnBelowPole", 0.0, -80.0f, 68.0f, 215.5f, 18.0f, -85.0f},
+                    PolarClickCase{"SouthRowBeyondPole", 0.0, -80.0f, 46.6f, 162.0f, 12.0f, -88.0f}),
+    [](const testing::TestParamInfo<PolarClickCase>& info) { return std::string(info.param.name); });
+
+TEST(PolarChartClick, InvertsTheChartProjectionInEveryQuadrant) {
+  for (float chartDec : {80.0f, -80.0f}) {
+    const ChartView view = polarChart(3.0, chartDec);
+    const float sign = chartDec > 0 ? 1.0f : -1.0f;
+    for (float ra : {0.5f, 3.0f, 5.5f, 8.0f, 11.5f, 14.0f, 17.0f, 20.0f, 23.5f}) {
+      const PixelPoint p = projectPolarChart(ra, 82.0f * sign, view.chartRa, view.chartDec);
+      const SkyPoint back = skyFromPolarChartPixel(static_cast<float>(p.x), static_cast<float>(p.y), view);
+      EXPECT_NEAR(back.ra, ra, 0.05f) << chartDec << " " << ra;  // 1 pixel at 86 pixels from the pole
+      EXPECT_NEAR(back.dec, 82.0f * sign, 0.1f) << chartDec << " " << ra;
+    }
+  }
+}
+
+// A small sky and the main chart drawn from it the way the plotter records
+// its stars: pixels of the frame at chartRa, x > 0 and 9 <= y <= 334.
+class ChartClick : public testing::Test {
+protected:
+  ChartClick() {
+    view.chartRa = 6.0;
+    view.chartRaDrawn = 6.0;
+    view.chartDec = 10.0f;
+  }
+
+  int plot(std::int32_t hd, double ra, double dec) {
+    sky[hd] = {ra, dec};
+    const PixelPoint p = projectStereographic(ra, dec, mainChartFrame(view.chartRa, view.chartDec));
+    table.entries[static_cast<size_t>(next)] = {hd, p.x, p.y};
+    return next++;
+  }
+
+  ChartPixelSky click(int x, int y) {
+    return skyFromChartPixel(x, y, view, table, lookup, [this] { ++spins; });
+  }
+
+  // Where the click's answer is drawn, before rounding.
+  ExactPixel drawnAt(const ChartPixelSky& r) const {
+    return projectStereographicExact(r.position.ra, r.position.dec, mainChartFrame(view.chartRaDrawn, view.chartDec));
+  }
+
+  ChartView view;
+  PlottedStarTable table;
+  std::map<std::int32_t, std::pair<double, double>> sky;
+  std::vector<std::int32_t> looked;
+  int next = 1;
+  int spins = 0;
+  StarPositionLookup lookup = [this](std::int32_t hd) -> std::optional<std::pair<double, double>> {
+    looked.push_back(hd);
+    const auto it = sky.find(hd);
+    if (it == sky.end()) return std::nullopt;
+    return it->second;
+  };
+};
+
+TEST_F(ChartClick, OnAStarGivesThatStar) {
+  plot(101, 7.0, 12.0);
+  const int entry = plot(102, 6.5, 5.0);
+  const PixelPoint p = {table.entries[static_cast<size_t>(entry)][1], table.entries[static_cast<size_t>(entry)][2]};
+  const ChartPixelSky r = click(p.x, p.y);
+  EXPECT_EQ(r.seedEntry, entry);
+  EXPECT_EQ(r.passes, 0);
+  EXPECT_FLOAT_EQ(r.position.ra, 6.5f);
+  EXPECT_FLOAT_EQ(r.position.dec, 5.0f);
+}
+
+struct ClickCase {
+  int x, y;
+};
+
+class ChartClickBetweenStars : public ChartClick, public testing::WithParamInterface<ClickCase> {};
+
+TEST_P(ChartClickBetweenStars, StepsUntilWithinTwoPixels) {
+  plot(201, 7.0, 12.0);
+  plot(202, 6.5, 5.0);
+  plot(203, 7.5, 20.0);
+  const ClickCase& c = GetParam();
+  const ChartPixelSky r = click(c.x, c.y);
+  ASSERT_TRUE(r.reached);
+  EXPECT_EQ(spins, r.passes);
+  const ExactPixel at = drawnAt(r);
+  EXPECT_LE(std::fabs(at.x - c.x), 2.0f);
+  EXPECT_LE(std::fabs(at.y - c.y), 2.0f);
+}
+
+// Clicks on every side of the stars, near the chart's corners included.
+INSTANTIATE_TEST_SUITE_P(Clicks, ChartClickBetweenStars,
+                         testing::Values(ClickCase{200, 150}, ClickCase{5, 12}, ClickCase{345, 12},
+                                         ClickCase{5, 330}, ClickCase{345, 330}, ClickCase{120, 300}));
+
+TEST_F(ChartClick, CoordinateThatOvershootsTurnsRound) {
+  // From the reference point to the lower left of a northern chart the
+  // meridians spread, so the right ascension overshoots the click once the
+  // declination moves; with a fixed direction it would come back only after
+  // a lap round the sky, 2,400 passes of right ascension alone.
+  view.chartRa = view.chartRaDrawn = 5.0;
+  view.chartDec = 20.0f;
+  const ChartPixelSky r = click(100, 300);
+  ASSERT_TRUE(r.reached);
+  EXPECT_LT(r.passes, 2400);
+}
+
+TEST_F(ChartClick, FirstEntryWithinTheToleranceWinsOverANearerLaterOne) {
+  const int first = plot(301, 7.0, 12.0);
+  plot(302, 7.0, 11.5);  // about 6 pixels below the first
+  const auto& e = table.entries[static_cast<size_t>(first)];
+  const ChartPixelSky r = click(e[1], e[2] + 6);  // on the second, 6 pixels from the first
+  EXPECT_EQ(r.seedEntry, first);
+}
+
+TEST_F(ChartClick, NearerToleranceWinsOverALowerEntry) {
+  const int a = plot(401, 7.0, 12.0);
+  const int b = plot(402, 6.0, 14.0);
+  const auto& ea = table.entries[static_cast<size_t>(a)];
+  const auto& eb = table.entries[static_cast<size_t>(b)];
+  // Half-way between the two would tie; 9 pixels from b is inside the first
+  // tolerance, which the farther a is not.
+  ASSERT_GT(std::abs(ea[1] - eb[1]), 30);
+  const ChartPixelSky r = click(eb[1] - 9, eb[2]);
+  EXPECT_EQ(r.seedEntry, b);
+}
+
+TEST_F(ChartClick, EmptyTableStartsFromTheChartReferenceWithoutLookingUpEntryZero) {
+  const ChartPixelSky r = click(3, 12);  // near the (0, 0) every unwritten entry holds
+  EXPECT_EQ(r.seedEntry, 0);
+  EXPECT_TRUE(r.reached);
+  EXPECT_TRUE(looked.empty());
+}
+
+TEST_F(ChartClick, FailedLookupFallsToTheNextEntry) {
+  const int missing = plot(501, 7.0, 12.0);
+  const int present = plot(502, 6.8, 13.0);
+  sky.erase(501);
+  const auto& e = table.entries[static_cast<size_t>(missing)];
+  const ChartPixelSky r = click(e[1], e[2]);
+  EXPECT_EQ(r.seedEntry, present);
+  EXPECT_TRUE(r.reached);
+}
+
+TEST_F(ChartClick, UnusableCataloguePositionIsNotASeed) {
+  const int bad = plot(601, 7.0, 12.0);
+  const auto& e = table.entries[static_cast<size_t>(bad)];
+  for (auto position : {std::pair{std::numeric_limits<double>::quiet_NaN(), 12.0}, std::pair{7.0, 123.0}}) {
+    sky[601] = position;
+    const ChartPixelSky r = click(e[1], e[2]);
+    EXPECT_EQ(r.seedEntry, 0);
+    EXPECT_TRUE(r.reached);
+  }
+}
+
+TEST_F(ChartClick, EntryLeftByAnEarlierChartIsNotASeed) {
+  const int stale = plot(701, 7.0, 12.0);
+  view.chartRa = 12.0;  // a new chart elsewhere: 701 is no longer drawn there
+  view.chartRaDrawn = 12.0;
+  const auto& e = table.entries[static_cast<size_t>(stale)];
+  const ChartPixelSky r = click(e[1], e[2]);
+  EXPECT_EQ(r.seedEntry, 0);
+  EXPECT_TRUE(r.reached);
+  EXPECT_NEAR(r.position.ra, 13.0f, 0.05f);  // the new chart's sky, not the old star's 7 h
+}
+
+TEST_F(ChartClick, ToleranceStopsGrowingBeyondTheScreen) {
+  // Drawn far west of the chart: 650 pixels right of any click on it.
+  const int distant = plot(801, 2.0, 10.0);
+  ASSERT_GT(table.entries[static_cast<size_t>(distant)][1], 345 + kSeedToleranceLimit);
+  const ChartPixelSky r = click(345, 171);
+  EXPECT_EQ(r.seedEntry, 0);
+  EXPECT_TRUE(r.reached);
+}
+
+TEST_F(ChartClick, PixelNoStepCanReachEndsAtThePassLimit) {
+  const ChartPixelSky r = click(-1000000, 100000);
+  EXPECT_FALSE(r.reached);
+  EXPECT_EQ(r.passes, kChartPixelPassLimit);
+  EXPECT_EQ(spins, kChartPixelPassLimit);
+}
+
+}  // namespace
+}  // namespace noctavel

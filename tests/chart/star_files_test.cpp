@@ -1,0 +1,317 @@
+#include "chart/star_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "common/errors.h"
+#include "star_file_writer.h"
+
+namespace noctavel {
+namespace {
+
+using test_support::TempDir;
+using test_support::writeBytes;
+using test_support::writeIndexFile;
+using test_support::writeStarFile;
+
+// Star n of a test file carries SAO number n, so a walk shows which records it read.
+SaoStarRecord numberedStar(int n) {
+  SaoStarRecord star;
+  star.saoNumber = n;
+  star.magnitudeCode = 850;
+  star.spectralCode = {'G', '2', ' '};
+  star.raCode = n;
+  star.decCode = -n;
+  return star;
+}
+
+std::vector<SaoStarRecord> numberedStars(int count) {
+  std::vector<SaoStarRecord> stars;
+  for (int n = 1; n <= count; ++n) stars.push_back(numberedStar(n));
+  return stars;
+}
+
+int expectError(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RuntimeError& error) {
+    return error.code();
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------- records
+
+TEST(SaoStarRecord, DecodesTheLittleEndianLayout) {
+  const std::array<std::uint8_t, kSaoRecordSize> bytes = {0x39, 0x30, 0x00, 0x00,  // 12345
+                                                          0xDF, 0x02,              // 735
+                                                          'K', '5', ' ',
+                                                          0x00, 0x00, 0x00, 0x40,  // 1073741824
+                                                          0x01, 0x00, 0x00, 0x80}; // -2147483647
+  const SaoStarRecord star = decodeSaoRecord(bytes);
+  EXPECT_EQ(star.saoNumber, 12345);
+  EXPECT_FLOAT_EQ(star.magnitude(), 7.35f);
+  EXPECT_EQ(star.spectralText(), "K5 ");
+  EXPECT_NEAR(star.rightAscensionHours(), 12.0000000056, 1e-10);
+  EXPECT_DOUBLE_EQ(star.declinationDegrees(), -90.0);
+  EXPECT_EQ(encodeSaoRecord(star), bytes);
+}
+
+TEST(SaoStarRecord, PositionCodesRoundTripWithinTheirResolution) {
+  for (double hours : {0.0, 5.5916, 12.0, 23.9999}) {
+    SaoStarRecord star;
+    star.raCode = raCodeFor(hours);
+    EXPECT_NEAR(star.rightAscensionHours(), hours, 1e-8);
+  }
+  for (double degrees : {-90.0, -16.7161, 0.0, 89.2641, 90.0}) {
+    SaoStarRecord star;
+    star.decCode = decCodeFor(degrees);
+    EXPECT_NEAR(star.declinationDegrees(), degrees, 1e-7);
+  }
+}
+
+// ------------------------------------------------------- index arithmetic
+
+struct RaIndexCase {
+  double ra;
+  std::int64_t record;
+};
+
+class RaIndexRecordTest : public ::testing::TestWithParam<RaIndexCase> {};
+
+TEST_P(RaIndexRecordTest, RoundsToTheBinBeforeTheReference) {
+  EXPECT_EQ(raIndexRecord(GetParam().ra), GetParam().record);
+}
+
+INSTANTIATE_TEST_SUITE_P(EdgeCases, RaIndexRecordTest,
+                         ::testing::Values(RaIndexCase{0.0, 1},        // rnd(0) - 1 = -1, raised to 1
+                                           RaIndexCase{12.0, 3141},    // rnd(3141.5926) - 1
+                                           RaIndexCase{23.999, 6282},  // rnd(6282.92) - 1
+                                           RaIndexCase{0.005, 1},      // below 1.5 bins
+                                           RaIndexCase{-2.0, 1},
+                                           RaIndexCase{std::numeric_limits<double>::quiet_NaN(), 1}));
+
+struct PolarIndexCase {
+  float dec;
+  StarFileSet set;
+  std::int64_t record;
+};
+
+class PolarIndexRecordTest : public ::testing::TestWithParam<PolarIndexCase> {};
+
+TEST_P(PolarIndexRecordTest, FollowsTheBandOfTheStartDeclination) {
+  EXPECT_EQ(polarIndexRecord(GetParam().dec, GetParam().set), GetParam().record);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, PolarIndexRecordTest,
+    ::testing::Values(PolarIndexCase{90.0f, StarFileSet::NorthPolar, 1},  // band 0, raised to 2
+                      PolarIndexCase{85.0f, StarFileSet::NorthPolar, 9},
+                      PolarIndexCase{72.3f, StarFileSet::NorthPolar, 34},  // rnd(34.4)
+                      PolarIndexCase{-80.0f, StarFileSet::SouthPolar, 1},  // southern bands stay below 2
+                      PolarIndexCase{-90.0f, StarFileSet::SouthPolar, 1},
+                      PolarIndexCase{std::numeric_limits<float>::quiet_NaN(), StarFileSet::NorthPolar, 1}));
+
+TEST(StarFileChoice, PolarFilesFollowTheChartHemisphere) {
+  EXPECT_EQ(polarStarFilesFor(80.0f), StarFileSet::NorthPolar);
+  EXPECT_EQ(polarStarFilesFor(0.0f), StarFileSet::SouthPolar);
+  EXPECT_EQ(polarStarFilesFor(-80.0f), StarFileSet::SouthPolar);
+}
+
+// ---------------------------------------------- right-ascension walks
+
+// 6400 numbered stars; index record k names record k.
+class RaWalkTest : public ::testing::Test {
+protected:
+  static constexpr int kStars = 6400;
+
+  void SetUp() override {
+    writeStarFile(dir_.path() / "sao.dat", numberedStars(kStars));
+    std::vector<std::int32_t> index;
+    for (int k = 1; k <= kRaIndexRecordsUsed; ++k) index.push_back(k);
+    writeIndexFile(dir_.path() / "saoindex.rnd", index);
+  }
+
+  void setIndexRecord(int k, std::int32_t value) {
+    std::vector<std::int32_t> index(kRaIndexRecordsUsed, 1);
+    index[k - 1] = value;
+    writeIndexFile(dir_.path() / "saoindex.rnd", index);
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(RaWalkTest, ReadsOnFromTheRecordAfterTheIndexedOne) {
+  const struct {
+    double ra;
+    int firstStar;
+  } cases[] = {{0.0, 2}, {12.0, 3142}, {23.999, 6283}};
+  StarFiles files = openStarFiles(dir_.path(), StarFileSet::WholeSky);
+  for (const auto& c : cases) {
+    files.startRaWalk(c.ra);
+    RaWalkStep first = files.nextRaStar();
+    RaWalkStep second = files.nextRaStar();
+    EXPECT_EQ(first.star.saoNumber, c.firstStar) << c.ra;
+    EXPECT_FALSE(first.wrapped);
+    EXPECT_EQ(second.star.saoNumber, c.firstStar + 1) << c.ra;
+  }
+}
+
+TEST_F(RaWalkTest, PassingTheEndYieldsAZeroRecordThenWrapsToRecordTwo) {
+  setIndexRecord(3141, kStars - 1);
+  StarFiles files = openStarFiles(dir_.path(), StarFileSet::WholeSky);
+  files.startRaWalk(12.0);
+  EXPECT_EQ(files.nextRaStar().star.saoNumber, kStars);
+
+  const RaWalkStep pastEnd = files.nextRaStar();
+  EXPECT_EQ(pastEnd.star, SaoStarRecord{});
+  EXPECT_FALSE(pastEnd.wrapped);
+
+  const RaWalkStep wrapped = files.nextRaStar();
+  EXPECT_TRUE(wrapped.wrapped);
+  EXPECT_EQ(wrapped.star.saoNumber, 2);
+  const RaWalkStep after = files.nextRaStar();
+  EXPECT_FALSE(after.wrapped);
+  EXPECT_EQ(after.star.saoNumber, 3);
+}
+
+TEST_F(RaWalkTest, AnIndexBeyondTheFileWrapsAtOnce) {
+  for (std::int32_t beyond : {kStars + 1, kStars + 500}) {
+    setIndexRecord(1, beyond);
+    StarFiles files = openStarFiles(dir_.path(), StarFileSet::WholeSky);
+    files.startRaWalk(0.0);
+    const RaWalkStep step = files.nextRaStar();
+    EXPECT_TRUE(step.wrapped) << beyond;
+    EXPECT_EQ(step.star.saoNumber, 2) << beyond;
+  }
+}
+
+TEST_F(RaWalkTest, AnIndexNamingNoRecordIsABadRecordNumber) {
+  for (std::int32_t bad : {0, -1, std::numeric_limits<std::int32_t>::min()}) {
+    setIndexRecord(1, bad);
+    StarFiles files = openStarFiles(dir_.path(), StarFileSet::WholeSky);
+    EXPECT_EQ(expectError([&] { files.startRaWalk(0.0); }), ErrorCode::kBadRecordNumber) << bad;
+  }
+}
+
+TEST_F(RaWalkTest, AShortIndexReadsAsRecordZero) {
+  writeIndexFile(dir_.path() / "saoindex.rnd", {1, 1, 1});
+  StarFiles files = openStarFiles(dir_.path(), StarFileSet::WholeSky);
+  EXPECT_EQ(expectError([&] { files.startRaWalk(12.0); }), ErrorCode::kBadRecordNumber);
+}
+
+TEST(RaWalkEmptyFile, ReportsAWrapOnEveryStep) {
+  TempDir dir;
+  writeStarFile(dir.path() / "sao.dat", {});
+  writeIndexFile(dir.path() / "saoindex.rnd", {1});
+  StarFiles files = openStarFiles(dir.path(), StarFileSet::WholeSky);
+  files.startRaWalk(0.0);
+  for (int i = 0; i < 3; ++i) {
+    const RaWalkStep step = files.nextRaStar();
+    EXPECT_TRUE(step.wrapped);
+    EXPECT_EQ(step.star, SaoStarRecord{});
+  }
+}
+
+// ---------------------------------------------------------- polar walks
+
+// 100 numbered stars; index record j names record j + 10.
+class PolarWalkTest : public ::testing::Test {
+protected:
+  static constexpr int kStars = 100;
+
+  void SetUp() override {
+    writeStarFile(dir_.path() / "saonorth.dat", numberedStars(kStars));
+    writeIndex({});
+  }
+
+  void writeIndex(const std::vector<std::pair<int, std::int32_t>>& overrides) {
+    std::vector<std::int32_t> index;
+    for (int j = 1; j <= 20; ++j) index.push_back(j + 10);
+    for (auto [j, value] : overrides) index[j - 1] = value;
+    writeIndexFile(dir_.path() / "saonorth.idx", index);
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(PolarWalkTest, StartsAtTheIndexedRecordItself) {
+  StarFiles files = openStarFiles(dir_.path(), StarFileSet::NorthPolar);
+  EXPECT_EQ(files.startPolarWalk(90.0f).saoNumber, 11);  // index record 1
+  EXPECT_EQ(files.nextPolarStar().saoNumber, 12);
+  EXPECT_EQ(files.startPolarWalk(85.0f).saoNumber, 19);  // index record 9
+  EXPECT_EQ(files.nextPolarStar().saoNumber, 20);
+}
+
+TEST_F(PolarWalkTest, IndexValuesBelowOneStartAtTheFirstRecord) {
+  for (std::int32_t low : {0, -7}) {
+    writeIndex({{1, low}});
+    StarFiles files = openStarFiles(dir_.path(), StarFileSet::NorthPolar);
+    EXPECT_EQ(files.startPolarWalk(90.0f).saoNumber, 1) << low;
+  }
+}
+
+TEST_F(PolarWalkTest, ReadsPastTheEndYieldZeroRecords) {
+  writeIndex({{1, kStars}, {2, kStars + 1}});
+  StarFiles files = openStarFiles(dir_.path(), StarFileSet::NorthPolar);
+  EXPECT_EQ(files.startPolarWalk(90.0f).saoNumber, kStars);
+  EXPECT_EQ(files.nextPolarStar(), SaoStarRecord{});
+  EXPECT_EQ(files.nextPolarStar(), SaoStarRecord{});
+
+  EXPECT_EQ(files.startPolarWalk(88.5f), SaoStarRecord{});  // index record 2: one past the end
+}
+
+TEST_F(PolarWalkTest, AStartBeyondTheIndexBeginsAtThePole) {
+  StarFiles files = openStarFiles(dir_.path(), StarFileSet::NorthPolar);
+  EXPECT_EQ(files.startPolarWalk(10.0f).saoNumber, 1);  // index record 159 does not exist
+}
+
+// ------------------------------------------------------------ opening
+
+TEST(OpenStarFiles, MatchesNamesWithoutRegardToCase) {
+  TempDir dir;
+  writeStarFile(dir.path() / "Saonorth.dat", numberedStars(3));
+  writeIndexFile(dir.path() / "SAONORTH.IDX", {2});
+  writeStarFile(dir.path() / "SAO.DAT", numberedStars(3));
+  writeIndexFile(dir.path() / "SaoIndex.Rnd", {1});
+
+  StarFiles north = openStarFiles(dir.path(), StarFileSet::NorthPolar);
+  EXPECT_EQ(north.startPolarWalk(90.0f).saoNumber, 2);
+  StarFiles whole = openStarFiles(dir.path(), StarFileSet::WholeSky);
+  whole.startRaWalk(0.0);
+  EXPECT_EQ(whole.nextRaStar().star.saoNumber, 2);
+}
+
+TEST(OpenStarFiles, ReportsMissingAndMisshapenFiles) {
+  TempDir dir;
+  EXPECT_EQ(expectError([&] { openStarFiles(dir.path(), StarFileSet::SouthPolar); }), ErrorCode::kFileNotFound);
+
+  writeStarFile(dir.path() / "saosouth.dat", numberedStars(2));
+  EXPECT_EQ(expectError([&] { openStarFiles(dir.path(), StarFileSet::SouthPolar); }), ErrorCode::kFileNotFound);
+
+  writeBytes(dir.path() / "saosouth.idx", {1, 0, 0});  // three bytes: no whole index record
+  EXPECT_EQ(expectError([&] { openStarFiles(dir.path(), StarFileSet::SouthPolar); }), ErrorCode::kCorruptFile);
+
+  writeIndexFile(dir.path() / "saosouth.idx", {1});
+  std::vector<std::uint8_t> stars(2 * kSaoRecordSize + 5, 0);  // a partial third record
+  writeBytes(dir.path() / "saosouth.dat", stars);
+  EXPECT_EQ(expectError([&] { openStarFiles(dir.path(), StarFileSet::SouthPolar); }), ErrorCode::kCorruptFile);
+}
+
+TEST(OpenStarFiles, EachSetOffersOnlyItsOwnWalk) {
+  TempDir dir;
+  writeStarFile(dir.path() / "sao.dat", numberedStars(3));
+  writeIndexFile(dir.path() / "saoindex.rnd", {1});
+  writeStarFile(dir.path() / "saosouth.dat", numberedStars(3));
+  writeIndexFile(dir.path() / "saosouth.idx", {1});
+  StarFiles whole = openStarFiles(dir.path(), StarFileSet::WholeSky);
+  StarFiles south = openStarFiles(dir.path(), StarFileSet::SouthPolar);
+  EXPECT_EQ(expectError([&] { whole.startPolarWalk(-80.0f); }), ErrorCode::kIllegalFunctionCall);
+  EXPECT_EQ(expectError([&] { south.startRaWalk(1.0); }), ErrorCode::kIllegalFunctionCall);
+}
+
+}  // namespace
+}  // namespace noctavel

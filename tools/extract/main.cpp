@@ -1,0 +1,119 @@
+// tools/extract: reads the catalogue packages fetched by scripts/fetch-sources
+// and writes the committed source tables of data/sources/ and the two
+// constellation tables of data/.
+//
+//   extract --cache DIR --data DIR
+//
+// --cache defaults to $NOCTAVEL_SOURCE_CACHE, else ~/.cache/noctavel-sources.
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "constellation_bounds.h"
+#include "constellation_files.h"
+#include "d3_sources.h"
+#include "deep_sky_table.h"
+#include "hipparcos_extras.h"
+#include "star_tables.h"
+#include "stellarium_tables.h"
+#include "tsv_writer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace noctavel::extract;
+
+struct Options {
+  fs::path cache;
+  fs::path data;
+};
+
+Options parseOptions(int argc, char** argv) {
+  Options options;
+  if (const char* cache = std::getenv("NOCTAVEL_SOURCE_CACHE")) {
+    options.cache = cache;
+  } else if (const char* home = std::getenv("HOME")) {
+    options.cache = fs::path(home) / ".cache" / "noctavel-sources";
+  }
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if ((argument == "--cache" || argument == "--data") && i + 1 < argc) {
+      (argument == "--cache" ? options.cache : options.data) = argv[++i];
+    } else {
+      throw std::runtime_error("usage: extract [--cache DIR] --data DIR");
+    }
+  }
+  if (options.data.empty()) throw std::runtime_error("usage: extract [--cache DIR] --data DIR");
+  return options;
+}
+
+void printCounts(const std::vector<BrightStar>& bright, const std::vector<StarName>& names,
+                 const std::vector<FaintStar>& faint, const std::vector<DeepSkyObject>& deep) {
+  std::cout << "bright stars: " << bright.size() << "\nstar names: " << names.size()
+            << "\nfaint stars: " << faint.size() << "\ndeep-sky objects: " << deep.size() << "\n";
+  std::map<std::string, int> byType;
+  for (const DeepSkyObject& object : deep) ++byType[object.type];
+  for (const auto& [type, count] : byType) std::cout << "  " << type << ": " << count << "\n";
+}
+
+void run(const Options& options) {
+  const fs::path d3 = options.cache / "d3-celestial" / "package" / "data";
+  const fs::path stellarium = options.cache / "stellarium-data" / "usr" / "share" / "stellarium" / "stars" / "default";
+  if (!fs::is_directory(d3) || !fs::is_directory(stellarium)) {
+    throw std::runtime_error("no unpacked packages in " + options.cache.string() + ": run scripts/fetch-sources");
+  }
+
+  const std::vector<ConstellationName> constellations = parseConstellationNames(readJson(d3 / "constellations.json"));
+  std::vector<std::string> labels;
+  std::set<std::string> abbreviations;
+  for (const ConstellationName& c : constellations) {
+    labels.push_back(c.label);
+    abbreviations.insert(c.abbreviation);
+  }
+  const ConstellationBounds bounds =
+      ConstellationBounds::fromGeoJson(readJson(d3 / "constellations.bounds.json"), labels);
+
+  StarSources stars;
+  stars.stars = parseHipparcosStars(readJson(d3 / "stars.14.json"));
+  stars.names = parseStarNames(readJson(d3 / "starnames.json"));
+  stars.crossIds = readCrossIds(stellarium / "cross-id.dat");
+  stars.separations = readDoubleStarSeparations(stellarium / "wds_hip_part.dat");
+  stars.extras = readHipparcosExtras(stellarium);
+
+  DeepSkySources deepSky;
+  deepSky.objects = parseDeepSkyObjects(readJson(d3 / "dsos.20.json"));
+  deepSky.commonNames = parseDeepSkyNames(readJson(d3 / "dsonames.json"));
+  deepSky.messier = parseMessier(readJson(d3 / "messier.json"));
+
+  const std::vector<BrightStar> bright = selectBrightStars(stars, bounds, abbreviations);
+  const std::vector<StarName> names = selectStarNames(bright, stars);
+  const std::vector<FaintStar> faint = selectFaintStars(stars);
+  const std::vector<DeepSkyObject> deep = selectDeepSky(deepSky, bounds);
+
+  const fs::path sources = options.data / "sources";
+  fs::create_directories(sources);
+  writeTsv(sources / "bright_stars.tsv", brightStarTable(bright));
+  writeTsv(sources / "star_names.tsv", starNameTable(names));
+  writeTsv(sources / "faint_stars.tsv", faintStarTable(faint));
+  writeTsv(sources / "deep_sky.tsv", deepSkyTable(deep));
+  writeTextFile(options.data / "constell.dat", constellationFileText(constellations));
+  writeTextFile(options.data / "showcon.dat", showconFileText(constellations));
+  printCounts(bright, names, faint, deep);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    run(parseOptions(argc, argv));
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "extract: " << error.what() << "\n";
+    return 1;
+  }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Readers of the star tables of the Debian package stellarium-data
+// (usr/share/stellarium/stars/default/): the cross-identification of
+// Hipparcos stars with SAO, HD and HR numbers, and the double-star separations.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace noctavel::extract {
+
+// One line of cross-id.dat: a Hipparcos star (or one of its components).
+struct CrossId {
+  std::int32_t hip = 0;
+  std::string component;           // "", "A", "B", ...
+  std::optional<std::int32_t> sao;
+  std::optional<std::int32_t> hd;
+  std::optional<std::int32_t> hr;
+};
+
+// Every line in file order, grouped by HIP number.
+std::map<std::int32_t, std::vector<CrossId>> readCrossIds(const std::filesystem::path& file);
+// The same from text, for tests.
+std::map<std::int32_t, std::vector<CrossId>> parseCrossIds(const std::string& text);
+
+// Separation in arcseconds of the pair wds_hip_part.dat lists for a HIP number.
+std::map<std::int32_t, double> readDoubleStarSeparations(const std::filesystem::path& file);
+std::map<std::int32_t, double> parseDoubleStarSeparations(const std::string& text);
+
+std::string readWholeFile(const std::filesystem::path& file);
+
+}  // namespace noctavel::extract
