@@ -39,6 +39,20 @@ bool indexBelongsTo(sqlite3* db, const std::string& sqlName, std::string_view ta
   return owner != nullptr && compareCatalogueText(owner, tableName) == 0;
 }
 
+// The index must exist, belong to the table and order by the expected columns.
+void requireIndexInDatabase(sqlite3* db, const TableDef& table, const IndexDef& index, const std::string& context) {
+  const std::string sqlName = sqlIndexName(table, index);
+  if (!indexBelongsTo(db, sqlName, table.name, context)) {
+    throw RuntimeError(ErrorCode::kUnknownIndex, context + " is missing");
+  }
+  const std::vector<std::string> columns = indexColumnsInDatabase(db, sqlName, context);
+  bool expected = columns.size() == index.columnCount;
+  for (std::size_t i = 0; expected && i < columns.size(); ++i) {
+    expected = compareCatalogueText(columns[i], table.columns[static_cast<std::size_t>(index.columns[i])].name) == 0;
+  }
+  if (!expected) throw RuntimeError(ErrorCode::kUnknownIndex, context + " does not have the expected columns");
+}
+
 }  // namespace
 
 CursorState::CursorState(std::shared_ptr<CatalogueConnection> connection, const TableDef& table)
@@ -51,18 +65,7 @@ std::string CursorState::describe() const {
 void CursorState::setIndex(const IndexDef& index) {
   stopAtEnd();
   if (!scans_.contains(&index)) {
-    sqlite3* db = connection_->db.get();
-    const std::string sqlName = sqlIndexName(*table_, index);
-    const std::string context = "index " + std::string(index.name) + " of " + describe();
-    if (!indexBelongsTo(db, sqlName, table_->name, context)) {
-      throw RuntimeError(ErrorCode::kUnknownIndex, context + " is missing");
-    }
-    const std::vector<std::string> columns = indexColumnsInDatabase(db, sqlName, context);
-    bool expected = columns.size() == index.columnCount;
-    for (std::size_t i = 0; expected && i < columns.size(); ++i) {
-      expected = compareCatalogueText(columns[i], table_->columns[static_cast<std::size_t>(index.columns[i])].name) == 0;
-    }
-    if (!expected) throw RuntimeError(ErrorCode::kUnknownIndex, context + " does not have the expected columns");
+    requireIndexInDatabase(connection_->db.get(), *table_, index, "index " + std::string(index.name) + " of " + describe());
     scans_.emplace(&index, IndexScans{});
   }
   index_ = &index;
@@ -155,32 +158,37 @@ void CursorState::moveLast() {
   start(scan(ScanKind::Last), -1);
 }
 
-void CursorState::turn(ScanKind kind, int direction) {
-  // Copy the current key and rowid before the new scan runs.
+std::vector<KeyValue> CursorState::currentKey() const {
   const IndexDef& index = selectedIndex();
-  std::vector<KeyValue> position;
+  std::vector<KeyValue> key;
   for (std::size_t i = 0; i < index.columnCount; ++i) {
     const int column = index.columns[i] + 1;
     switch (table_->columns[static_cast<std::size_t>(index.columns[i])].type) {
       case ColumnType::Text: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(active_, column));
-        const int length = sqlite3_column_bytes(active_, column);
-        position.emplace_back(std::string(text != nullptr ? text : "", static_cast<std::size_t>(length)));
+        const auto length = static_cast<std::size_t>(sqlite3_column_bytes(active_, column));
+        key.emplace_back(text != nullptr ? std::string(text, length) : std::string());
         break;
       }
       case ColumnType::Real64:
-        position.emplace_back(sqlite3_column_double(active_, column));
+        key.emplace_back(sqlite3_column_double(active_, column));
         break;
       default:
-        position.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(active_, column)));
+        key.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(active_, column)));
         break;
     }
   }
+  return key;
+}
+
+void CursorState::turn(ScanKind kind, int direction) {
+  // The current key and rowid are copied before the new scan runs.
+  const std::vector<KeyValue> key = currentKey();
   const sqlite3_int64 rowid = sqlite3_column_int64(active_, 0);
   stopAtEnd();
   sqlite3_stmt* statement = scan(kind);
-  bindKeys(statement, position);
-  sqlite3_bind_int64(statement, static_cast<int>(index.columnCount + 1), rowid);
+  bindKeys(statement, key);
+  sqlite3_bind_int64(statement, static_cast<int>(key.size() + 1), rowid);
   start(statement, direction);
 }
 

@@ -12,6 +12,8 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "catalogue/index_scan_sql.h"
 #include "catalogue/key_value.h"
@@ -56,6 +58,8 @@ private:
   void bindKeys(sqlite3_stmt* statement, std::span<const KeyValue> keys) const;
   // Steps `statement` once and makes it the position; at the end if no row.
   bool start(sqlite3_stmt* statement, int direction);
+  // Index column values of the current record.
+  std::vector<KeyValue> currentKey() const;
   // Continues with the opposite scan from the current record.
   void turn(ScanKind kind, int direction);
   void stopAtEnd();

@@ -17,7 +17,7 @@ public:
   KeyValue(T value) : value_(static_cast<std::int64_t>(value)) {}
   KeyValue(double value) : value_(value) {}
   KeyValue(std::string_view text) : value_(std::string(text)) {}
-  KeyValue(const char* text) : value_(std::string(text)) {}
+  KeyValue(const char* text) : value_(std::string(text != nullptr ? text : "")) {}
   KeyValue(const std::string& text) : value_(text) {}
 
   bool isText() const { return std::holds_alternative<std::string>(value_); }

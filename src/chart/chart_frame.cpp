@@ -63,8 +63,10 @@ void drawLegendBar(Program& program) {
 
 void drawChartFrame(Program& program) {
   Screen& screen = program.screen;
-  screen.fillScreen(3);
-  screen.floodFill(362, 336, 8, 8);  // the whole cyan screen turns dark grey
+  // Cleared to cyan and then flood-filled dark grey from (362, 336) with a
+  // dark-grey border: the fill reaches every pixel, so the screen is simply
+  // dark grey.
+  screen.fillScreen(8);
   screen.setTextRows(60);
   program.window.rowFactor = 1;
   screen.setPaletteEntry(10, 0x55, 0x55, 0xFF);

@@ -104,10 +104,11 @@ void declinationLines(Program& program, const StereographicFrame& grid, double e
   for (float dec = chartDec - 25; dec < chartDec + 25; dec += 5) {
     bool labelled = false;
     double ra = program.chart.chartRa - 4;
+    const DeclinationTerms parallel = declinationTerms(dec);
     do {
       screen.pollPoint();
       ra += 0.01;
-      const PixelPoint p = projectStereographic(ra, dec, grid);
+      const PixelPoint p = projectStereographic(ra, parallel, grid);
       if (p.x < 350 && blackPixel(screen, p.x, p.y)) {
         storeGridDot(program.gridDots, p.x, p.y);
         if (!labelled) {

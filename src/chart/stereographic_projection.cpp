@@ -11,11 +11,10 @@ namespace {
 
 // The two terms of the mapping before rounding: xi and yi relative to the
 // origin.
-ExactPixel offsetFromOrigin(double ra, double dec, const StereographicFrame& frame) {
-  const float s = static_cast<float>(dec) * geometry::kRadiansPerDegree;
+ExactPixel offsetFromOrigin(double ra, const DeclinationTerms& dec, const StereographicFrame& frame) {
   const float u = static_cast<float>((ra - frame.refRa) * geometry::kStereographicRadiansPerHour);
-  const float v = std::sin(s);
-  const float c = std::cos(s);
+  const float v = dec.sine;
+  const float c = dec.cosine;
   const float sinU = std::sin(u);
   const float cosU = std::cos(u);
   const float q = frame.sinRefDec;
@@ -49,7 +48,16 @@ StereographicFrame telescopePanelFrame(double refRa, double refDec, float fieldD
   return makeStereographicFrame(refRa, refDec, fieldDegrees, 200.0f, 590.0f, 105.0f);
 }
 
+DeclinationTerms declinationTerms(double dec) {
+  const float s = static_cast<float>(dec) * geometry::kRadiansPerDegree;
+  return {std::sin(s), std::cos(s)};
+}
+
 PixelPoint projectStereographic(double ra, double dec, const StereographicFrame& frame) {
+  return projectStereographic(ra, declinationTerms(dec), frame);
+}
+
+PixelPoint projectStereographic(double ra, const DeclinationTerms& dec, const StereographicFrame& frame) {
   const ExactPixel offset = offsetFromOrigin(ra, dec, frame);
   // Each term is rounded before the origin is added, and the sum again: with
   // the main chart's origin at y 171.5 the second rounding goes to even.
@@ -59,7 +67,7 @@ PixelPoint projectStereographic(double ra, double dec, const StereographicFrame&
 }
 
 ExactPixel projectStereographicExact(double ra, double dec, const StereographicFrame& frame) {
-  const ExactPixel offset = offsetFromOrigin(ra, dec, frame);
+  const ExactPixel offset = offsetFromOrigin(ra, declinationTerms(dec), frame);
   return {offset.x + frame.originX, offset.y + frame.originY};
 }
 

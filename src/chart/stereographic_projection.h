@@ -36,6 +36,15 @@ StereographicFrame telescopePanelFrame(double refRa, double refDec, float fieldD
 // sphere lands far off the screen (rnd holds it at +-1e9), never fails.
 PixelPoint projectStereographic(double ra, double dec, const StereographicFrame& frame);
 
+// The sine and cosine of a declination, worked out once for the many points
+// of one parallel (the grid's declination lines).
+struct DeclinationTerms {
+  float sine = 0.0f;
+  float cosine = 1.0f;
+};
+DeclinationTerms declinationTerms(double dec);
+PixelPoint projectStereographic(double ra, const DeclinationTerms& dec, const StereographicFrame& frame);
+
 // The same position before any rounding, for the inverse search of a click.
 ExactPixel projectStereographicExact(double ra, double dec, const StereographicFrame& frame);
 

@@ -37,13 +37,6 @@ std::string numberText(double value) { return formatReal(value, 16, 'D'); }
 
 std::string numberText(std::int64_t value) { return (value < 0 ? "" : " ") + std::to_string(value); }
 
-int rnd(double value) {
-  constexpr double kLimit = 1e9;
-  if (std::isnan(value)) return static_cast<int>(-kLimit);
-  if (value > kLimit) return static_cast<int>(kLimit);
-  if (value < -kLimit) return static_cast<int>(-kLimit);
-  return static_cast<int>(std::nearbyint(value));  // default rounding: halves to even
-}
 
 }  // namespace noctavel
 

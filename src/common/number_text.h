@@ -9,6 +9,7 @@
 // (" 4.5", " 3"). Values too large or small for plain digits take an exponent,
 // "E" for 32-bit and "D" for 64-bit reals (" 1.234568E+07").
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,7 +26,12 @@ inline std::string numberText(std::int16_t value) { return numberText(static_cas
 // Nearest integer, halves to the even neighbour (171.5 -> 172, 170.5 -> 170).
 // Values beyond any screen (or not a number) are held at +-1e9 so that callers
 // doing pixel arithmetic never overflow.
-int rnd(double value);
+inline int rnd(double value) {
+  constexpr double kLimit = 1e9;
+  if (!(value >= -kLimit)) return static_cast<int>(-kLimit);  // below the limit, or not a number
+  if (value > kLimit) return static_cast<int>(kLimit);
+  return static_cast<int>(std::nearbyint(value));  // default rounding: halves to even
+}
 
 }  // namespace noctavel
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/number_text.h"
-#include "scopes/memory_image.h"
+#include "scopes/panel_picture_cache.h"
 
 namespace noctavel {
 
@@ -28,7 +28,7 @@ std::string upper(std::string text) {
 }
 
 void drawPictures(Program& program) {
-  const ImageBlock picture = readMemoryImage(program.directory.require("scopes.grh"), kPanelPictureLimit);
+  const ImageBlock& picture = panelPicture(program.panelPicture, program.directory.require("scopes.grh"));
   program.screen.putImage(380, 0, picture, PutMode::Replace);
   program.screen.putImage(380, 201, picture, PutMode::Replace);
 }

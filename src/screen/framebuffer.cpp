@@ -82,29 +82,36 @@ void Framebuffer::drawCircle(int cx, int cy, double radius, int colour) {
 
 void Framebuffer::floodFill(int x, int y, int fill, int border) {
   border &= 15;
+  fill &= 15;
   if (!inside(x, y) || pixel(x, y) == border) return;
-  // Scanline fill over the pixels that are not the border colour; the visited
-  // map makes it end whatever the colours inside the region are.
-  std::vector<bool> visited(pixels_.size(), false);
-  std::vector<std::pair<int, int>> stack{{x, y}};
-  auto fillable = [&](int px, int py) {
-    return inside(px, py) && !visited[static_cast<size_t>(py) * kWidth + px] && pixel(px, py) != border;
+  // Scanline fill over the pixels that are not the border colour. When the
+  // fill is the border colour, filled pixels stop the fill by themselves;
+  // otherwise a visited map makes it end whatever colours lie inside.
+  const bool selfBounding = fill == border;
+  if (!selfBounding) visited_.assign(pixels_.size(), 0);
+  std::uint8_t* pix = pixels_.data();
+  auto open = [&](int px, int py) {
+    const size_t i = static_cast<size_t>(py) * kWidth + px;
+    return pix[i] != border && (selfBounding || !visited_[i]);
   };
+  std::vector<std::pair<int, int>> stack{{x, y}};
   while (!stack.empty()) {
     auto [sx, sy] = stack.back();
     stack.pop_back();
-    if (!fillable(sx, sy)) continue;
+    if (!open(sx, sy)) continue;
     int left = sx, right = sx;
-    while (fillable(left - 1, sy)) --left;
-    while (fillable(right + 1, sy)) ++right;
-    for (int px = left; px <= right; ++px) {
-      visited[static_cast<size_t>(sy) * kWidth + px] = true;
-      plot(px, sy, fill);
-    }
+    while (left > 0 && open(left - 1, sy)) --left;
+    while (right < kWidth - 1 && open(right + 1, sy)) ++right;
+    const size_t row = static_cast<size_t>(sy) * kWidth;
+    std::fill(pix + row + left, pix + row + right + 1, static_cast<std::uint8_t>(fill));
+    if (!selfBounding) std::fill(visited_.begin() + static_cast<long>(row) + left, visited_.begin() + static_cast<long>(row) + right + 1, 1);
     for (int ny : {sy - 1, sy + 1}) {
+      if (ny < 0 || ny >= kHeight) continue;
+      bool inRun = false;
       for (int px = left; px <= right; ++px) {
-        if (fillable(px, ny) && !fillable(px - 1, ny)) stack.emplace_back(px, ny);
-        else if (px == left && fillable(px, ny)) stack.emplace_back(px, ny);
+        const bool o = open(px, ny);
+        if (o && !inRun) stack.emplace_back(px, ny);
+        inRun = o;
       }
     }
   }
@@ -127,12 +134,16 @@ ImageBlock Framebuffer::getImage(int x1, int y1, int x2, int y2) const {
 }
 
 void Framebuffer::putImage(int x0, int y0, const ImageBlock& block, PutMode mode) {
-  for (int y = 0; y < block.height; ++y) {
-    for (int x = 0; x < block.width; ++x) {
-      const int px = x0 + x, py = y0 + y;
-      if (!inside(px, py)) continue;
-      const int value = block.at(x, y);
-      plot(px, py, mode == PutMode::Overlay ? (pixel(px, py) | value) : value);
+  // Only the part of the block that lands on the screen is touched.
+  const int firstX = std::max(0, -x0), lastX = std::min(block.width, kWidth - x0);
+  const int firstY = std::max(0, -y0), lastY = std::min(block.height, kHeight - y0);
+  for (int y = firstY; y < lastY; ++y) {
+    const std::uint8_t* from = block.pixels.data() + static_cast<size_t>(y) * block.width;
+    std::uint8_t* to = pixels_.data() + static_cast<size_t>(y0 + y) * kWidth + x0;
+    if (mode == PutMode::Replace) {
+      std::copy(from + firstX, from + lastX, to + firstX);  // blocks hold palette indices 0-15 only
+    } else {
+      for (int x = firstX; x < lastX; ++x) to[x] = static_cast<std::uint8_t>(to[x] | from[x]);
     }
   }
   ++generation_;

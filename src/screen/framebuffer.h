@@ -42,6 +42,7 @@ private:
   void plot(int x, int y, int colour);
 
   std::vector<std::uint8_t> pixels_;
+  std::vector<std::uint8_t> visited_;  // flood fill's work map, kept between fills
   std::uint64_t generation_ = 0;
 };
 

@@ -68,8 +68,16 @@ void HeadlessBackend::runChecksAndWaits() {
 
 std::optional<KeyEvent> HeadlessBackend::takeKey(PollKind kind,
                                                  const std::function<bool(const KeyEvent&)>& goesToTrap) {
-  tick();
   if (kind == PollKind::Key) {
+    tick();  // poll points inside drawing are not input polls: they take no time
+    if (releasePending_) {
+      // The key poll straight after a click belongs to the pass that is
+      // handling it; a later one means the program waits for a key, so the
+      // click counts as taken.
+      if (keyPollsSinceClick_++ == 0) return std::nullopt;
+      releasePending_ = false;
+      pointer_.buttons = 0;
+    }
     // Checks due before the next input run first: the program waits here.
     runChecksAndWaits();
     if (cursor_ < commands_.size() && !held()) {
@@ -112,6 +120,7 @@ PointerState HeadlessBackend::pollPointer() {
     if (const auto* click = std::get_if<script::Click>(&command.action)) {
       pointer_ = {click->buttons, click->x, click->y};
       releasePending_ = true;
+      keyPollsSinceClick_ = 0;
       advance();
       return pointer_;
     }

@@ -63,6 +63,7 @@ private:
   std::int64_t cursorSince_ = 0;
   PointerState pointer_;
   bool releasePending_ = false;
+  int keyPollsSinceClick_ = 0;
   int failures_ = 0;
 };
 

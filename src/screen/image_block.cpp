@@ -1,5 +1,7 @@
 #include "screen/image_block.h"
 
+#include <algorithm>
+
 namespace noctavel {
 
 namespace {
@@ -44,10 +46,15 @@ std::optional<ImageBlock> decodePlanar(std::span<const std::uint8_t> bytes) {
   const int rowBytes = planeRowBytes(block.width);
   std::size_t pos = 4;
   for (int y = 0; y < block.height; ++y) {
+    std::uint8_t* row = block.pixels.data() + static_cast<std::size_t>(y) * block.width;
     for (int plane = 0; plane < kPlanes; ++plane) {
-      for (int x = 0; x < block.width; ++x) {
-        if (bytes[pos + x / 8] & (0x80 >> (x % 8))) {
-          block.pixels[static_cast<std::size_t>(y) * block.width + x] |= static_cast<std::uint8_t>(1 << plane);
+      const std::uint8_t bit = static_cast<std::uint8_t>(1 << plane);
+      for (int b = 0; b < rowBytes; ++b) {
+        const std::uint8_t byte = bytes[pos + b];
+        if (byte == 0) continue;
+        const int x0 = b * 8, count = std::min(8, block.width - x0);
+        for (int i = 0; i < count; ++i) {
+          if (byte & (0x80 >> i)) row[x0 + i] |= bit;
         }
       }
       pos += rowBytes;

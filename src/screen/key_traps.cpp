@@ -73,6 +73,7 @@ bool KeyTraps::take(const KeyEvent& event) {
   const int n = trapFor(event);
   if (n == 0) return false;
   traps_[n].pressed = true;
+  anyPressed_ = true;
   return true;
 }
 
@@ -84,6 +85,7 @@ bool KeyTraps::anyDue() const {
 }
 
 void KeyTraps::runDue() {
+  if (!anyPressed_) return;  // the common case at every poll point
   for (Trap& t : traps_) {
     if (!t.pressed || t.state != State::Enabled || t.running || !t.handler) continue;
     t.pressed = false;
@@ -96,6 +98,8 @@ void KeyTraps::runDue() {
     t.running = true;
     t.handler();
   }
+  anyPressed_ = false;
+  for (const Trap& t : traps_) anyPressed_ = anyPressed_ || t.pressed;
 }
 
 }  // namespace noctavel

@@ -56,6 +56,7 @@ private:
   bool matches(const Trap& trap, const KeyEvent& event) const;
 
   std::array<Trap, kLastUserTrap + 1> traps_;
+  bool anyPressed_ = false;
 };
 
 }  // namespace noctavel

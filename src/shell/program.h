@@ -16,6 +16,7 @@
 #include "chart/plotted_tables.h"
 #include "common/working_directory.h"
 #include "output/printer_channel.h"
+#include "scopes/panel_picture_cache.h"
 #include "scopes/scope_setup.h"
 #include "screen/image_block.h"
 #include "screen/save_under.h"
@@ -94,6 +95,7 @@ struct Program {
   GridDots gridDots;
   DeepTypeToggle deepTypeToggle{};
   std::array<ImageBlock, 7> symbolImages;  // by deep-sky type 1..6
+  PanelPictureCache panelPicture;
 
   ConstellationTable constellations;
   ShowconTable showcon;

@@ -1,8 +1,9 @@
 #!/bin/sh
 # window_smoke.sh NOCTAVEL DATA_DIR
 # Starts the program in a real window under Xvfb, checks the title window,
-# presses a key and checks "Initializing variables", capturing the window
-# with ImageMagick each time; then asks the program to quit.
+# presses a key and checks "Initializing variables" and then the chart
+# screen, capturing the window with ImageMagick each time; then asks the
+# program to quit.
 set -u
 noctavel=$1 data=$2
 work=$(mktemp -d)
@@ -39,6 +40,14 @@ xvfb-run -a -s "-screen 0 1400x1100x24" sh -c '
   echo "init: $inside $outside"
   case "$inside" in *"0,0,170"*|*0000AA*) ;; *) echo "no initializing window: $inside"; kill $pid; exit 1;; esac
   case "$outside" in *"0,170,170"*|*00AAAA*) ;; *) echo "title window still shown: $outside"; kill $pid; exit 1;; esac
+  # After the 2-second pause the chart screen: the dark-grey background at
+  # logical (360, 200), the blue information box at logical (200, 400).
+  sleep 2.5
+  import -window "$wid" "$work/chart.png"
+  grey=$(pixel chart.png 720 400); box=$(pixel chart.png 400 800)
+  echo "chart: $grey $box"
+  case "$grey" in *"85,85,85"*|*555555*) ;; *) echo "no chart screen: $grey"; kill $pid; exit 1;; esac
+  case "$box" in *"0,0,170"*|*0000AA*) ;; *) echo "no information box: $box"; kill $pid; exit 1;; esac
   # SDL turns SIGTERM into a quit request: the program runs its exit path.
   kill -TERM $pid
   wait $pid

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "common/errors.h"
 #include "output/printer_channel.h"
 #include "shell/program.h"
 #include "support/test_screen.h"
@@ -26,19 +27,23 @@ public:
 };
 
 struct TestProgram {
-  explicit TestProgram(const std::string& script = "")
-      : screen(script), dir(freshDataDir()),
+  // Runs over a copy of the start-up fixtures, or of another data directory.
+  explicit TestProgram(const std::string& script = "",
+                       const std::filesystem::path& data = std::filesystem::path(NOCTAVEL_TEST_FIXTURES) / "startup")
+      : screen(script), dir(freshDataDir(data)),
         program(screen.screen, WorkingDirectory(dir), std::make_unique<RecordingPrinter>(),
                 {"Noctavel Sky Atlas v1.0", "  Test catalogue line  "}) {}
   ~TestProgram() { std::filesystem::remove_all(dir); }
 
-  static std::filesystem::path freshDataDir() {
+  static std::filesystem::path freshDataDir(const std::filesystem::path& data) {
     static int counter = 0;
     const auto dir = std::filesystem::temp_directory_path() /
                      ("noctavel-program-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
     std::filesystem::remove_all(dir);
-    std::filesystem::copy(std::filesystem::path(NOCTAVEL_TEST_FIXTURES) / "startup", dir,
-                          std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(dir);
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+      if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), dir / entry.path().filename());
+    }
     return dir;
   }
   RecordingPrinter& printer() { return static_cast<RecordingPrinter&>(*program.printer); }
