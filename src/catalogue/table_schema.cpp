@@ -1,5 +1,7 @@
 #include "catalogue/table_schema.h"
 
+#include "common/text_case.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -62,11 +64,6 @@ constexpr TableDef kTables[] = {
     {TableKind::Deep, "Deep", kDeepColumns, kDeepIndexes},
 };
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 std::string_view sqlType(ColumnType type) {
   switch (type) {
@@ -94,21 +91,21 @@ const TableDef& tableDef(TableKind kind) {
 
 const TableDef* findTable(std::string_view name) {
   for (const TableDef& table : kTables) {
-    if (sameIgnoringCase(table.name, name)) return &table;
+    if (equalIgnoringCase(table.name, name)) return &table;
   }
   return nullptr;
 }
 
 const IndexDef* findIndex(const TableDef& table, std::string_view name) {
   for (const IndexDef& index : table.indexes) {
-    if (sameIgnoringCase(index.name, name)) return &index;
+    if (equalIgnoringCase(index.name, name)) return &index;
   }
   return nullptr;
 }
 
 int findColumn(const TableDef& table, std::string_view name) {
   for (std::size_t i = 0; i < table.columns.size(); ++i) {
-    if (sameIgnoringCase(table.columns[i].name, name)) return static_cast<int>(i);
+    if (equalIgnoringCase(table.columns[i].name, name)) return static_cast<int>(i);
   }
   return -1;
 }

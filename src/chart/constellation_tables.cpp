@@ -4,16 +4,11 @@
 #include <cctype>
 
 #include "chart/field_reader.h"
+#include "common/text_case.h"
 
 namespace noctavel {
 
 namespace {
-std::string upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
 template <typename Table, typename Entry = typename Table::value_type>
 void readPairs(const WorkingDirectory& directory, std::string_view name, Table& table,
                std::string Entry::*first, std::string Entry::*second) {
@@ -40,9 +35,9 @@ std::optional<std::string> constellationFullName(const ConstellationTable& table
 }
 
 std::optional<std::string> constellationAbbreviationFor(const ConstellationTable& table, std::string_view text) {
-  const std::string wanted = upper(text);
+  const std::string wanted = upperCase(text);
   for (const ConstellationEntry& entry : table) {
-    if (!entry.fullName.empty() && upper(entry.fullName).find(wanted) != std::string::npos) return entry.abbreviation;
+    if (!entry.fullName.empty() && upperCase(entry.fullName).find(wanted) != std::string::npos) return entry.abbreviation;
   }
   return std::nullopt;
 }
@@ -50,9 +45,9 @@ std::optional<std::string> constellationAbbreviationFor(const ConstellationTable
 std::string expandStarDesignation(const ShowconTable& table, std::string_view designation) {
   std::string trimmed(designation.substr(0, designation.find_last_not_of(' ') + 1));
   if (designation.find_last_not_of(' ') == std::string_view::npos) trimmed.clear();
-  const std::string last = upper(trimmed.size() >= 3 ? std::string_view(trimmed).substr(trimmed.size() - 3) : trimmed);
+  const std::string last = upperCase(trimmed.size() >= 3 ? std::string_view(trimmed).substr(trimmed.size() - 3) : trimmed);
   for (const ShowconEntry& entry : table) {
-    if (upper(entry.suffix) == last && trimmed.size() >= 3) {
+    if (upperCase(entry.suffix) == last && trimmed.size() >= 3) {
       return trimmed.substr(0, trimmed.size() - 3) + entry.expansion;
     }
   }

@@ -1,5 +1,7 @@
 #include "chart/deep_symbols.h"
 
+#include "common/text_case.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <string>
@@ -7,9 +9,8 @@
 namespace noctavel {
 
 int deepSkyType(std::string_view typeText) {
-  std::string type(typeText.substr(0, typeText.find_last_not_of(' ') + 1));
-  if (typeText.find_last_not_of(' ') == std::string_view::npos) type.clear();
-  for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const size_t end = typeText.find_last_not_of(' ');
+  const std::string type = end == std::string_view::npos ? std::string() : upperCase(typeText.substr(0, end + 1));
   static constexpr std::string_view kTypes[] = {"GALAXY",           "OPEN CLUSTER", "GLOBULAR CLUSTER",
                                                 "PLANETARY NEBULA", "DARK NEBULA",  "BRIGHT NEBULA"};
   for (int k = 0; k < 6; ++k) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "chart/data_file_lookup.h"
+#include "common/data_file_lookup.h"
 #include "common/errors.h"
 
 namespace noctavel {

@@ -1,35 +1,16 @@
 #include "common/working_directory.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
+#include "common/data_file_lookup.h"
 #include "common/errors.h"
 
 namespace noctavel {
 
-namespace {
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-}  // namespace
-
-bool WorkingDirectory::isPlainName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
-         name.find('\\') == std::string_view::npos && name.find('\0') == std::string_view::npos;
-}
+bool WorkingDirectory::isPlainName(std::string_view name) { return noctavel::isPlainName(name); }
 
 std::optional<std::filesystem::path> WorkingDirectory::find(std::string_view name) const {
-  if (!isPlainName(name)) return std::nullopt;
-  std::error_code error;
-  const std::filesystem::path exact = directory_ / std::string(name);
-  if (std::filesystem::is_regular_file(exact, error)) return exact;
-  for (const auto& entry : std::filesystem::directory_iterator(directory_, error)) {
-    if (sameIgnoringCase(entry.path().filename().string(), name) && entry.is_regular_file(error)) return entry.path();
-  }
-  return std::nullopt;
+  return findFileIgnoringCase(directory_, name);
 }
 
 std::filesystem::path WorkingDirectory::require(std::string_view name) const {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/number_text.h"
+#include "common/text_case.h"
 #include "scopes/panel_picture_cache.h"
 
 namespace noctavel {
@@ -19,11 +20,6 @@ const std::string kDegreeSign(1, static_cast<char>(248));
 std::string bareNumber(float value) {
   std::string text = numberText(value);
   if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-  return text;
-}
-
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
 }
 
@@ -114,9 +110,9 @@ void drawTelescopePanel(Program& program) {
   drawValueBox(screen, 1);
   drawValueBox(screen, 25);
   screen.printAt(2, kLabelColumn, setup.finderField + kDegreeSign);
-  screen.printAt(3, kLabelColumn, upper(setup.finderOrientation));
+  screen.printAt(3, kLabelColumn, upperCase(setup.finderOrientation));
   screen.printAt(4, kLabelColumn, "ML" + numberText(setup.finderMagLimit));
-  screen.printAt(27, kLabelColumn, upper(setup.mainOrientation));
+  screen.printAt(27, kLabelColumn, upperCase(setup.mainOrientation));
   screen.printAt(26, kLabelColumn, setup.mainField + kDegreeSign);
   screen.printAt(28, kLabelColumn, "ML" + numberText(setup.mainMagLimit));
 }

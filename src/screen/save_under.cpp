@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "common/data_file_lookup.h"
 #include "common/errors.h"
 
 namespace noctavel {
@@ -47,10 +48,6 @@ private:
   size_t pos_ = 0;
 };
 
-bool plainFileName(std::string_view name) {
-  return !name.empty() && name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
-         name != "." && name != "..";
-}
 }  // namespace
 
 void SaveUnderFiles::capture(const Screen& screen, int slot, int x1, int y1, int x2, int y2) const {
@@ -82,7 +79,7 @@ void SaveUnderFiles::capture(const Screen& screen, int slot, int x1, int y1, int
 
 void SaveUnderFiles::restore(Screen& screen, std::string_view file, int x, int y) const {
   const std::string name(file);
-  if (!plainFileName(name)) throw RuntimeError(ErrorCode::kPathAccessError, "not a file of the working directory: " + name);
+  if (!isPlainName(name)) throw RuntimeError(ErrorCode::kPathAccessError, "not a file of the working directory: " + name);
   std::ifstream stream(directory_ / name, std::ios::binary);
   if (!stream) throw RuntimeError(ErrorCode::kFileNotFound, name + " not found");
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());

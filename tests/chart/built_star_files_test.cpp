@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/data_file_lookup.h"
+#include "common/data_file_lookup.h"
 #include "chart/star_files.h"
 #include "faint_star_table.h"
 #include "star_file_builder.h"

@@ -1,23 +1,19 @@
-#include "chart/data_file_lookup.h"
+#include "common/data_file_lookup.h"
 
-#include <algorithm>
+#include "common/text_case.h"
+
 #include <system_error>
 
 namespace noctavel {
 
 namespace {
-char foldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return foldCase(x) == foldCase(y); });
-}
+}  // namespace
 
 bool isPlainName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
          name.find('\\') == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
-}  // namespace
 
 std::optional<std::filesystem::path> findFileIgnoringCase(const std::filesystem::path& directory,
                                                           std::string_view name) {
