@@ -169,10 +169,17 @@ void identify(Program& program, int x, int y) {
   for (int n = 1; n <= PlottedObjectTable::kEntries; ++n) {
     const PlottedObject& entry = program.plottedObjects.entries[n];
     if (!near(x, y, entry.x, entry.y)) continue;
-    program.shell.pageJustShown = 1;
+    // Entries cleared for a new drawing sit at (0, 0) with whatever name
+    // they held: a name the catalogue does not have is no object, not an
+    // error.
     const TableCursor deep = db.openTable("stardata.dbf", "Deep");
     db.setIndex(deep, "DeepObject");
     db.seekEqual(deep, {std::string_view(entry.name.data(), entry.name.size())});
+    if (db.atEnd(deep)) {
+      db.closeTable(deep);
+      continue;
+    }
+    program.shell.pageJustShown = 1;
     db.retrieve(deep);
     db.closeTable(deep);
     screen.setTextColour(15, screen.textBackground());

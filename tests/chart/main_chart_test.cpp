@@ -118,6 +118,25 @@ TEST(Identify, AClickOnAStarNamesItAndAClickOnNothingSaysSo) {
   EXPECT_EQ(t.screen.textAt(48, 4, 20), "  No object selected");
 }
 
+TEST(Identify, AStarAndAnObjectUnderOneClickShowBothPagesStarFirst) {
+  RealChart t(5.0, 0.0f);
+  plotMainChart(t.program);
+  std::vector<std::string> pages;
+  t.program.activities.showStarPage = [&](Program&, std::int32_t) { pages.push_back("star"); };
+  t.program.activities.showObjectPage = [&](Program& p) {
+    pages.push_back(std::string(p.catalogue.currentObject.OBJECT.trimmed()));
+  };
+  const auto* rigel = t.plotted(34085);
+  PlottedObject& entry = t.program.plottedObjects.entries[PlottedObjectTable::kEntries];
+  entry.name.fill(' ');
+  std::copy_n("M42", 3, entry.name.begin());
+  entry.x = static_cast<std::int16_t>((*rigel)[1] + 1);
+  entry.y = static_cast<std::int16_t>((*rigel)[2]);
+  identify(t.program, (*rigel)[1], (*rigel)[2]);
+  EXPECT_EQ(pages, (std::vector<std::string>{"star", "M42"})) << "the object in entry 1000 is found too";
+  EXPECT_EQ(t.program.shell.selectedObjectKind, 1);
+}
+
 TEST(RightClick, CentresTheTelescopeFieldOnTheClickedSky) {
   RealChart t(5.0, 0.0f);
   plotMainChart(t.program);
@@ -125,6 +144,46 @@ TEST(RightClick, CentresTheTelescopeFieldOnTheClickedSky) {
   rightClick(t.program, (*betelgeuse)[1], (*betelgeuse)[2]);
   EXPECT_NEAR(t.program.chart.fieldRa, 5.92, 0.01);
   EXPECT_NEAR(t.program.chart.fieldDec, 7.41, 0.1);
+}
+
+TEST(LeftClickDispatch, PixelsBesideTheButtonsIdentify) {
+  RealChart t(5.0, 0.0f);
+  plotMainChart(t.program);
+  int scopes = 0;
+  t.program.activities.editScopeSetup = [&](Program&) { ++scopes; };
+  for (auto [x, y] : {std::pair{417, 419}, {480, 435}, {612, 455}}) {
+    t.screen.screen.printAt(48, 4, std::string(20, ' '));
+    leftClick(t.program, x, y);
+    EXPECT_EQ(t.screen.textAt(48, 4, 20), "  No object selected") << x << "," << y;
+  }
+  t.screen.screen.printAt(48, 4, std::string(20, ' '));
+  leftClick(t.program, 571, 456);  // the legend bar's REPLOT
+  EXPECT_EQ(t.screen.textAt(48, 4, 20), std::string(20, ' '));
+  EXPECT_EQ(scopes, 0);
+}
+
+// Clicks all over the chart screen, left and right, on a stereographic and a
+// polar chart: every one must come back, with the field centre a real sky
+// position. (The Plot button and the Exit box are left out: they prompt and
+// end the program.)
+TEST(ClickSweep, EveryPixelOfTheScreenIsSafeToClick) {
+  for (auto [ra, dec] : {std::pair{5.0, 0.0f}, std::pair{0.0, 80.0f}}) {
+    RealChart t(ra, dec);
+    if (std::fabs(dec) > 75) plotPolarMainChart(t.program);
+    else plotMainChart(t.program);
+    t.program.shell.scopeViewSelector = std::fabs(dec) > 75 ? 1.0f : 2.0f;
+    for (int y = 0; y < 480; y += 11) {
+      for (int x = 0; x < 640; x += 11) {
+        const bool plotButton = x >= 418 && x <= 480 && y >= 436 && y <= 451;
+        const bool exitBox = x > 570 && x < 612 && y > 432 && y < 456;
+        if (!plotButton && !exitBox) leftClick(t.program, x, y);
+        rightClick(t.program, x, y);
+        ASSERT_TRUE(std::isfinite(t.program.chart.fieldRa) && std::isfinite(t.program.chart.fieldDec)) << x << "," << y;
+        ASSERT_GE(t.program.chart.fieldDec, -90.0f);
+        ASSERT_LE(t.program.chart.fieldDec, 90.0f);
+      }
+    }
+  }
 }
 
 }  // namespace
