@@ -13,6 +13,7 @@ namespace noctavel {
 
 namespace {
 constexpr auto kFrameInterval = std::chrono::milliseconds(15);
+constexpr auto kTrapPollInterval = std::chrono::milliseconds(1);
 
 std::string scanKey(int code) { return std::string(1, '\0') + static_cast<char>(code); }
 
@@ -135,8 +136,14 @@ void WindowBackend::presentIfDue(bool force) {
 }
 
 std::optional<KeyEvent> WindowBackend::takeKey(PollKind kind, const std::function<bool(const KeyEvent&)>& goesToTrap) {
-  pumpEvents();
-  presentIfDue(false);
+  // Poll points inside drawing come thousands of times a chart: there the
+  // window's events are fetched at most once a millisecond.
+  const auto now = std::chrono::steady_clock::now();
+  if (kind == PollKind::Key || now - lastPump_ >= kTrapPollInterval) {
+    lastPump_ = now;
+    pumpEvents();
+    presentIfDue(false);
+  }
   if (kind == PollKind::Key) {
     if (keys_.empty()) return std::nullopt;
     KeyEvent event = keys_.front();

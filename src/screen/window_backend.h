@@ -52,6 +52,7 @@ private:
   std::vector<std::uint32_t> rgba_;
   std::uint64_t shownGeneration_ = ~0ull;
   std::chrono::steady_clock::time_point lastPresent_{};
+  std::chrono::steady_clock::time_point lastPump_{};
 
   std::deque<KeyEvent> keys_;
   PointerState pointer_;

@@ -5,7 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,11 +19,17 @@ namespace {
 constexpr std::size_t kLineLength = 46;
 constexpr std::uintmax_t kStarRecordBytes = 17;
 
+// The records of the faint-star file; an all-zero first record (the file's
+// positioning record) is no star.
 std::optional<std::uintmax_t> starCount(const std::filesystem::path& dataDir) {
   std::error_code error;
-  const auto size = std::filesystem::file_size(dataDir / "sao.dat", error);
-  if (error || size == 0) return std::nullopt;
-  return size / kStarRecordBytes;
+  const std::filesystem::path file = dataDir / "sao.dat";
+  const auto size = std::filesystem::file_size(file, error);
+  if (error || size < kStarRecordBytes) return std::nullopt;
+  char first[kStarRecordBytes] = {};
+  std::ifstream(file, std::ios::binary).read(first, sizeof first);
+  const bool blankFirst = std::all_of(std::begin(first), std::end(first), [](char c) { return c == 0; });
+  return size / kStarRecordBytes - (blankFirst ? 1 : 0);
 }
 
 std::optional<std::uintmax_t> deepSkyCount(const std::filesystem::path& dataDir) {
