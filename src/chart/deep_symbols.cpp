@@ -26,13 +26,15 @@ void drawStarDot(Screen& screen, int x, int y, int radius, int colour) {
 
 void drawDeepSymbol(Screen& screen, const std::array<ImageBlock, 7>& symbols, int type, int x, int y,
                     SymbolPanel panel) {
+  // y is the panel's y: the stereographic main-scope panel is drawn 200
+  // pixels lower, the "other object" dot as well as the images.
+  const int shift = panel == SymbolPanel::StereoMainScope ? 200 : 0;
   if (type >= 1 && type <= 6) {
-    const int shift = panel == SymbolPanel::StereoMainScope ? 200 : 0;
     screen.putImage(x - 4, std::abs(y - 4) + shift, symbols[type], PutMode::Overlay);
     return;
   }
   const int colour = panel == SymbolPanel::StereoFinder ? 5 : 13;
-  drawStarDot(screen, x, y, 1, colour);
+  drawStarDot(screen, x, y + shift, 1, colour);
 }
 
 }  // namespace noctavel

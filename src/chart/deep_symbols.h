@@ -21,8 +21,9 @@ int deepSkyType(std::string_view typeText);
 // A disc of the radius filled with its colour; radius 0 is a single pixel.
 void drawStarDot(Screen& screen, int x, int y, int radius, int colour);
 
-// The type's symbol (images by type 1..6) centred on (x, y), OR-ed into the
-// screen; type 7 is a small filled circle.
+// The type's symbol (images by type 1..6) centred on panel pixel (x, y),
+// OR-ed into the screen; type 7 is a small filled circle. On the
+// stereographic main-scope panel both land 200 pixels lower.
 void drawDeepSymbol(Screen& screen, const std::array<ImageBlock, 7>& symbols, int type, int x, int y,
                     SymbolPanel panel);
 

@@ -18,6 +18,7 @@ void enableChartKeyTraps(Program& program) {
   traps.bind(kTrapF2, [&program] { toggleGridDots(program); });
   traps.enable(kTrapF2);
   if (program.activities.printScreen) {
+    // Bound at start-up too; bound again here for a start-up the error trap cut short.
     traps.bind(kTrapF1, [&program] { program.activities.printScreen(program); });
     traps.enable(kTrapF1);
   }

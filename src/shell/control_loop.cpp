@@ -3,6 +3,7 @@
 #include <new>
 
 #include "common/errors.h"
+#include "shell/activities.h"
 #include "shell/error_trap.h"
 #include "shell/key_handlers.h"
 #include "shell/startup.h"
@@ -11,6 +12,7 @@ namespace noctavel {
 
 int runProgram(Program& program) {
   program.screen.onCloseRequest([&program] { exitProgram(program); });
+  installActivities(program);
   ErrorTrap trap(program);
   bool startingUp = true;
   try {

@@ -14,6 +14,8 @@
 #include "chart/chart_view.h"
 #include "chart/constellation_tables.h"
 #include "chart/plotted_tables.h"
+#include "chart/star_files.h"
+#include "chart/sao_star_record.h"
 #include "common/working_directory.h"
 #include "output/printer_channel.h"
 #include "scopes/panel_picture_cache.h"
@@ -91,7 +93,14 @@ struct Program {
 
   PlottedStarTable mainChartStars;
   PlottedStarTable telescopeStars;
+  // Record copies of the telescope stars, by entry (1-based, 1000 slots).
+  std::array<StarsRecord, 1001> telescopeStarRecords{};
+  std::array<SaoStarRecord, 1001> telescopeSaoRecords{};
   PlottedObjectTable plottedObjects;
+  // The faint-star files the telescope views' last drawing left open until
+  // the next closeAllTables.
+  std::optional<StarFiles> telescopeStarFiles;
+  int telescopeStarFilesHook = 0;
   GridDots gridDots;
   DeepTypeToggle deepTypeToggle{};
   std::array<ImageBlock, 7> symbolImages;  // by deep-sky type 1..6

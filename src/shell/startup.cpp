@@ -79,9 +79,11 @@ void startUp(Program& program) {
   program.shell.unexpectedErrorCount = 0;
   delaySeconds(screen, 2.0f);
 
-  // F1 is bound to printing once the print handler exists; it is enabled by
-  // the chart-centre step only.
   installEscTraps(program);
+  // F1 prints the screen; the chart-centre step enables it.
+  if (program.activities.printScreen) {
+    screen.keyTraps().bind(kTrapF1, [&program] { program.activities.printScreen(program); });
+  }
 
   program.chart.chartRa = 5.0;
   program.chart.chartDec = 0.0f;

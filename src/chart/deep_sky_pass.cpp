@@ -1,0 +1,93 @@
+#include "chart/deep_sky_pass.h"
+
+#include <algorithm>
+
+#include "chart/deep_symbols.h"
+#include "chart/polar_projection.h"
+#include "chart/stereographic_projection.h"
+
+namespace noctavel {
+
+namespace {
+
+SymbolPanel symbolPanelFor(PanelCode code, bool polar) {
+  if (polar) return SymbolPanel::Polar;
+  return code == PanelCode::Finder ? SymbolPanel::StereoFinder : SymbolPanel::StereoMainScope;
+}
+
+void recordObject(PlottedObjectTable& table, const DeepRecord& object, int x, int y) {
+  if (table.count < 1 || table.count > PlottedObjectTable::kEntries) return;
+  PlottedObject& entry = table.entries[table.count];
+  const std::string_view name = object.OBJECT.view();
+  std::copy_n(name.begin(), std::min(name.size(), entry.name.size()), entry.name.begin());
+  entry.x = static_cast<std::int16_t>(x);
+  entry.y = static_cast<std::int16_t>(y);
+  ++table.count;
+}
+
+// Tries one record of a walk: the limit, the projection and the circle.
+template <typename Project>
+void tryObject(Program& program, const FieldPanel& panel, bool polar, const DeepRecord& object, Project project) {
+  if (!passesDeepSkyLimit(program.scopes, object)) return;
+  const PixelPoint p = project(object.RA, object.DEC);
+  if (outsideFieldCircle(p.x, p.y, panel.circleCentre.x, panel.circleCentre.y)) return;
+  plotDeepObject(program, panel.code, polar, p, object);
+}
+
+}  // namespace
+
+bool passesDeepSkyLimit(const ScopeSetup& setup, const DeepRecord& object) {
+  if (setup.objectMagLimitOn == 0) return true;
+  return !(static_cast<float>(object.MAG) / 10.0f > setup.mainMagLimit || object.MAG == kUnknownMagnitude);
+}
+
+void plotDeepObject(Program& program, PanelCode code, bool polar, PixelPoint at, const DeepRecord& object) {
+  const int type = deepSkyType(object.TYPE.view());
+  const PixelPoint p = orientFieldPoint(code, at, program.scopes.finderOrientation, program.scopes.mainOrientation);
+  const int y = screenY(code, p.y);
+  if (program.deepTypeToggle[type] == type) {
+    drawDeepSymbol(program.screen, program.symbolImages, type, p.x, p.y, symbolPanelFor(code, polar));
+  }
+  recordObject(program.plottedObjects, object, p.x, y);
+}
+
+void deepSkyPassStereo(Program& program, TableCursor deep, const FieldPanel& panel, RaSlice slice) {
+  CatalogueDb& db = program.catalogue;
+  auto project = [&](double ra, double dec) { return projectStereographic(ra, dec, panel.frame); };
+  db.seekGreaterOrEqual(deep, {slice.startRa});
+  double ra = 0.0;
+  do {
+    program.screen.pollPoint();
+    if (db.atEnd(deep)) {
+      db.seekGreaterOrEqual(deep, {0.0});
+      slice.endRa -= 24.0;
+      if (db.atEnd(deep)) return;  // an empty table
+    }
+    db.retrieve(deep);
+    const DeepRecord& object = db.currentObject;
+    tryObject(program, panel, false, object, project);
+    ra = object.RA;
+    db.moveNext(deep);
+  } while (slice.endRa > ra);
+}
+
+void deepSkyPassPolar(Program& program, TableCursor deep, const FieldPanel& panel, const DecSlice& slice) {
+  CatalogueDb& db = program.catalogue;
+  auto project = [&](double ra, double dec) { return projectPolarField(ra, dec, panel.polarFrame); };
+  db.seekGreaterOrEqual(deep, {static_cast<double>(slice.startDec)});
+  if (db.atEnd(deep)) db.moveLast(deep);
+  // The walk also ends at either end of the index, which a slice reaches
+  // only with a field wider than the sky between it and the pole.
+  while (!db.atEnd(deep)) {
+    program.screen.pollPoint();
+    db.retrieve(deep);
+    const DeepRecord& object = db.currentObject;
+    tryObject(program, panel, true, object, project);
+    const double dec = object.DEC;
+    if (slice.descending) db.movePrevious(deep);
+    else db.moveNext(deep);
+    if (slice.endsAfter(dec)) return;
+  }
+}
+
+}  // namespace noctavel

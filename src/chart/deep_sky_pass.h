@@ -1,0 +1,29 @@
+#pragma once
+// The deep-sky pass of the telescope views: the objects of the Deep table
+// inside a panel's field circle, drawn as type symbols while their type is
+// switched on in the legend, and recorded whether drawn or not so that a
+// click on their place opens their page.
+
+#include "catalogue/catalogue_db.h"
+#include "chart/field_panel.h"
+#include "chart/telescope_walk.h"
+#include "shell/program.h"
+
+namespace noctavel {
+
+// Mirrors an object at panel pixel `at` (inside the circle), draws its
+// symbol when its type is shown and records it in the next entry of the
+// plotted-object table at its screen position. Once the table's 1000
+// entries are used, objects are still drawn but no longer recorded.
+void plotDeepObject(Program& program, PanelCode code, bool polar, PixelPoint at, const DeepRecord& object);
+
+// False when the deep-sky limit switch is on and the object is fainter than
+// the main-scope limit or of unknown magnitude.
+bool passesDeepSkyLimit(const ScopeSetup& setup, const DeepRecord& object);
+
+// Stereographic panels, over the open Deep cursor ordered by DeepRADec.
+void deepSkyPassStereo(Program& program, TableCursor deep, const FieldPanel& panel, RaSlice slice);
+// Polar panels, over the Deep cursor ordered by DeepDec.
+void deepSkyPassPolar(Program& program, TableCursor deep, const FieldPanel& panel, const DecSlice& slice);
+
+}  // namespace noctavel

@@ -1,0 +1,135 @@
+#include "chart/telescope_star_pass.h"
+
+#include "chart/deep_symbols.h"
+#include "chart/polar_projection.h"
+#include "chart/star_symbol.h"
+#include "chart/stereographic_projection.h"
+
+namespace noctavel {
+
+namespace {
+
+// The faint stars of the stereographic main-scope panel are kept to a
+// circle of their own, a little up and left of the others'.
+constexpr PixelPoint kMainScopeFaintCircle{490, 88};
+
+// Stars brighter than this come from the catalogue, not the star files; it
+// also keeps the empty records read past a file's end off the screen.
+constexpr float kFaintestBrightMagnitude = 1.0f;
+
+bool withinFaintLimits(float magnitude, float magLimit) {
+  return !(magnitude > magLimit || magnitude < kFaintestBrightMagnitude);
+}
+
+// Draws the dot and returns the next free entry of the table, or 0 when the
+// table is full.
+int drawAndTakeEntry(Program& program, PanelCode code, PixelPoint at, float magnitude, std::string_view spectral,
+                     std::int32_t source) {
+  const StarDot dot = starSymbol(magnitude, spectral, program.shell.magnitudeOffset);
+  const PixelPoint p = orientFieldPoint(code, at, program.scopes.finderOrientation, program.scopes.mainOrientation);
+  const int y = screenY(code, p.y);
+  drawStarDot(program.screen, p.x, y, dot.radius, dot.colour);
+  PlottedStarTable& table = program.telescopeStars;
+  if (table.count < 1 || table.count > PlottedStarTable::kEntries) return 0;
+  const int n = table.count;
+  table.entries[n] = {source, p.x, y};
+  ++table.count;
+  return n;
+}
+
+bool outside(PixelPoint p, PixelPoint centre) { return outsideFieldCircle(p.x, p.y, centre.x, centre.y); }
+
+}  // namespace
+
+void plotTelescopeStar(Program& program, PanelCode code, PixelPoint at, const StarsRecord& star) {
+  const std::string_view spectral = star.SPECTRALTYPE.view().substr(2, 2);
+  const int n = drawAndTakeEntry(program, code, at, static_cast<float>(star.VISMAG) / 10.0f, spectral, 0);
+  if (n > 0) program.telescopeStarRecords[n] = star;
+}
+
+void plotTelescopeStar(Program& program, PanelCode code, PixelPoint at, const SaoStarRecord& star) {
+  const int n = drawAndTakeEntry(program, code, at, star.magnitude(), star.spectralText(), 1);
+  if (n > 0) program.telescopeSaoRecords[n] = star;
+}
+
+void brightStarPassStereo(Program& program, TableCursor stars, const FieldPanel& panel, RaSlice slice) {
+  CatalogueDb& db = program.catalogue;
+  db.seekGreaterOrEqual(stars, {slice.startRa});
+  double ra = 0.0;
+  do {
+    program.screen.pollPoint();
+    if (db.atEnd(stars)) {
+      // The slice reaches past 24 hours: go on from 0 hours.
+      db.seekGreaterOrEqual(stars, {0.0});
+      slice.endRa -= 24.0;
+      if (db.atEnd(stars)) return;  // an empty table
+    }
+    db.retrieve(stars);
+    const StarsRecord& star = db.currentStar;
+    const PixelPoint p = projectStereographic(star.RA, star.DEC, panel.frame);
+    if (!outside(p, panel.circleCentre)) plotTelescopeStar(program, panel.code, p, star);
+    ra = star.RA;
+    db.moveNext(stars);
+  } while (slice.endRa > ra);
+}
+
+void faintStarPassStereo(Program& program, StarFiles& files, const FieldPanel& panel, RaSlice slice, float magLimit) {
+  const PixelPoint circle = panel.code == PanelCode::Finder ? panel.circleCentre : kMainScopeFaintCircle;
+  files.startRaWalk(slice.startRa);
+  int wraps = 0;
+  while (true) {
+    program.screen.pollPoint();
+    const RaWalkStep step = files.nextRaStar();
+    if (step.wrapped) {
+      slice.endRa -= 24.0;
+      // A second wrap has read every record once: with no star the limits
+      // let through (an empty file, a limit below 1.0) the end test never
+      // comes.
+      if (++wraps > 1) return;
+    }
+    const float magnitude = step.star.magnitude();
+    if (!withinFaintLimits(magnitude, magLimit)) continue;  // no end test for these
+    const double ra = step.star.rightAscensionHours();
+    const PixelPoint p = projectStereographic(ra, step.star.declinationDegrees(), panel.frame);
+    if (!outside(p, circle)) plotTelescopeStar(program, panel.code, p, step.star);
+    if (!(slice.endRa > ra)) return;
+  }
+}
+
+void brightStarPassPolar(Program& program, TableCursor stars, const FieldPanel& panel, const DecSlice& slice) {
+  CatalogueDb& db = program.catalogue;
+  db.seekGreaterOrEqual(stars, {static_cast<double>(slice.startDec)});
+  if (db.atEnd(stars)) db.moveLast(stars);
+  while (!db.atEnd(stars)) {
+    program.screen.pollPoint();
+    db.retrieve(stars);
+    const StarsRecord& star = db.currentStar;
+    const PixelPoint p = projectPolarField(star.RA, star.DEC, panel.polarFrame);
+    if (!outside(p, panel.circleCentre)) plotTelescopeStar(program, panel.code, p, star);
+    const double dec = star.DEC;
+    if (slice.descending) db.movePrevious(stars);
+    else db.moveNext(stars);
+    if (slice.endsAfter(dec)) return;
+  }
+}
+
+void faintStarPassPolar(Program& program, StarFiles& files, const FieldPanel& panel, const DecSlice& slice,
+                        float magLimit) {
+  SaoStarRecord star = files.startPolarWalk(slice.startDec);
+  while (true) {
+    if (panel.code == PanelCode::Finder) spin(program);
+    else program.screen.pollPoint();
+    // A read past the end of the file gives an empty record: the file is
+    // done whatever the end test says (a slice beyond the polar region).
+    if (star == SaoStarRecord{}) return;
+    const double dec = star.declinationDegrees();
+    if (withinFaintLimits(star.magnitude(), magLimit)) {
+      const PixelPoint p = projectPolarField(star.rightAscensionHours(), dec, panel.polarFrame);
+      if (!outside(p, panel.circleCentre)) plotTelescopeStar(program, panel.code, p, star);
+    }
+    if (slice.endsAfter(dec)) return;
+    star = files.nextPolarStar();
+  }
+}
+
+}  // namespace noctavel

@@ -1,0 +1,35 @@
+#pragma once
+// The star passes of the telescope views: the bright stars of the catalogue
+// and the faint stars of the star files, drawn with the star dot rule,
+// mirrored as the panel's telescope shows the sky, and recorded with a copy
+// of their record for the click identification.
+
+#include "catalogue/catalogue_db.h"
+#include "chart/field_panel.h"
+#include "chart/star_files.h"
+#include "chart/telescope_walk.h"
+#include "shell/program.h"
+
+namespace noctavel {
+
+// Draws a star at panel pixel `at` (after the circle test, before mirroring
+// and the main-scope panel's shift) and records it in the next entry of the
+// telescope star table: source 0 with a copy of the catalogue record, source
+// 1 with a copy of the star-file record. Once the table's 600 entries are
+// used, stars are still drawn but no longer recorded.
+void plotTelescopeStar(Program& program, PanelCode code, PixelPoint at, const StarsRecord& star);
+void plotTelescopeStar(Program& program, PanelCode code, PixelPoint at, const SaoStarRecord& star);
+
+// Stereographic panels (codes 1 and 2), over the open Stars cursor ordered
+// by RightAsc and the whole-sky star files. The faint pass draws the stars
+// from magnitude 1.0 to `magLimit`.
+void brightStarPassStereo(Program& program, TableCursor stars, const FieldPanel& panel, RaSlice slice);
+void faintStarPassStereo(Program& program, StarFiles& files, const FieldPanel& panel, RaSlice slice, float magLimit);
+
+// Polar panels (codes 1 and 3), over the Stars cursor ordered by Dec and
+// the polar star files.
+void brightStarPassPolar(Program& program, TableCursor stars, const FieldPanel& panel, const DecSlice& slice);
+void faintStarPassPolar(Program& program, StarFiles& files, const FieldPanel& panel, const DecSlice& slice,
+                        float magLimit);
+
+}  // namespace noctavel

@@ -1,0 +1,42 @@
+#pragma once
+// What the passes of one telescope panel share: the slice of the sky its
+// catalogue walks read, and how a panel point reaches the screen.
+
+#include "chart/field_panel.h"
+#include "shell/program.h"
+
+namespace noctavel {
+
+// Stereographic panels walk right ascension from the panel's reference
+// right ascension to its east edge; the end may exceed 24 hours, and a walk
+// that wraps past 24 hours subtracts 24 from its own copy of it.
+struct RaSlice {
+  double startRa = 0.0;  // hours, below 24
+  double endRa = 0.0;    // hours
+};
+
+// Polar panels walk declination from a start beyond the field towards the
+// equator (northern reference) or away from the south pole (southern).
+struct DecSlice {
+  float startDec = 0.0f;
+  float endDec = 0.0f;
+  bool descending = true;  // reference at or north of the equator: the walks step backwards
+
+  // The walk ends after a record at this declination.
+  bool endsAfter(double dec) const { return descending ? dec < endDec : dec > endDec; }
+};
+
+// The slice of a polar panel of field F around reference declination refDec:
+// start refDec + F (at most 90) northwards, refDec - F (at least -90)
+// southwards; a northern walk ends below refDec - F/2 (finder) or refDec - F
+// (main scope), a southern one above refDec + F.
+DecSlice polarDecSlice(float refDec, float fieldDegrees, PanelCode code);
+
+// Where a mirrored panel point is on the screen: the stereographic main-scope
+// panel is drawn 200 pixels below its frame.
+inline int screenY(PanelCode code, int panelY) { return code == PanelCode::MainStereographic ? panelY + 200 : panelY; }
+
+// The busy glyph of the long walks, which also serves the trapped keys.
+inline void spin(Program& program) { busySpinner(program.screen, program.window); }
+
+}  // namespace noctavel

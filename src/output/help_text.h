@@ -1,0 +1,31 @@
+#pragma once
+// The help text: up to 400 lines of "Help.txt", numbered from 1, each cut
+// to the 47 columns the help window shows.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace noctavel {
+
+class HelpText {
+public:
+  static constexpr int kMaxLines = 400;
+  static constexpr std::size_t kLineWidth = 47;
+
+  // Reads the file line by line (CR LF, LF or a final line without an end);
+  // lines after the 400th are not kept. An unreadable file is a device I/O
+  // error.
+  static HelpText fromFile(const std::filesystem::path& file);
+  explicit HelpText(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+  int lineCount() const { return static_cast<int>(lines_.size()); }
+  // Line n (from 1); empty for any number outside the lines read.
+  const std::string& line(int n) const;
+
+private:
+  std::vector<std::string> lines_;
+};
+
+}  // namespace noctavel

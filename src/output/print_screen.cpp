@@ -1,0 +1,69 @@
+#include "output/print_screen.h"
+
+#include "output/bit_image.h"
+#include "output/printer_channel.h"
+#include "shell/error_trap.h"
+
+namespace noctavel {
+
+namespace {
+
+constexpr int kCoverLeft = 239, kCoverTop = 199, kCoverRight = 381, kCoverBottom = 281;
+
+// What the box covers: its pixels and the text cells under it.
+struct CoveredScreen {
+  ImageBlock pixels;
+  SavedCells text;
+};
+
+CoveredScreen drawConfirmationBox(Program& program) {
+  Screen& screen = program.screen;
+  CoveredScreen covered{screen.getImage(kCoverLeft, kCoverTop, kCoverRight, kCoverBottom),
+                        screen.textGrid().saveCells(kCoverLeft, kCoverTop, kCoverRight, kCoverBottom)};
+  screen.drawLine(240, 200, 380, 280, 3, LineShape::FilledBox);
+  screen.drawLine(243, 203, 377, 277, 14, LineShape::Box);
+  screen.drawLine(242, 202, 378, 278, 14, LineShape::Box);
+  screen.setTextColour(14, 3);
+  screen.printAt(29, 32, "Print Screen on ");
+  screen.printAt(30, 32, program.shell.printerName);
+  screen.printAt(31, 35, "printer?");
+  screen.printAt(34, 36, "Yes/No");
+  return covered;
+}
+
+void removeConfirmationBox(Screen& screen, const CoveredScreen& covered) {
+  screen.putImage(kCoverLeft, kCoverTop, covered.pixels, PutMode::Replace);
+  screen.textGrid().restoreCells(covered.text, kCoverLeft, kCoverTop);
+}
+
+void sendScreen(Program& program) {
+  // Taken before the first byte goes out, so a printer-fault window drawn
+  // meanwhile is not printed.
+  const std::vector<std::vector<std::uint8_t>> steps = bitImageSteps(program.screen.framebuffer());
+  ErrorTrap trap(program);
+  PrinterOutput output(*program.printer, trap);
+  try {
+    output.send(std::vector<std::uint8_t>{'\r', '\n'});
+    for (const std::vector<std::uint8_t>& step : steps) output.send(step);
+  } catch (const PrintingAbandoned&) {
+    // Esc at the printer-fault window: the rest of the job is dropped.
+  }
+}
+
+}  // namespace
+
+void printScreen(Program& program) {
+  Screen& screen = program.screen;
+  KeyTraps& traps = screen.keyTraps();
+  traps.disable(kTrapF1);  // F1 is an ordinary key while the box is up
+  screen.mouseHide();
+  const CoveredScreen covered = drawConfirmationBox(program);
+  const std::string key = screen.waitKey();
+  removeConfirmationBox(screen, covered);
+  if (key == "Y" || key == "y") sendScreen(program);
+  screen.mouseShow();
+  screen.setTextColour(screen.textForeground(), 1);
+  traps.enable(kTrapF1);
+}
+
+}  // namespace noctavel

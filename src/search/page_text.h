@@ -1,0 +1,20 @@
+#pragma once
+// Blank trimming of catalogue texts for the information pages (blanks only;
+// other characters are kept).
+
+#include <string>
+#include <string_view>
+
+namespace noctavel {
+
+inline std::string rightTrimmed(std::string_view text) {
+  const size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+}
+
+inline std::string trimmed(std::string_view text) {
+  const size_t start = text.find_first_not_of(' ');
+  return start == std::string_view::npos ? std::string() : rightTrimmed(text.substr(start));
+}
+
+}  // namespace noctavel

@@ -1,0 +1,38 @@
+#include "search/star_lines.h"
+
+#include <cmath>
+
+#include "common/number_text.h"
+#include "search/page_text.h"
+
+namespace noctavel {
+
+SelectedStarLines starLines(const StarsRecord& star, std::string_view name, const ShowconTable& showcon,
+                            NearZeroMinus minus) {
+  SelectedStarLines lines;
+  lines.nameLine = std::string(name);
+  lines.designationLine = expandStarDesignation(showcon, star.CONSTELLATION.view());
+  lines.positionLine = rightTrimmed(coordinatesLine(star.RA, star.DEC, minus));
+  lines.magnitudeLine = rightTrimmed("Magnitude: " + numberText(static_cast<float>(star.VISMAG) / 10.0f));
+  lines.spectralLine = "Spectral Type is: " + trimmed(star.SPECTRALTYPE.view());
+  lines.companionLine = "Binary Star.. " + std::string(1, static_cast<char>(30)) + " Mag. is" +
+                        numberText(static_cast<float>(star.DELTAMAG) / 100.0f) + " Separation " +
+                        numberText(static_cast<double>(star.SEPCOMP) / 100.0);
+  lines.parallax = static_cast<float>(star.DIS) / 100.0f;
+  lines.companionSeparation = star.SEPCOMP;
+  return lines;
+}
+
+std::optional<std::string> distanceLine(float parallax) {
+  if (!(parallax > 0)) return std::nullopt;
+  // Whole parsecs, halves to even (a parallax of .08 is 12.5 parsecs: 12).
+  const double parsecs = std::nearbyint(1.0f / parallax);
+  return rightTrimmed("Distance= " + numberText(parsecs) + " parsecs");
+}
+
+void setHenryDraperName(StarNameRecord& name, std::int32_t hdNumber) {
+  name.HDCAT = hdNumber;
+  name.NAME = "Henry Draper Catalogue number " + numberText(hdNumber);
+}
+
+}  // namespace noctavel

@@ -1,0 +1,29 @@
+#pragma once
+// The information lines of one bright star, shared by the star pages and kept
+// in program.selectedStar so the telescope panel can show them again.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "catalogue/records.h"
+#include "chart/constellation_tables.h"
+#include "search/coordinates_line.h"
+#include "shell/program.h"
+
+namespace noctavel {
+
+// Name, designation, position, magnitude, spectral and companion lines of a
+// star, with its parallax and companion separation.
+SelectedStarLines starLines(const StarsRecord& star, std::string_view name, const ShowconTable& showcon,
+                            NearZeroMinus minus);
+
+// "Distance= N parsecs" for a parallax in arc seconds; none unless it is
+// greater than 0.
+std::optional<std::string> distanceLine(float parallax);
+
+// The name a star without a proper name goes by.
+void setHenryDraperName(StarNameRecord& name, std::int32_t hdNumber);
+
+}  // namespace noctavel

@@ -1,0 +1,137 @@
+#include "search/star_lookup.h"
+
+#include <string>
+
+#include "common/number_text.h"
+#include "common/text_case.h"
+#include "screen/input_line.h"
+#include "screen/window.h"
+#include "search/finder_chart.h"
+#include "search/information_pages.h"
+#include "search/page_text.h"
+#include "search/star_lines.h"
+
+namespace noctavel {
+
+namespace {
+
+constexpr int kPromptSlot = 4;
+constexpr int kTextInput = 3;
+
+std::string henryDraperNameLine(std::int32_t hdNumber) {
+  return "Henry Draper Catalogue number " + numberText(hdNumber);
+}
+
+// The first name in index order whose upper-cased text contains the query.
+bool findNameContaining(CatalogueDb& db, TableCursor names, std::string_view query) {
+  for (db.moveFirst(names); !db.atEnd(names); db.moveNext(names)) {
+    db.retrieve(names);
+    if (upperCase(db.currentStarName.NAME.view()).find(query) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// The star whose designation equals the query, named by its proper name when
+// it has one and by its HD number otherwise.
+std::optional<StarMatch> findDesignation(CatalogueDb& db, std::string_view query) {
+  const TableCursor stars = db.openTable("Stardata.dbf", "Stars");
+  db.setIndex(stars, "Constellation");
+  db.seekEqual(stars, {query});
+  std::optional<StarMatch> match;
+  if (!db.atEnd(stars)) {
+    db.retrieve(stars);
+    match = StarMatch{db.currentStar.HDNUM, false};
+    setHenryDraperName(db.currentStarName, match->hdNumber);
+    const TableCursor names = db.openTable("stardata.dbf", "StarName");
+    db.setIndex(names, "Hdcat");
+    db.seekEqual(names, {match->hdNumber});
+    if (!db.atEnd(names)) {
+      db.retrieve(names);
+      match->named = true;
+    }
+    db.closeTable(names);
+  }
+  db.closeTable(stars);
+  return match;
+}
+
+}  // namespace
+
+std::optional<StarMatch> matchStar(CatalogueDb& db, TableCursor names, std::string_view query) {
+  db.setIndex(names, "Star");
+  db.seekEqual(names, {query});
+  if (!db.atEnd(names)) {
+    db.retrieve(names);
+    return StarMatch{db.currentStarName.HDCAT, true};
+  }
+  const bool contained = findNameContaining(db, names, query);
+  db.closeTable(names);
+  if (contained) return StarMatch{db.currentStarName.HDCAT, true};
+  return findDesignation(db, query);
+}
+
+std::string loadMatchedStar(CatalogueDb& db, const StarMatch& match) {
+  if (!match.named) return henryDraperNameLine(match.hdNumber);  // currentStar came with the designation
+  const TableCursor stars = db.openTable("Stardata.dbf", "Stars");
+  db.setIndex(stars, "Hdcat");
+  db.seekEqual(stars, {match.hdNumber});
+  db.retrieve(stars);  // every named star is in Stars; a damaged catalogue raises no-current-record
+  db.closeTable(stars);
+  return rightTrimmed(db.currentStarName.NAME.view());
+}
+
+LookupOutcome lookUpStar(Program& program, SearchSession& session) {
+  Screen& screen = program.screen;
+  CatalogueDb& db = program.catalogue;
+  WindowState& window = program.window;
+  ShellState& shell = program.shell;
+  shell.scopeRedrawRequest = 0;
+  shell.pageJustShown = 0;
+  shell.selectedObjectKind = 0;
+
+  db.closeTable(session.starNames);
+  session.starNames = db.openTable("stardata.dbf", "StarName");
+  db.setIndex(session.starNames, "Star");
+  db.moveFirst(session.starNames);
+
+  window.frame = {30, 2, 70, 7};
+  screen.setTextColour(0, 2);
+  window.shadowFlag = window.windowShadow;
+  window.saveUnderSlot = kPromptSlot;
+  window.capturedFlag = 0;
+  drawWindow(screen, window, program.saveUnder);
+  screen.setCursor(4, 44);
+  screen.printAt(4, 33, "Star name?");
+  std::string field(30, ' ');
+  inputLine(screen, kTextInput, field, 4, 44);
+  const int promptX = window.frame.left, promptY = window.frame.top;
+  program.saveUnder.restore(screen, kSaveUnderFiles[kPromptSlot], promptX, promptY);
+  screen.setTextColour(14, 1);
+
+  const std::string query = upperCase(trimmed(field));
+  if (query.empty()) {
+    db.closeAllTables();
+    shell.plotWithoutPrompt = 0;
+    screen.mouseShow();
+    return LookupOutcome::Stay;
+  }
+  const std::optional<StarMatch> match = matchStar(db, session.starNames, query);
+  if (!match) {
+    screen.printAt(5, 37, "Object not found");
+    delaySeconds(screen, 1.5f);
+    db.closeAllTables();
+    shell.plotWithoutPrompt = 0;
+    program.saveUnder.restore(screen, kSaveUnderFiles[kPromptSlot], promptX, promptY);
+    screen.mouseShow();
+    return LookupOutcome::Stay;
+  }
+  shell.pageJustShown = 1;
+  db.closeAllTables();
+  shell.plotWithoutPrompt = 1;
+  const std::string nameLine = loadMatchedStar(db, *match);
+  showStarWindowPage(program, nameLine);
+  askStarFinder(program);
+  return LookupOutcome::Leave;
+}
+
+}  // namespace noctavel

@@ -1,0 +1,36 @@
+#pragma once
+// "2. Search for Star": a bright star by its exact proper name, by a proper
+// name containing the typed text, or by its designation (the CONSTELLATION
+// column, as "Alp Ori").
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "catalogue/catalogue_db.h"
+#include "search/search_session.h"
+#include "shell/program.h"
+
+namespace noctavel {
+
+struct StarMatch {
+  std::int32_t hdNumber = 0;
+  bool named = false;  // currentStarName holds the star's proper name
+};
+
+// Steps through the three ways of finding a star for an upper-case query,
+// on an open StarName cursor. Leaves currentStarName (and, for a
+// designation, currentStar) as the lookup found them. The query is only ever
+// a key value or a substring compared in memory.
+std::optional<StarMatch> matchStar(CatalogueDb& db, TableCursor names, std::string_view query);
+
+// Retrieves the matched star into currentStar and returns the name line of
+// its page: its proper name, or its Henry Draper number.
+std::string loadMatchedStar(CatalogueDb& db, const StarMatch& match);
+
+// The prompt window, the lookup, the star window page and the finder
+// question. Called from the search menu with the pointer hidden.
+LookupOutcome lookUpStar(Program& program, SearchSession& session);
+
+}  // namespace noctavel

@@ -1,0 +1,128 @@
+// The star pages: the panel page of a star identified on the main chart, the
+// page of a star clicked in the telescope views, and the window page after
+// the star lookup.
+
+#include <string>
+
+#include "common/errors.h"
+#include "common/number_text.h"
+#include "search/coordinates_line.h"
+#include "search/information_pages.h"
+#include "search/information_panel.h"
+#include "search/page_text.h"
+#include "search/star_lines.h"
+
+namespace noctavel {
+
+namespace {
+
+constexpr int kWindowColumn = 15;
+
+// currentStarName becomes the star's StarName record, or its Henry Draper
+// name when it has no proper name.
+void nameStar(CatalogueDb& db, std::int32_t hdNumber) {
+  const TableCursor names = db.openTable("stardata.dbf", "StarName");
+  db.setIndex(names, "Hdcat");
+  db.seekEqual(names, {hdNumber});
+  if (db.atEnd(names)) {
+    setHenryDraperName(db.currentStarName, hdNumber);
+  } else {
+    db.retrieve(names);
+  }
+  db.closeTable(names);
+}
+
+void printPanelStarLines(Screen& screen, const SelectedStarLines& lines) {
+  const int c = kPanelColumn;
+  screen.printAt(48, c, lines.nameLine);
+  screen.printAt(49, c, lines.designationLine);
+  screen.printAt(50, c, lines.positionLine);
+  screen.printAt(51, c, lines.magnitudeLine);
+  if (const auto distance = distanceLine(lines.parallax)) screen.printAt(52, c + 2, *distance);
+  screen.printAt(53, c, lines.spectralLine);
+  if (lines.companionSeparation > 0) screen.printAt(54, c, lines.companionLine);
+}
+
+void printFaintStar(Screen& screen, const SaoStarRecord& star) {
+  const int c = kPanelColumn;
+  const double ra = star.raCode * 24.0 / 2147483647.0;
+  const double dec = star.decCode * 90.0 / 2147483647.0;
+  screen.printAt(48, c, rightTrimmed("SAO Catalogue number " + numberText(star.saoNumber)));
+  screen.printAt(50, c, rightTrimmed(coordinatesLine(ra, dec, NearZeroMinus::Tight)));
+  screen.printAt(51, c, rightTrimmed("Magnitude: " + numberText(static_cast<float>(star.magnitudeCode) / 100.0f)));
+  screen.printAt(52, c, "Spectral Type is " + std::string(star.spectralText()));
+}
+
+}  // namespace
+
+void showStarPanelPage(Program& program, std::int32_t hdNumber) {
+  Screen& screen = program.screen;
+  CatalogueDb& db = program.catalogue;
+  blankInformationPanel(screen);
+  if (program.shell.pageJustShown == 0) return;
+
+  const TableCursor stars = db.openTable("Stardata.dbf", "Stars");
+  db.setIndex(stars, "Hdcat");
+  db.seekEqual(stars, {hdNumber});
+  if (db.atEnd(stars)) {
+    // Plotted stars come from the Stars table, so this means a damaged
+    // catalogue or plotted table.
+    db.closeAllTables();
+    throw RuntimeError(ErrorCode::kNoCurrentRecord, "star HD" + numberText(hdNumber) + " is not in the Stars table");
+  }
+  db.retrieve(stars);
+  // The caller names the star; a name left from another star is replaced.
+  if (db.currentStarName.HDCAT != hdNumber) nameStar(db, hdNumber);
+
+  program.selectedStar = starLines(db.currentStar, rightTrimmed(db.currentStarName.NAME.view()), program.showcon,
+                                   NearZeroMinus::Tight);
+  printPanelStarLines(screen, program.selectedStar);
+  db.closeAllTables();
+}
+
+void showTelescopeStarPage(Program& program, int entry) {
+  if (entry < 1 || entry > PlottedStarTable::kEntries) {
+    throw RuntimeError(ErrorCode::kSubscriptOutOfRange,
+                       "telescope plotted-star entry " + std::to_string(entry) + " is outside 1 to 600");
+  }
+  Screen& screen = program.screen;
+  CatalogueDb& db = program.catalogue;
+  program.shell.pageJustShown = 1;
+  const std::int32_t source = program.telescopeStars.entries[static_cast<size_t>(entry)][0];
+  if (source == 1) {
+    printFaintStar(screen, program.telescopeSaoRecords[static_cast<size_t>(entry)]);
+  } else if (source == 0) {
+    const StarsRecord& star = program.telescopeStarRecords[static_cast<size_t>(entry)];
+    nameStar(db, star.HDNUM);
+    program.selectedStar =
+        starLines(star, rightTrimmed(db.currentStarName.NAME.view()), program.showcon, NearZeroMinus::Tight);
+    printPanelStarLines(screen, program.selectedStar);
+  }
+}
+
+void showStarWindowPage(Program& program, const std::string& nameLine) {
+  Screen& screen = program.screen;
+  WindowState& window = program.window;
+  const StarsRecord& star = program.catalogue.currentStar;
+  const SelectedStarLines lines = starLines(star, nameLine, program.showcon, NearZeroMinus::Spaced);
+  // The telescope panel shows the selection again in the panel's own form.
+  program.selectedStar = starLines(star, nameLine, program.showcon, NearZeroMinus::Tight);
+
+  window.frame = {10, 9, 75, 21};
+  screen.setTextColour(14, 1);
+  window.shadowFlag = window.windowShadow;
+  window.saveUnderSlot = 6;
+  window.capturedFlag = 0;
+  drawWindow(screen, window, program.saveUnder);
+
+  const int c = kWindowColumn;
+  screen.printAt(11, c, lines.nameLine);
+  screen.printAt(12, c, lines.designationLine);
+  screen.printAt(13, c, lines.positionLine);
+  screen.printAt(14, c, lines.magnitudeLine);
+  if (const auto distance = distanceLine(lines.parallax)) screen.printAt(15, c, *distance);
+  screen.printAt(16, c, lines.spectralLine);
+  if (lines.companionSeparation > 0) screen.printAt(17, c, lines.companionLine);
+}
+
+}  // namespace noctavel

@@ -1,0 +1,26 @@
+#include "shell/activities.h"
+
+#include "chart/sky_picker.h"
+#include "chart/telescope_views.h"
+#include "output/help_viewer.h"
+#include "output/print_screen.h"
+#include "scopes/scope_dialog.h"
+#include "search/information_pages.h"
+#include "shell/pan_mode.h"
+
+namespace noctavel {
+
+void installActivities(Program& program) {
+  Activities& a = program.activities;
+  a.drawTelescopeViews = drawTelescopeViews;
+  a.editScopeSetup = editScopeSetup;
+  a.skyPicker = pickSkyCentre;
+  a.panMode = panMode;
+  a.helpViewer = showHelp;
+  a.printScreen = printScreen;
+  a.showStarPage = showStarPanelPage;
+  a.showObjectPage = showObjectPanelPage;
+  a.showTelescopeStarPage = showTelescopeStarPage;
+}
+
+}  // namespace noctavel

@@ -1,0 +1,486 @@
+// The telescope views drawn from the real catalogue of the build: what the
+// star passes and the deep-sky pass draw and record, the quiet case, the
+// readout, the mirroring, full tables and walks that must always end.
+
+#include "chart/telescope_views.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "chart/deep_sky_pass.h"
+#include "chart/east_edge_search.h"
+#include "chart/field_search.h"
+#include "chart/main_chart.h"
+#include "chart/polar_projection.h"
+#include "chart/star_files.h"
+#include "chart/stereographic_projection.h"
+#include "chart/telescope_star_pass.h"
+#include "scopes/telescope_panel.h"
+#include "screen/png_writer.h"
+#include "shell/main_loop.h"
+#include "shell/startup.h"
+#include "star_file_writer.h"
+#include "support/test_program.h"
+
+namespace noctavel {
+namespace {
+
+using testing::TestProgram;
+
+constexpr double kM42Ra = 5.58814;
+constexpr float kM42Dec = -5.3911f;
+
+// A program over a copy of the built data with the default set-up
+// (finder 5 degrees "ir" to 8.0, main scope 1 degree "r" to 10.0), every
+// deep-sky type shown and the pointer resting on the main chart.
+struct Views : TestProgram {
+  Views() : TestProgram("", NOCTAVEL_TEST_DATA_DIR) {
+    screen.screen.setTextRows(60);  // the chart screen's grid
+    for (int k = 1; k <= 7; ++k) program.deepTypeToggle[k] = static_cast<std::int16_t>(k);
+    loadSymbolImages(program);
+    loadScopeSetup(dir / "scopes.sav", program.scopes);
+    program.shell.pointer = {0, 100, 100};
+    centre(kM42Ra, kM42Dec);
+  }
+
+  void centre(double ra, float dec) {
+    program.chart.fieldRa = ra;
+    program.chart.fieldDec = dec;
+    program.chart.chartRa = ra;
+    program.chart.chartDec = dec;
+  }
+
+  void draw(bool polar = false) { drawTelescopeViews(program, polar); }
+
+  int starCount() const { return program.telescopeStars.count; }
+  const std::array<std::int32_t, 3>& entry(int n) const { return program.telescopeStars.entries[n]; }
+
+  // Entries of the current drawing with that source.
+  std::vector<int> entriesFrom(int source) const {
+    std::vector<int> found;
+    for (int n = 1; n < starCount() && n <= PlottedStarTable::kEntries; ++n) {
+      if (entry(n)[0] == source) found.push_back(n);
+    }
+    return found;
+  }
+
+  bool faintStarRecorded(std::int32_t sao) const {
+    for (int n : entriesFrom(1)) {
+      if (program.telescopeSaoRecords[n].saoNumber == sao) return true;
+    }
+    return false;
+  }
+
+  // Where the current drawing recorded an object, or nullptr.
+  const PlottedObject* object(std::string_view name) const {
+    const PlottedObjectTable& table = program.plottedObjects;
+    for (int n = 1; n < table.count && n <= PlottedObjectTable::kEntries; ++n) {
+      const std::string_view entryName(table.entries[n].name.data(), table.entries[n].name.size());
+      if (CatalogueDb::textCompare(entryName, name) == 0) return &table.entries[n];
+    }
+    return nullptr;
+  }
+
+  std::vector<int> pixels(int x1, int y1, int x2, int y2) const {
+    std::vector<int> out;
+    for (int y = y1; y <= y2; ++y) {
+      for (int x = x1; x <= x2; ++x) out.push_back(screen.screen.pixel(x, y));
+    }
+    return out;
+  }
+
+  // Replaces the whole-sky star files of the copy: stars in file order and
+  // an index whose every bin starts the walk at record 2.
+  void useStarFile(const std::vector<SaoStarRecord>& stars) {
+    test_support::writeStarFile(dir / "sao.dat", stars);
+    test_support::writeIndexFile(dir / "saoindex.rnd", std::vector<std::int32_t>(kRaIndexRecordsUsed, 1));
+  }
+
+  void maybeWriteShot(const std::string& name) const {
+    if (const char* shots = std::getenv("NOCTAVEL_SHOT_DIR")) {
+      writePng(std::filesystem::path(shots) / name, screen.screen.framebuffer(), screen.screen.palette());
+    }
+  }
+};
+
+SaoStarRecord faintStar(std::int32_t sao, std::int16_t magnitudeCode, double ra, double dec) {
+  SaoStarRecord star;
+  star.saoNumber = sao;
+  star.magnitudeCode = magnitudeCode;
+  star.spectralCode = {'K', '0', ' '};
+  star.raCode = raCodeFor(ra);
+  star.decCode = decCodeFor(dec);
+  return star;
+}
+
+// ---------------------------------------------------------------------------
+// Faint stars
+
+TEST(FaintStars, OnlyMagnitudesFromOneToTheLimitAreDrawn) {
+  struct Case {
+    float limit;
+    std::int16_t magnitudeCode;
+    bool drawn;
+  } cases[] = {{8.0f, 90, false}, {20.0f, 90, false}, {8.0f, 100, true},
+               {8.0f, 800, true}, {7.35f, 735, true}, {8.0f, 801, false}};
+  for (const Case& c : cases) {
+    Views t;
+    // Record 1 is only read after a wrap; the star at 12 h ends the walk.
+    t.useStarFile({faintStar(1, 500, 0.0, 0.0), faintStar(4242, c.magnitudeCode, kM42Ra, kM42Dec),
+                   faintStar(3, 500, 12.0, 0.0)});
+    t.program.scopes.finderMagLimit = c.limit;
+    t.program.scopes.mainMagLimit = c.limit;
+    t.draw();
+    EXPECT_EQ(t.faintStarRecorded(4242), c.drawn) << "limit " << c.limit << ", code " << c.magnitudeCode;
+  }
+}
+
+TEST(FaintStars, ASliceAcrossZeroHoursPlotsStarsOnBothSides) {
+  Views t;
+  t.centre(0.05, 10.0f);
+  t.draw();
+  bool before = false, after = false;
+  for (int n : t.entriesFrom(1)) {
+    const double ra = t.program.telescopeSaoRecords[n].rightAscensionHours();
+    before |= ra > 23.5;
+    after |= ra < 0.5;
+  }
+  EXPECT_TRUE(before && after);
+}
+
+// Walks that no star lets end: an empty file, and a limit below the faint
+// stars' magnitudes. The views still end, with the bright stars drawn.
+TEST(FaintStars, WalksWithoutAnEndingStarStillEnd) {
+  struct Case {
+    const char* name;
+    bool emptyFile;
+    float limit;
+  } cases[] = {{"empty sao.dat", true, 8.0f}, {"limit 0.5", false, 0.5f}};
+  for (const Case& c : cases) {
+    Views t;
+    if (c.emptyFile) t.useStarFile({});
+    t.program.scopes.finderMagLimit = c.limit;
+    t.program.scopes.mainMagLimit = c.limit;
+    t.draw();
+    EXPECT_TRUE(t.entriesFrom(1).empty()) << c.name;
+    EXPECT_FALSE(t.entriesFrom(0).empty()) << c.name;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Mirroring and recording
+
+TEST(Recording, PanelPointsAreMirroredThenShiftedIntoTheMainScopePanel) {
+  struct Case {
+    PanelCode code;
+    const char* finderOrientation;
+    const char* mainOrientation;
+    PixelPoint at, screen;
+  } cases[] = {
+      {PanelCode::MainStereographic, "", "i", {505, 120}, {505, 280}},
+      {PanelCode::MainStereographic, "", "ri", {505, 120}, {485, 280}},
+      {PanelCode::MainStereographic, "ri", "", {450, 60}, {450, 260}},
+      {PanelCode::Finder, "ri", "", {410, 20}, {580, 180}},
+      {PanelCode::Finder, "R", "i", {410, 20}, {410, 20}},
+      {PanelCode::MainPolar, "", "i", {505, 320}, {505, 280}},
+  };
+  for (const Case& c : cases) {
+    Views t;
+    t.program.scopes.finderOrientation = c.finderOrientation;
+    t.program.scopes.mainOrientation = c.mainOrientation;
+    StarsRecord star;
+    star.HDNUM = 37128;
+    star.VISMAG = 17;
+    star.SPECTRALTYPE = "  B0Ia";
+    plotTelescopeStar(t.program, c.code, c.at, star);
+    ASSERT_EQ(t.starCount(), 2);
+    EXPECT_EQ(t.entry(1), (std::array<std::int32_t, 3>{0, c.screen.x, c.screen.y})) << c.at.x << "," << c.at.y;
+    EXPECT_EQ(t.program.telescopeStarRecords[1], star);
+    EXPECT_EQ(t.screen.screen.pixel(c.screen.x, c.screen.y), 10) << "a B star is drawn where it is recorded";
+  }
+}
+
+TEST(Recording, ObjectsAreRecordedWhereTheyStandOnTheScreen) {
+  struct Case {
+    const char* mainOrientation;
+    PixelPoint at, screen;
+  } cases[] = {{"", {450, 60}, {450, 260}}, {"i", {480, 50}, {480, 350}}};
+  for (const Case& c : cases) {
+    Views t;
+    t.program.scopes.mainOrientation = c.mainOrientation;
+    DeepRecord galaxy;
+    galaxy.OBJECT = "NGC 1";
+    galaxy.TYPE = "GALAXY";
+    plotDeepObject(t.program, PanelCode::MainStereographic, false, c.at, galaxy);
+    const PlottedObject* recorded = t.object("NGC 1");
+    ASSERT_NE(recorded, nullptr);
+    EXPECT_EQ(recorded->x, c.screen.x);
+    EXPECT_EQ(recorded->y, c.screen.y);
+  }
+}
+
+// The "other object" dot of the main-scope panel stands on the object, like
+// the symbol images do.
+TEST(Recording, OtherObjectsOfTheMainScopePanelAreDrawnInThatPanel) {
+  Views t;
+  t.program.scopes.mainOrientation = "";
+  DeepRecord cloud;
+  cloud.OBJECT = "M24";
+  cloud.TYPE = "STAR CLOUD";
+  plotDeepObject(t.program, PanelCode::MainStereographic, false, {450, 60}, cloud);
+  EXPECT_EQ(t.screen.screen.pixel(450, 260), 13);
+}
+
+TEST(Recording, EveryDrawingRestartsTheStarCountAndKeepsOlderEntries) {
+  Views t;
+  t.draw();
+  const int first = t.starCount();
+  const PlottedStarTable before = t.program.telescopeStars;
+  t.program.scopes.finderMagLimit = 2.0f;
+  t.program.scopes.mainMagLimit = 2.0f;
+  t.draw();
+  const int second = t.starCount();
+  ASSERT_GT(second, 1);
+  ASSERT_LT(second, first);
+  for (int n = second; n < first; ++n) EXPECT_EQ(t.entry(n), before.entries[n]) << n;
+}
+
+TEST(Recording, FullTablesStopRecordingButNotDrawing) {
+  Views t;
+  t.centre(12.5, 12.0f);  // the Virgo cluster in a 60-degree finder
+  t.program.scopes.finderField = "60";
+  t.program.scopes.finderMagLimit = 9.0f;
+  t.draw();
+  EXPECT_EQ(t.starCount(), PlottedStarTable::kEntries + 1);
+  EXPECT_EQ(t.program.plottedObjects.count, PlottedObjectTable::kEntries + 1);
+  EXPECT_NE(t.program.plottedObjects.entries[PlottedObjectTable::kEntries].x, 0);
+  // The main-scope view is drawn after the finder filled both tables.
+  Views bare;
+  drawTelescopePanel(bare.program);
+  EXPECT_NE(t.pixels(400, 210, 590, 390), bare.pixels(400, 210, 590, 390));
+}
+
+// ---------------------------------------------------------------------------
+// The whole drawing
+
+TEST(Views, TheQuietCaseOnlyRepaintsThePanelsAndWritesThePosition) {
+  Views t;
+  t.program.shell.pointer = {0, 400, 100};
+  t.program.shell.scopeRedrawRequest = 0;
+  t.program.chart.fieldRa = 5.588;
+  t.program.chart.fieldDec = -5.39f;
+  t.draw();
+  EXPECT_EQ(t.screen.textAt(44, 40, 13), " 5.588 -5.39 ");
+  EXPECT_EQ(t.starCount(), 1);
+  EXPECT_EQ(t.program.plottedObjects.count, 1);
+  EXPECT_NE(t.screen.textAt(52, 70, 5), "R.A.=");
+  Views bare;
+  drawTelescopePanel(bare.program);
+  EXPECT_EQ(t.pixels(380, 0, 639, 340), bare.pixels(380, 0, 639, 340)) << "both views as the panel left them";
+
+  t.program.shell.scopeRedrawRequest = 1;  // a redraw request draws whatever the pointer
+  t.draw();
+  EXPECT_GT(t.starCount(), 1);
+  EXPECT_EQ(t.program.shell.scopeRedrawRequest, 0);
+}
+
+TEST(Views, TheReadoutBoxShowsThePositionCutToTenths) {
+  Views t;
+  t.draw();
+  EXPECT_EQ(t.screen.textAt(51, 69, 12), "\xDA" + std::string(10, '\xC4') + "\xBF");
+  EXPECT_EQ(t.screen.textAt(52, 69, 12), "\xB3R.A.= 5.5 \xB3");
+  EXPECT_EQ(t.screen.textAt(53, 69, 12), "\xB3" "Dec= -5.3 \xB3");
+  EXPECT_EQ(t.screen.textAt(54, 69, 12), "\xC0" + std::string(10, '\xC4') + "\xD9");
+  EXPECT_EQ(t.screen.textAt(1, 1, 1), " ") << "the busy glyph is erased";
+  EXPECT_EQ(t.screen.screen.textBackground(), 1);
+}
+
+TEST(Views, TheStarFilesStayOpenUntilTheNextCloseAllTables) {
+  Views t;
+  t.draw();
+  EXPECT_TRUE(t.program.telescopeStarFiles.has_value());
+  const int hook = t.program.telescopeStarFilesHook;
+  t.program.catalogue.closeAllTables();
+  EXPECT_FALSE(t.program.telescopeStarFiles.has_value());
+  t.draw(true);
+  EXPECT_EQ(t.program.telescopeStarFiles->set(), StarFileSet::SouthPolar) << "chartDec -5.39 picks the southern files";
+  EXPECT_EQ(t.program.telescopeStarFilesHook, hook) << "one close hook for the run";
+}
+
+// Every object the finder's circle holds is recorded, no other; and nothing
+// is drawn beyond the (mirrored) circle.
+TEST(DeepSky, TheFinderRecordsExactlyTheObjectsInsideItsCircle) {
+  Views t;
+  t.draw();
+  std::set<std::string> recorded;
+  const PlottedObjectTable& table = t.program.plottedObjects;
+  for (int n = 1; n < table.count; ++n) {
+    if (table.entries[n].y < 200) recorded.insert(std::string(table.entries[n].name.data(), 17));
+  }
+
+  const FieldReference reference = searchFieldReference(kM42Ra, kM42Dec, 5.0f, ScopePanel::Finder, {});
+  const EastEdge edge = searchEastEdge(reference.frame, reference.lastPixel, reference.walkStartRa,
+                                       reference.refDec, kTelescopePanelEastEdge, kM42Dec);
+  std::set<std::string> inside;
+  int outside = 0;
+  CatalogueDb& db = t.program.catalogue;
+  const TableCursor deep = db.openTable("stardata.dbf", "Deep");
+  db.setIndex(deep, "DeepRADec");
+  for (db.seekGreaterOrEqual(deep, {reference.walkStartRa}); !db.atEnd(deep); db.moveNext(deep)) {
+    db.retrieve(deep);
+    const PixelPoint p = projectStereographic(db.currentObject.RA, db.currentObject.DEC, reference.frame);
+    if (outsideFieldCircle(p.x, p.y, 500, 100)) ++outside;
+    else inside.insert(db.currentObject.OBJECT.str());
+    if (!(edge.ra > db.currentObject.RA)) break;  // the walk's last record is tried too
+  }
+  EXPECT_GT(outside, 10);
+  EXPECT_TRUE(inside.count(FixedText<17>("M42").str()) && inside.count(FixedText<17>("M43").str()));
+  EXPECT_EQ(recorded, inside);
+
+  Views bare;
+  drawTelescopePanel(bare.program);
+  for (int y = 0; y < 190; ++y) {
+    for (int x = 380; x < 640; ++x) {
+      if (std::hypot(x - 490, y - 100) <= 101) continue;  // "ir" puts the circle's centre at (490, 100)
+      ASSERT_EQ(t.screen.screen.pixel(x, y), bare.screen.screen.pixel(x, y)) << x << "," << y;
+    }
+  }
+}
+
+TEST(DeepSky, HiddenTypesAreRecordedButNotDrawn) {
+  Views shown, hidden;
+  for (Views* t : {&shown, &hidden}) t->centre(13.4979733, 47.195258f);  // M51
+  hidden.program.deepTypeToggle[1] = 0;
+  shown.draw();
+  hidden.draw();
+  const PlottedObject* inShown = shown.object("M51");
+  const PlottedObject* inHidden = hidden.object("M51");
+  ASSERT_NE(inShown, nullptr);
+  ASSERT_NE(inHidden, nullptr);
+  EXPECT_EQ(inShown->x, inHidden->x);
+  EXPECT_EQ(inShown->y, inHidden->y);
+  const int x = inShown->x, y = inShown->y;
+  EXPECT_NE(shown.pixels(x - 4, y - 4, x + 4, y + 4), hidden.pixels(x - 4, y - 4, x + 4, y + 4));
+}
+
+TEST(DeepSky, TheLimitSwitchKeepsFaintAndUnknownObjectsOut) {
+  struct Case {
+    const char* object;
+    double ra;
+    float dec;
+    std::int16_t limitOn;
+    bool recorded;
+  } cases[] = {
+      {"M73", 20.9833333, -12.63f, 1, true},       // MAG 100
+      {"M98", 12.2239667, 14.772012f, 1, false},   // MAG 101
+      {"M98", 12.2239667, 14.772012f, 0, true},
+      {"NGC 4", 0.1385867, 8.121053f, 0, true},    // MAG 32767
+      {"NGC 4", 0.1385867, 8.121053f, 1, false},
+  };
+  for (const Case& c : cases) {
+    Views t;
+    t.centre(c.ra, c.dec);
+    t.program.scopes.mainMagLimit = 10.0f;
+    t.program.scopes.objectMagLimitOn = c.limitOn;
+    t.draw();
+    EXPECT_EQ(t.object(c.object) != nullptr, c.recorded) << c.object << " switch " << c.limitOn;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Polar form
+
+TEST(PolarViews, ThePoleRegionShowsPolarisAndKeepsTheFinderPoleTerms) {
+  Views t;
+  t.centre(2.5, 89.0f);
+  t.draw(true);
+  bool polaris = false;
+  for (int n : t.entriesFrom(0)) polaris |= t.program.telescopeStarRecords[n].HDNUM == 8890;
+  EXPECT_TRUE(polaris);
+  EXPECT_GT(t.entriesFrom(1).size(), 10u);
+  const PolarFieldFrame finder = makePolarFieldFrame(2.5, 89.0, 5.0f, ScopePanel::Finder);
+  EXPECT_FLOAT_EQ(t.program.chart.finderPoleX, finder.poleX);
+  EXPECT_FLOAT_EQ(t.program.chart.finderPoleY, finder.poleY);
+  EXPECT_EQ(t.screen.screen.pixel(0, 9), 11) << "the main chart's frame is drawn again";
+  EXPECT_EQ(t.screen.screen.pixel(350, 333), 11);
+  for (int n = 1; n < t.starCount(); ++n) {
+    EXPECT_FALSE(outsideFieldCircle(990 - t.entry(n)[1], t.entry(n)[2], 500, t.entry(n)[2] < 200 ? 100 : 300))
+        << "entry " << n << " lies in its panel's (mirrored) circle";
+  }
+}
+
+// Fields so wide that the walks pass every record of their files and
+// indexes: each walk stops at the end instead of reading on.
+TEST(PolarViews, WalksRunningOffTheirFilesEnd) {
+  struct Case {
+    double ra;
+    float dec;
+  } cases[] = {{10.0, -80.0f}, {10.0, 80.0f}};
+  for (const Case& c : cases) {
+    Views t;
+    t.centre(c.ra, c.dec);
+    t.program.scopes.finderField = "200";
+    t.program.scopes.mainField = "200";
+    t.draw(true);
+    EXPECT_GT(t.starCount(), 1) << c.dec;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// From a right click on the chart screen
+
+TEST(RightClick, OrionNebulaInBothViewsMirroredAsTheScopesShowIt) {
+  Views t;
+  t.program.activities.drawTelescopeViews = [](Program& p, bool polar) { drawTelescopeViews(p, polar); };
+  t.program.chart.chartRa = 5.0;
+  t.program.chart.chartDec = 0.0f;
+  plotMainChart(t.program);
+  const PixelPoint m42 = projectStereographic(kM42Ra, kM42Dec, mainChartFrame(5.0, 0.0));
+  t.program.shell.pointer = {2, m42.x, m42.y};
+  rightClick(t.program, m42.x, m42.y);
+  t.maybeWriteShot("telescope-m42.png");
+
+  EXPECT_NEAR(t.program.chart.fieldRa, kM42Ra, 0.02);
+  EXPECT_NEAR(t.program.chart.fieldDec, kM42Dec, 0.2);
+  std::vector<const PlottedObject*> m42s;
+  const PlottedObjectTable& table = t.program.plottedObjects;
+  for (int n = 1; n < table.count; ++n) {
+    if (std::string_view(table.entries[n].name.data(), 4) == "M42 ") m42s.push_back(&table.entries[n]);
+  }
+  ASSERT_EQ(m42s.size(), 2u) << "once in each view";
+  // Finder "ir": both ways round the centre (495, 100); main scope "r":
+  // left-right only, its centre at about (494, 305) before the mirror.
+  EXPECT_NEAR(m42s[0]->x, 490, 12);
+  EXPECT_NEAR(m42s[0]->y, 100, 12);
+  EXPECT_NEAR(m42s[1]->x, 990 - 494, 40);
+  EXPECT_NEAR(m42s[1]->y, 305, 40);
+  EXPECT_GT(t.entriesFrom(0).size() + t.entriesFrom(1).size(), 20u);
+}
+
+TEST(RightClick, PolarisOnThePolarChartGivesPolarViews) {
+  Views t;
+  t.program.activities.drawTelescopeViews = [](Program& p, bool polar) { drawTelescopeViews(p, polar); };
+  t.program.chart.chartRa = 2.5;
+  t.program.chart.chartDec = 85.0f;
+  t.program.shell.scopeViewSelector = 1.0f;
+  plotPolarMainChart(t.program);
+  const PixelPoint polaris = projectPolarChart(2.5303, 89.2641, 2.5, 85.0);
+  t.program.shell.pointer = {2, polaris.x, polaris.y};
+  rightClick(t.program, polaris.x, polaris.y);
+  t.maybeWriteShot("telescope-polaris.png");
+
+  EXPECT_GT(t.program.chart.fieldDec, 88.5f);
+  int finderPolaris = 0;
+  for (int n : t.entriesFrom(0)) {
+    if (t.program.telescopeStarRecords[n].HDNUM == 8890 && t.entry(n)[2] < 200) ++finderPolaris;
+  }
+  EXPECT_EQ(finderPolaris, 1);
+}
+
+}  // namespace
+}  // namespace noctavel

@@ -1,0 +1,195 @@
+#include "output/print_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "output/bit_image.h"
+#include "printer_stream.h"
+#include "screen/headless_backend.h"
+#include "screen/script.h"
+#include "shell/key_handlers.h"
+#include "support/test_program.h"
+
+namespace noctavel {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using testing::RecordingPrinter;
+
+const std::string kF1Key = std::string(1, '\0') + static_cast<char>(59);
+
+// The headless backend, remembering whether the pointer is shown.
+class PointerWatch : public HeadlessBackend {
+public:
+  using HeadlessBackend::HeadlessBackend;
+  void setPointerVisible(bool visible) override { pointerShown = visible; }
+  bool pointerShown = false;
+};
+
+// The chart screen as the F1 trap finds it: 60 rows, F1 bound and enabled,
+// Esc trapped, and a picture with every colour.
+struct PrintRun {
+  explicit PrintRun(const std::string& script)
+      : backend(parseScript(script, "."), true, report), screen(backend),
+        dir(testing::TestProgram::freshDataDir(std::filesystem::path(NOCTAVEL_TEST_FIXTURES) / "startup")),
+        program(screen, WorkingDirectory(dir), std::make_unique<RecordingPrinter>(), {"", ""}) {
+    program.shell.printerName = "Epson compatible";
+    screen.setTextRows(60);
+    program.window.rowFactor = 1;
+    installEscTraps(program);
+    screen.keyTraps().bind(kTrapF1, [this] { printScreen(program); });
+    screen.keyTraps().enable(kTrapF1);
+    drawKnownScreen();
+  }
+  ~PrintRun() { std::filesystem::remove_all(dir); }
+
+  void drawKnownScreen() {
+    screen.fillScreen(1);
+    for (int colour = 0; colour < 16; ++colour) {
+      screen.drawLine(40 * colour, 0, 40 * colour + 30, 479, colour, LineShape::FilledBox);
+    }
+    screen.drawCircle(310, 240, 100, 15);
+    screen.drawLine(0, 479, 639, 0, 14);
+    screen.setTextColour(15, 1);
+    screen.printAt(30, 33, "Noctavel chart");  // under the box
+    screen.setPixel(0, 0, 12);
+    screen.setPixel(639, 479, 12);
+  }
+
+  RecordingPrinter& printer() { return static_cast<RecordingPrinter&>(*program.printer); }
+  bool f1Enabled() const { return program.screen.keyTraps().trapFor({kF1Key}) != 0; }
+
+  std::ostringstream report;
+  PointerWatch backend;
+  Screen screen;
+  std::filesystem::path dir;
+  Program program;
+};
+
+// The whole job for a screen: the empty line, then the bit-image steps.
+std::vector<Bytes> jobSteps(const Framebuffer& screen) {
+  std::vector<Bytes> steps = {{'\r', '\n'}};
+  for (Bytes& step : bitImageSteps(screen)) steps.push_back(std::move(step));
+  return steps;
+}
+
+Bytes joinedExcept(const std::vector<Bytes>& steps, size_t from, size_t to, size_t skipped) {
+  Bytes out;
+  for (size_t k = from; k < to && k < steps.size(); ++k) {
+    if (k != skipped) out.insert(out.end(), steps[k].begin(), steps[k].end());
+  }
+  return out;
+}
+
+void expectSameScreen(const Screen& before, const Screen& after) {
+  EXPECT_TRUE(before.framebuffer().pixels() == after.framebuffer().pixels());
+  for (int row = 1; row <= 60; ++row) EXPECT_EQ(before.textGrid().rowText(row), after.textGrid().rowText(row)) << row;
+}
+
+// A second screen holding the first one's picture, to compare with later.
+struct ScreenCopy {
+  explicit ScreenCopy(const Screen& screen) : backend({}, false, report), copy(backend) {
+    copy.setTextRows(60);
+    copy.putImage(0, 0, screen.getImage(0, 0, 639, 479), PutMode::Replace);
+    copy.textGrid().restoreCells(screen.textGrid().saveCells(0, 0, 639, 479), 0, 0);
+  }
+  std::ostringstream report;
+  HeadlessBackend backend;
+  Screen copy;
+};
+
+TEST(PrintScreen, TheBoxAsksWithThePrinterName) {
+  PrintRun run("expect 29 32 Print Screen on\nexpect 30 32 Epson compatible\nexpect 31 35 printer?\n"
+               "expect 34 36 Yes/No\nexpect-pixel 240 200 3\nexpect-pixel 243 203 14\nexpect-pixel 242 278 14\n"
+               "expect-pixel 239 199 1\nkey n\n");
+  printScreen(run.program);
+  EXPECT_EQ(run.backend.failures(), 0) << run.report.str();
+}
+
+TEST(PrintScreen, AnyKeyButYesRemovesTheBoxAndPrintsNothing) {
+  for (const char* key : {"n", "Enter", "F1"}) {  // F1 is an ordinary key while the box is up
+    PrintRun run(std::string("key ") + key + "\n");
+    const ScreenCopy before(run.screen);
+    run.screen.setTextColour(14, 3);
+    printScreen(run.program);
+    EXPECT_TRUE(run.printer().received.empty()) << key;
+    expectSameScreen(before.copy, run.screen);
+    EXPECT_TRUE(run.f1Enabled()) << key;
+    EXPECT_TRUE(run.backend.pointerShown) << key;
+    EXPECT_EQ(run.screen.textBackground(), 1) << key;
+  }
+}
+
+TEST(PrintScreen, YesPrintsTheScreenAsItStoodBeforeTheBox) {
+  for (const char* key : {"y", "Y"}) {
+    PrintRun run(std::string("key ") + key + "\n");
+    const ScreenCopy before(run.screen);
+    printScreen(run.program);
+    const std::vector<Bytes> steps = jobSteps(before.copy.framebuffer());
+    EXPECT_EQ(run.printer().received, joinedExcept(steps, 0, steps.size(), steps.size())) << key;
+    EXPECT_EQ(run.printer().writes, 83) << key;
+    expectSameScreen(before.copy, run.screen);
+    EXPECT_TRUE(run.f1Enabled()) << key;
+    EXPECT_TRUE(run.backend.pointerShown) << key;
+  }
+}
+
+TEST(PrintScreen, ThePrintReadsBackAsTheScreenTurnedClockwise) {
+  PrintRun run("key y\n");
+  const ScreenCopy before(run.screen);
+  printScreen(run.program);
+  const PrintedPage page = decodePrinterStream(run.printer().received);
+  constexpr int kTop = kDefaultLineSpacing / kUnitsPerDotRow;  // the opening empty line
+  ASSERT_EQ(page.width, 480);
+  ASSERT_EQ(page.height, kTop + 640);
+  int mismatches = 0;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      // Left edge of the screen along the top of the page, bottom edge down its left side.
+      if (page.dot(479 - y, kTop + x) != printsAsDot(before.copy.pixel(x, y))) ++mismatches;
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_TRUE(page.dot(479, kTop)) << "the red top-left pixel prints at the top right";
+}
+
+class PrinterFaultAtStep : public ::testing::TestWithParam<int> {};
+
+TEST_P(PrinterFaultAtStep, AnyKeyGoesOnAfterTheFailedStep) {
+  const int k = GetParam();
+  PrintRun run("key y\nexpect 9 18 Printer problem\nexpect 14 18 Press <ESC> to abort printing now\nkey x\n");
+  run.printer().failAtWrite = k;
+  const ScreenCopy before(run.screen);
+  printScreen(run.program);
+  EXPECT_EQ(run.backend.failures(), 0) << run.report.str();
+  const std::vector<Bytes> steps = jobSteps(before.copy.framebuffer());
+  EXPECT_EQ(run.printer().received, joinedExcept(steps, 0, steps.size(), static_cast<size_t>(k - 1)));
+  expectSameScreen(before.copy, run.screen);
+  EXPECT_TRUE(run.f1Enabled());
+  EXPECT_TRUE(run.backend.pointerShown);
+}
+
+TEST_P(PrinterFaultAtStep, EscAbandonsThePrint) {
+  const int k = GetParam();
+  PrintRun run("key y\nexpect 9 18 Printer problem\nkey Esc\n");
+  run.printer().failAtWrite = k;
+  const ScreenCopy before(run.screen);
+  printScreen(run.program);
+  EXPECT_EQ(run.backend.failures(), 0) << run.report.str();
+  const std::vector<Bytes> steps = jobSteps(before.copy.framebuffer());
+  EXPECT_EQ(run.printer().received, joinedExcept(steps, 0, static_cast<size_t>(k - 1), steps.size()));
+  EXPECT_EQ(run.printer().writes, k);
+  expectSameScreen(before.copy, run.screen);
+  EXPECT_TRUE(run.f1Enabled());
+  EXPECT_TRUE(run.backend.pointerShown);
+  EXPECT_EQ(run.screen.textBackground(), 1);
+  EXPECT_NE(run.program.screen.keyTraps().trapFor({"\x1b"}), 0) << "Esc is trapped again";
+}
+
+// 1 the empty line, 2 the line spacing, 3..82 the passes, 83 the reset.
+INSTANTIATE_TEST_SUITE_P(Steps, PrinterFaultAtStep, ::testing::Values(1, 2, 3, 40, 82, 83));
+
+}  // namespace
+}  // namespace noctavel

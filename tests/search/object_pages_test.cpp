@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "search/information_pages.h"
+#include "search/object_fields.h"
+#include "search/page_fixture.h"
+
+namespace noctavel {
+namespace {
+
+using testing::PageProgram;
+
+struct ObjectPanel : PageProgram {
+  void show(const std::string& name) {
+    program.catalogue.currentObject = object(name);
+    program.shell.selectedObjectKind = 1;
+    showObjectPanelPage(program);
+  }
+};
+
+TEST(ObjectPanelPage, ShowsTheOrionNebula) {
+  ObjectPanel t;
+  t.show("M42");
+  EXPECT_EQ(t.rowText(47), "  Object Name: M42");
+  EXPECT_EQ(t.rowText(48), "  AKA NGC 1976");
+  EXPECT_EQ(t.rowText(49), "  Object Type: BRIGHT NEBULA");
+  EXPECT_EQ(t.rowText(50), "  Object Class: EN+RN");
+  EXPECT_EQ(t.rowText(51), "  R.A.= 5Hr 35.28'  Dec= -5\xF8 23.46'");
+  EXPECT_EQ(t.rowText(52), "  Object Magnitude:  4");
+  EXPECT_EQ(t.rowText(53), "  Object Size: 66'x60'");
+  EXPECT_EQ(t.rowText(54), "  Located in Orion");
+  EXPECT_EQ(t.rowText(55), "  Description is as follows:");
+  EXPECT_EQ(t.rowText(56), "  Orion Nebula; emission and reflection nebula");
+  EXPECT_EQ(t.program.shell.pageJustShown, 1);
+  const TextCell name = t.screen.screen.textGrid().cell(47, 3), type = t.screen.screen.textGrid().cell(49, 3);
+  EXPECT_EQ(name.foreground, 14) << "the first two rows in the caller's colours";
+  EXPECT_EQ(type.foreground, 15);
+  EXPECT_EQ(type.background, 1);
+}
+
+TEST(ObjectPanelPage, AnObjectOfUnknownMagnitudeLeavesItsMagnitudeRowBlank) {
+  ObjectPanel t;
+  t.screen.screen.printAt(52, 3, "left from an earlier page");
+  t.show("NGC 4");  // magnitude unknown, alternative name and class "-"
+  EXPECT_EQ(t.rowText(48), "  AKA");
+  EXPECT_EQ(t.rowText(50), "  Object Class:");
+  EXPECT_EQ(t.rowText(52), "");
+  EXPECT_EQ(t.rowText(53), "  Object Size: 23\"x18\"");
+  EXPECT_EQ(t.rowText(54), "  Located in Pisces");
+}
+
+TEST(ObjectPanelPage, WritesNothingWhileNoObjectIsSelected) {
+  ObjectPanel t;
+  t.screen.screen.printAt(48, 4, "  No object selected");
+  t.program.catalogue.currentObject = t.object("M42");
+  t.program.shell.selectedObjectKind = 0;
+  showObjectPanelPage(t.program);
+  EXPECT_EQ(t.rowText(48), "     No object selected");
+  EXPECT_EQ(t.rowText(47), "");
+  EXPECT_EQ(t.program.shell.pageJustShown, 0);
+}
+
+// An object made up for the field rules: dashes inside fields and an
+// abbreviation the constellation table does not hold.
+DeepRecord oddObject() {
+  DeepRecord object;
+  object.OBJECT = "TEST 1";
+  object.AKA = "Near-twin of M31";
+  object.TYPE = "GALAXY-PAIR";
+  object.CONST = "Xyz";
+  object.SIZE = "3'-5'";
+  object.CLASS = "Sb-Sc";
+  object.DESCR = "made-up object";
+  object.RA = 1.5;
+  object.DEC = -0.5;
+  object.MAG = 105;
+  return object;
+}
+
+TEST(ObjectPanelPage, CutsFieldsAtTheirFirstDashInTheCurrentRecordItself) {
+  ObjectPanel t;
+  t.program.catalogue.currentObject = oddObject();
+  t.program.shell.selectedObjectKind = 1;
+  showObjectPanelPage(t.program);
+  EXPECT_EQ(t.rowText(48), "  AKA Near");
+  EXPECT_EQ(t.rowText(49), "  Object Type: GALAXY");
+  EXPECT_EQ(t.rowText(50), "  Object Class: Sb");
+  EXPECT_EQ(t.rowText(51), "  R.A.= 1Hr 30'  Dec= - 0\xF8 30'");
+  EXPECT_EQ(t.rowText(52), "  Object Magnitude:  10.5");
+  EXPECT_EQ(t.rowText(53), "  Object Size: 3'");
+  EXPECT_EQ(t.rowText(54), "  Located in");
+  EXPECT_EQ(t.rowText(56), "  made-up object") << "the description keeps its dashes";
+  const DeepRecord& prepared = t.program.catalogue.currentObject;
+  EXPECT_EQ(prepared.CLASS.view(), "Sb        ");
+  EXPECT_EQ(prepared.AKA.trimmed(), "Near");
+}
+
+TEST(ObjectWindowPage, ShowsTheObjectInAWindowAndLeavesTheCursorForTheQuestion) {
+  PageProgram t;
+  t.program.catalogue.currentObject = t.object("M42");
+  t.program.window.windowShadow = 1;
+  showObjectWindowPage(t.program);
+  EXPECT_EQ(t.rowText(12, 13), "Object Name M42");
+  EXPECT_EQ(t.rowText(13, 13), "Also known as NGC 1976");
+  EXPECT_EQ(t.rowText(14, 13), "Object Type: BRIGHT NEBULA    Class: EN+RN");
+  EXPECT_EQ(t.rowText(15, 13), "R.A.= 5Hr 35.28'  Dec= -5\xF8 23.46'");
+  EXPECT_EQ(t.rowText(16, 13), "Object Magnitude: 4    Object Size: 66'x60'");
+  EXPECT_EQ(t.rowText(17, 13), "Located in Orion");
+  EXPECT_EQ(t.rowText(18, 13), "Description as follows: Orion Nebula; emission and reflection nebula");
+  EXPECT_EQ(t.program.shell.selectedObjectKind, 1);
+  EXPECT_EQ(t.screen.screen.cursorRow(), 18);
+  EXPECT_EQ(t.screen.screen.cursorColumn(), 13);
+  EXPECT_EQ(t.program.window.saveUnderSlot, 6);
+  EXPECT_EQ(t.program.window.capturedFlag, 1) << "the window captured what it covers";
+  EXPECT_EQ(t.program.window.shadowFlag, 0) << "the shadow was drawn";
+  EXPECT_EQ(t.screen.screen.textGrid().cell(12, 13).foreground, 14);
+  EXPECT_EQ(t.screen.screen.textGrid().cell(12, 13).background, 1);
+}
+
+TEST(ObjectWindowPage, AnUnknownMagnitudeLeavesNothingBeforeTheSize) {
+  PageProgram t;
+  t.program.catalogue.currentObject = t.object("NGC 4");
+  showObjectWindowPage(t.program);
+  EXPECT_EQ(t.rowText(13, 13), "Also known as");
+  EXPECT_EQ(t.rowText(14, 13), "Object Type: GALAXY    Class:");
+  EXPECT_EQ(t.rowText(16, 13), "Object Magnitude:     Object Size: 23\"x18\"");
+}
+
+TEST(ObjectWindowPage, WritesTheSpacedMinusAndKeepsTheCallersCapture) {
+  PageProgram t;
+  t.program.catalogue.currentObject = oddObject();
+  t.program.window.capturedFlag = 1;  // the caller's window already holds slot 6
+  showObjectWindowPage(t.program);
+  EXPECT_EQ(t.rowText(15, 13), "R.A.= 1Hr 30'  Dec= -  0\xF8 30'");
+  EXPECT_EQ(t.rowText(17, 13), "Located in");
+  EXPECT_FALSE(std::filesystem::exists(t.dir / "dispobj.rbg")) << "nothing captured over the caller's capture";
+}
+
+}  // namespace
+}  // namespace noctavel

@@ -1,0 +1,72 @@
+#include "shell/pan_mode.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "chart/field_panel.h"
+#include "chart/main_chart.h"
+#include "chart/stereographic_projection.h"
+#include "chart/telescope_views.h"
+#include "shell/startup.h"
+#include "support/test_program.h"
+
+namespace noctavel {
+namespace {
+
+using testing::TestProgram;
+
+// Telescope views drawn from the real catalogue around Betelgeuse.
+struct Views : TestProgram {
+  explicit Views(const std::string& script = "", bool polar = false, float dec = 7.4f)
+      : TestProgram(script, NOCTAVEL_TEST_DATA_DIR) {
+    for (int k = 1; k <= 7; ++k) program.deepTypeToggle[k] = static_cast<std::int16_t>(k);
+    loadSymbolImages(program);
+    loadScopeSetup(dir / "scopes.sav", program.scopes);
+    program.chart.chartRa = 5.0;
+    program.chart.chartDec = polar ? 85.0f : 0.0f;
+    program.chart.fieldRa = polar ? 2.5 : 5.92;
+    program.chart.fieldDec = polar ? 88.0f : dec;
+    program.shell.scopeViewSelector = polar ? 1.0f : 2.0f;
+    program.shell.scopeRedrawRequest = 1;
+    program.activities.drawTelescopeViews = drawTelescopeViews;
+    drawTelescopeViews(program, polar);
+  }
+};
+
+TEST(PanMode, AClickOutsideTheFinderCircleChangesNothing) {
+  Views t("key p\nclick 500 195\n");
+  t.screen.screen.mousePoll(t.program.shell.pointer);
+  const double ra = t.program.chart.fieldRa;
+  panMode(t.program);  // the first call leaves on "p"
+  EXPECT_EQ(t.screen.textAt(52, 54, 8), std::string(8, ' '));
+  panMode(t.program);  // the second takes the click at (500, 195)
+  EXPECT_DOUBLE_EQ(t.program.chart.fieldRa, ra);
+  EXPECT_EQ(t.screen.textAt(52, 54, 8), std::string(8, ' '));
+  EXPECT_FALSE(outsideFieldCircle(500, 194, 500, 100));
+}
+
+TEST(PanMode, StereographicSearchLandsOnTheClickWithBothAxesMirrored) {
+  Views t;
+  ASSERT_EQ(t.program.scopes.finderOrientation, "ir");
+  for (auto [x, y] : {std::pair{450, 60}, {540, 150}, {520, 40}}) {
+    const PanTarget target = findPanTarget(t.program, x, y);
+    const StereographicFrame frame = telescopePanelFrame(t.program.chart.finderRefRa, t.program.chart.finderRefDec, 5.0f);
+    const PixelPoint p = orientFieldPoint(PanelCode::Finder, projectStereographic(target.ra, target.dec, frame), "ir", "r");
+    EXPECT_LE(std::abs(p.x - x), 2) << x << "," << y;
+    EXPECT_LE(std::abs(p.y - y), 2) << x << "," << y;
+  }
+}
+
+TEST(PanMode, APolarClickOnADrawnStarTakesThatStar) {
+  Views t("", true);
+  const auto& entry = t.program.telescopeStars.entries[1];
+  ASSERT_GT(t.program.telescopeStars.count, 1);
+  const PanTarget target = findPanTarget(t.program, entry[1], entry[2]);
+  EXPECT_FALSE(target.searched);
+  const double ra = entry[0] == 0 ? t.program.telescopeStarRecords[1].RA : t.program.telescopeSaoRecords[1].rightAscensionHours();
+  EXPECT_NEAR(target.ra, ra, 1e-6);
+}
+
+}  // namespace
+}  // namespace noctavel
