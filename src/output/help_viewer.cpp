@@ -51,7 +51,9 @@ void showHelp(Program& program) {
   const HelpText text = HelpText::fromFile(program.directory.require("Help.txt"));
   drawHelpWindow(program);
 
-  PointerState& pointer = program.shell.pointer;
+  // Read into a copy: a button held now must not reach the main loop's click
+  // dispatch after the window closes. Without a mouse the last position stands.
+  PointerState pointer = program.shell.pointer;
   screen.mousePoll(pointer);
   int start = helpStartLine(pointer.x, pointer.y, text.lineCount());
   while (true) {

@@ -30,7 +30,7 @@ LookupOutcome giveUp(Program& program) {
 
 std::string normaliseObjectName(std::string_view typed) {
   std::string name = upperCase(trimmed(typed));
-  if (name.starts_with("NGC") && (name.size() == 3 || name[3] != ' ')) name.insert(3, " ");
+  if (name.starts_with("NGC") && (name.size() == 3 || name[3] != ' ')) name = "NGC " + name.substr(3);
   if (name.size() >= 2 && name[0] == 'M' && name[1] == ' ') name.erase(1, 1);
   return name;
 }

@@ -1,0 +1,17 @@
+#pragma once
+// The search menu of the Search button: the object lookup, the star lookup
+// and the customised search.
+
+#include "shell/program.h"
+
+namespace noctavel {
+
+// Runs the search menu until it is left. Called with the 60-row grid, the
+// pointer hidden, windowShadow 0 and slot 3 selected with nothing captured,
+// so the menu's first showing captures the chart under it. Returns with slot
+// 3 still selected when the caller is to put that capture back (Exit, a run
+// of the customised search); with plotWithoutPrompt 1 when a new chart is to
+// be drawn; by the replot signal when the object finder chart is declined.
+void customisedSearch(Program& program);
+
+}  // namespace noctavel

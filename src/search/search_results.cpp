@@ -1,0 +1,58 @@
+#include "search/search_results.h"
+
+#include <string>
+
+#include "screen/input_line.h"
+#include "search/finder_chart.h"
+#include "search/information_pages.h"
+
+namespace noctavel {
+
+namespace {
+
+constexpr int kQuestionRow = 20;
+constexpr int kTextInput = 2;
+constexpr int kPageSlot = 6;
+
+bool isYes(const std::string& answer) { return answer == "Y" || answer == "y"; }
+bool isNo(const std::string& answer) { return answer == "N" || answer == "n"; }
+
+std::string ask(Screen& screen, int column) {
+  std::string answer(2, ' ');
+  inputLine(screen, kTextInput, answer, kQuestionRow, column);
+  return answer;
+}
+
+}  // namespace
+
+ResultsOutcome showSearchResults(Program& program, const SearchCriteria& criteria) {
+  Screen& screen = program.screen;
+  CatalogueDb& db = program.catalogue;
+  WindowState& window = program.window;
+  DeepSkyWalk walk(db, criteria, [&screen] { screen.pollPoint(); });
+
+  while (walk.nextHit()) {
+    showObjectWindowPage(program);  // the first page captures what it covers
+    screen.printAt(kQuestionRow, 15, "Plot Finder chart?");
+    const std::string answer = ask(screen, 34);
+    if (isYes(answer)) {
+      handOffFinderChart(program, db.currentObject.RA, db.currentObject.DEC);
+      db.closeAllTables();
+      return ResultsOutcome::FinderChart;
+    }
+    if (isNo(answer)) {
+      // The blanks cover the rest of the longer question.
+      screen.printAt(kQuestionRow, 15, "Next object?           ");
+      screen.setCursor(kQuestionRow, 27);
+      if (!isYes(ask(screen, 27))) break;
+    }
+  }
+  if (window.saveUnderSlot == kPageSlot) {
+    program.saveUnder.restore(screen, kSaveUnderFiles[kPageSlot], window.frame.left, window.frame.top);
+    window.capturedFlag = 1;
+  }
+  walk.close();
+  return ResultsOutcome::Ended;
+}
+
+}  // namespace noctavel
