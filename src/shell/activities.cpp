@@ -6,6 +6,7 @@
 #include "output/print_screen.h"
 #include "scopes/scope_dialog.h"
 #include "search/information_pages.h"
+#include "search/search_menu.h"
 #include "shell/pan_mode.h"
 
 namespace noctavel {
@@ -14,6 +15,7 @@ void installActivities(Program& program) {
   Activities& a = program.activities;
   a.drawTelescopeViews = drawTelescopeViews;
   a.editScopeSetup = editScopeSetup;
+  a.customisedSearch = customisedSearch;
   a.skyPicker = pickSkyCentre;
   a.panMode = panMode;
   a.helpViewer = showHelp;

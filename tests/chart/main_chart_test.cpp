@@ -8,19 +8,14 @@
 #include "chart/stereographic_projection.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
-#include "support/test_program.h"
+#include "support/real_data_program.h"
 
 namespace noctavel {
 namespace {
 
-using testing::TestProgram;
-
 // The main chart drawn from the real catalogue of the build.
-struct RealChart : TestProgram {
-  RealChart(double ra, float dec, const std::string& script = "") : TestProgram(script, NOCTAVEL_TEST_DATA_DIR) {
-    for (int k = 1; k <= 7; ++k) program.deepTypeToggle[k] = static_cast<std::int16_t>(k);
-    loadSymbolImages(program);
-    loadScopeSetup(dir / "scopes.sav", program.scopes);
+struct RealChart : testing::RealDataProgram {
+  RealChart(double ra, float dec, const std::string& script = "") : RealDataProgram(script) {
     program.chart.chartRa = ra;
     program.chart.chartDec = dec;
   }
@@ -31,16 +26,6 @@ struct RealChart : TestProgram {
       if (program.mainChartStars.entries[n][0] == hd) return &program.mainChartStars.entries[n];
     }
     return nullptr;
-  }
-
-  StarsRecord star(std::int32_t hd) {
-    CatalogueDb& db = program.catalogue;
-    const TableCursor stars = db.openTable("stardata.dbf", "Stars");
-    db.setIndex(stars, "Hdcat");
-    db.seekEqual(stars, {hd});
-    db.retrieve(stars);
-    db.closeTable(stars);
-    return db.currentStar;
   }
 };
 

@@ -25,7 +25,7 @@
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "star_file_writer.h"
-#include "support/test_program.h"
+#include "support/real_data_program.h"
 
 namespace noctavel {
 namespace {
@@ -38,12 +38,9 @@ constexpr float kM42Dec = -5.3911f;
 // A program over a copy of the built data with the default set-up
 // (finder 5 degrees "ir" to 8.0, main scope 1 degree "r" to 10.0), every
 // deep-sky type shown and the pointer resting on the main chart.
-struct Views : TestProgram {
-  Views() : TestProgram("", NOCTAVEL_TEST_DATA_DIR) {
+struct Views : testing::RealDataProgram {
+  Views() {
     screen.screen.setTextRows(60);  // the chart screen's grid
-    for (int k = 1; k <= 7; ++k) program.deepTypeToggle[k] = static_cast<std::int16_t>(k);
-    loadSymbolImages(program);
-    loadScopeSetup(dir / "scopes.sav", program.scopes);
     program.shell.pointer = {0, 100, 100};
     centre(kM42Ra, kM42Dec);
   }

@@ -4,37 +4,15 @@
 
 #include <string>
 
-#include "chart/constellation_tables.h"
-#include "support/test_program.h"
+#include "support/real_data_program.h"
 
 namespace noctavel::testing {
 
-struct PageProgram : TestProgram {
-  PageProgram() : TestProgram("", NOCTAVEL_TEST_DATA_DIR) {
+struct PageProgram : RealDataProgram {
+  PageProgram() {
     screen.screen.setTextRows(60);
     program.window.rowFactor = 1;
-    loadConstellationTables(program.directory, program.constellations, program.showcon);
     screen.screen.setTextColour(14, 1);
-  }
-
-  StarsRecord star(std::int32_t hd) {
-    CatalogueDb& db = program.catalogue;
-    const TableCursor stars = db.openTable("stardata.dbf", "Stars");
-    db.setIndex(stars, "Hdcat");
-    db.seekEqual(stars, {hd});
-    db.retrieve(stars);
-    db.closeTable(stars);
-    return db.currentStar;
-  }
-
-  DeepRecord object(const std::string& name) {
-    CatalogueDb& db = program.catalogue;
-    const TableCursor deep = db.openTable("stardata.dbf", "Deep");
-    db.setIndex(deep, "DeepObject");
-    db.seekEqual(deep, {name});
-    db.retrieve(deep);
-    db.closeTable(deep);
-    return db.currentObject;
   }
 
   // The text grid from a column to the end of the row, trailing blanks removed.

@@ -9,20 +9,14 @@
 #include "chart/stereographic_projection.h"
 #include "chart/telescope_views.h"
 #include "shell/startup.h"
-#include "support/test_program.h"
+#include "support/real_data_program.h"
 
 namespace noctavel {
 namespace {
 
-using testing::TestProgram;
-
 // Telescope views drawn from the real catalogue around Betelgeuse.
-struct Views : TestProgram {
-  explicit Views(const std::string& script = "", bool polar = false, float dec = 7.4f)
-      : TestProgram(script, NOCTAVEL_TEST_DATA_DIR) {
-    for (int k = 1; k <= 7; ++k) program.deepTypeToggle[k] = static_cast<std::int16_t>(k);
-    loadSymbolImages(program);
-    loadScopeSetup(dir / "scopes.sav", program.scopes);
+struct Views : testing::RealDataProgram {
+  explicit Views(const std::string& script = "", bool polar = false, float dec = 7.4f) : RealDataProgram(script) {
     program.chart.chartRa = 5.0;
     program.chart.chartDec = polar ? 85.0f : 0.0f;
     program.chart.fieldRa = polar ? 2.5 : 5.92;

@@ -1,0 +1,45 @@
+#pragma once
+// A Program over a copy of the data directory the build produced (the real
+// catalogue), with start-up's resources loaded: symbols, constellation
+// tables, the default set-up and every deep-sky type shown.
+
+#include <string>
+
+#include "chart/constellation_tables.h"
+#include "scopes/scope_setup.h"
+#include "shell/startup.h"
+#include "support/test_program.h"
+
+namespace noctavel::testing {
+
+struct RealDataProgram : TestProgram {
+  explicit RealDataProgram(const std::string& script = "") : TestProgram(script, NOCTAVEL_TEST_DATA_DIR) {
+    for (int k = 1; k <= 7; ++k) program.deepTypeToggle[k] = static_cast<std::int16_t>(k);
+    loadSymbolImages(program);
+    loadConstellationTables(program.directory, program.constellations, program.showcon);
+    loadScopeSetup(dir / "scopes.sav", program.scopes);
+  }
+
+  // The catalogue records, looked up as the program does.
+  StarsRecord star(std::int32_t hd) {
+    CatalogueDb& db = program.catalogue;
+    const TableCursor stars = db.openTable("stardata.dbf", "Stars");
+    db.setIndex(stars, "Hdcat");
+    db.seekEqual(stars, {hd});
+    db.retrieve(stars);
+    db.closeTable(stars);
+    return db.currentStar;
+  }
+
+  DeepRecord object(const std::string& name) {
+    CatalogueDb& db = program.catalogue;
+    const TableCursor deep = db.openTable("stardata.dbf", "Deep");
+    db.setIndex(deep, "DeepObject");
+    db.seekEqual(deep, {name});
+    db.retrieve(deep);
+    db.closeTable(deep);
+    return db.currentObject;
+  }
+};
+
+}  // namespace noctavel::testing
