@@ -34,10 +34,7 @@ public:
   }
 
   double real(const char* column, double low, double high, bool highIncluded) const {
-    const std::string& text = cell(column);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) fail(column, "not a number");
+    const double value = table_.number(row_, table_.column(column));
     if (!(value >= low && (highIncluded ? value <= high : value < high))) fail(column, "outside its range");
     return value;
   }

@@ -1,5 +1,6 @@
 #include "source_table.h"
 
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
@@ -62,5 +63,19 @@ std::size_t SourceTable::column(std::string_view name) const {
 }
 
 std::string SourceTable::where(const SourceRow& row) const { return name_ + " line " + std::to_string(row.line); }
+
+double SourceTable::number(const SourceRow& row, std::size_t column) const {
+  const std::string& text = row.cells[column];
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+    fail(row, columns_[column] + " \"" + text + "\" not a number");
+  }
+  return value;
+}
+
+void SourceTable::fail(const SourceRow& row, const std::string& problem) const {
+  throw SourceError(where(row) + ": " + problem);
+}
 
 }  // namespace noctavel::catalogue_build

@@ -35,6 +35,11 @@ public:
   // "deep_sky.tsv line 12".
   std::string where(const SourceRow& row) const;
 
+  // The cell as a real number; one that is not is a SourceError naming the
+  // row and column.
+  double number(const SourceRow& row, std::size_t column) const;
+  [[noreturn]] void fail(const SourceRow& row, const std::string& problem) const;
+
 private:
   std::string name_;
   std::vector<std::string> columns_;

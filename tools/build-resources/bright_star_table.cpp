@@ -1,6 +1,6 @@
 #include "bright_star_table.h"
 
-#include "tsv_table.h"
+#include "source_table.h"
 
 namespace noctavel::resources {
 
@@ -14,26 +14,21 @@ std::string spectralClass(const std::string& type) {
 }  // namespace
 
 std::vector<BrightStar> readBrightStarTable(const std::filesystem::path& file) {
-  const TsvTable table = TsvTable::read(file);
-  const std::size_t ra = table.column({"RA_hours", "RA", "RAh"});
-  const std::size_t dec = table.column({"Dec_degrees", "Dec", "DEdeg", "Dec_deg"});
-  const std::size_t spectral = table.column({"SpectralType", "Spectral", "Sp", "SpType"});
-  // The magnitude comes in tenths (as the catalogue stores it) or in magnitudes.
-  const auto tenths = table.findColumn({"V_tenths", "Vmag_tenths", "VISMAG", "Mag_tenths"});
-  const std::size_t magnitude = tenths ? *tenths : table.column({"V", "Vmag", "mag"});
-
+  using catalogue_build::SourceTable;
+  const SourceTable table = SourceTable::read(file);
+  const std::size_t ra = table.column("RA"), dec = table.column("DEC");
+  const std::size_t magnitude = table.column("VISMAG"), spectral = table.column("SPECTRALTYPE");
   std::vector<BrightStar> stars;
-  for (std::size_t row = 0; row < table.rows().size(); ++row) {
-    if (table.empty(row, magnitude)) continue;
+  for (const catalogue_build::SourceRow& row : table.rows()) {
     BrightStar star;
     star.ra = table.number(row, ra);
     star.dec = table.number(row, dec);
     if (!(star.ra >= 0 && star.ra <= 24)) table.fail(row, "right ascension outside 0 to 24 hours");
     if (!(star.dec >= -90 && star.dec <= 90)) table.fail(row, "declination outside -90 to 90 degrees");
-    const double value = table.number(row, magnitude);
-    if (tenths && value == 32767) continue;  // unknown
-    star.magnitude = static_cast<float>(tenths ? value / 10.0 : value);
-    star.spectral = spectralClass(table.rows()[row][spectral]);
+    const double tenths = table.number(row, magnitude);
+    if (tenths == 32767) continue;  // unknown
+    star.magnitude = static_cast<float>(tenths / 10.0);
+    star.spectral = spectralClass(row.cells[spectral]);
     stars.push_back(std::move(star));
   }
   return stars;
