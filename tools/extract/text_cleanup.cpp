@@ -23,6 +23,20 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 24> kGreekNa
     {"τ", "Tau"},   {"υ", "Upsilon"}, {"φ", "Phi"}, {"χ", "Chi"},  {"ψ", "Psi"},  {"ω", "Omega"},
 }};
 
+// Appends the replacement of the table entry that starts at position i, and
+// moves past it; false when none does.
+template <typename Table>
+bool replaceAt(std::string_view utf8, std::size_t& i, const Table& table, std::string& text) {
+  for (const auto& [from, to] : table) {
+    if (utf8.substr(i, from.size()) == from) {
+      text += to;
+      i += from.size();
+      return true;
+    }
+  }
+  return false;
+}
+
 bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 }  // namespace
@@ -30,25 +44,7 @@ bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) 
 std::string tidyName(std::string_view utf8) {
   std::string text;
   for (std::size_t i = 0; i < utf8.size();) {
-    bool replaced = false;
-    for (const auto& [from, to] : kGreekNames) {
-      if (utf8.substr(i, from.size()) == from) {
-        text += to;
-        i += from.size();
-        replaced = true;
-        break;
-      }
-    }
-    if (replaced) continue;
-    for (const auto& [from, to] : kReplacements) {
-      if (utf8.substr(i, from.size()) == from) {
-        text += to;
-        i += from.size();
-        replaced = true;
-        break;
-      }
-    }
-    if (replaced) continue;
+    if (replaceAt(utf8, i, kGreekNames, text) || replaceAt(utf8, i, kReplacements, text)) continue;
     const char c = utf8[i++];
     text += (static_cast<unsigned char>(c) < 0x20) ? ' ' : c;
   }
