@@ -2,8 +2,8 @@
 # window_smoke.sh NOCTAVEL DATA_DIR
 # Starts the program in a real window under Xvfb, checks the title window,
 # presses a key and checks "Initializing variables" and then the chart
-# screen, capturing the window with ImageMagick each time; then asks the
-# program to quit.
+# screen, clicks the Plot button and checks the prompt, capturing the window
+# with ImageMagick each time; then asks the program to quit.
 set -u
 noctavel=$1 data=$2
 work=$(mktemp -d)
@@ -48,6 +48,14 @@ xvfb-run -a -s "-screen 0 1400x1100x24" sh -c '
   echo "chart: $grey $box"
   case "$grey" in *"85,85,85"*|*555555*) ;; *) echo "no chart screen: $grey"; kill $pid; exit 1;; esac
   case "$box" in *"0,0,170"*|*0000AA*) ;; *) echo "no information box: $box"; kill $pid; exit 1;; esac
+  # A click on the Plot button (logical (450, 440)) opens the centre prompt:
+  # its green window fills logical (300, 90).
+  xdotool mousemove --window "$wid" 900 880 click 1
+  sleep 0.7
+  import -window "$wid" "$work/prompt.png"
+  green=$(pixel prompt.png 600 180)
+  echo "prompt: $green"
+  case "$green" in *"0,170,0"*|*00AA00*) ;; *) echo "no centre prompt after the click: $green"; kill $pid; exit 1;; esac
   # SDL turns SIGTERM into a quit request: the program runs its exit path.
   kill -TERM $pid
   wait $pid
