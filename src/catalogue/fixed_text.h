@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/blanks.h"
+
 namespace noctavel {
 
 template <std::size_t N>
@@ -30,11 +32,7 @@ public:
   // All N characters, blanks included.
   std::string_view view() const { return {chars_.data(), N}; }
   // The text without its trailing blanks.
-  std::string_view trimmed() const {
-    std::string_view text = view();
-    const std::size_t end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
-  }
+  std::string_view trimmed() const { return withoutTrailingBlanks(view()); }
   std::string str() const { return std::string(view()); }
 
   static constexpr std::size_t size() { return N; }

@@ -7,9 +7,9 @@
 
 #include <string_view>
 
-namespace noctavel {
+#include "common/blanks.h"
 
-std::string_view withoutTrailingBlanks(std::string_view text);
+namespace noctavel {
 
 // -1, 0 or +1 as `a` sorts before, equal to or after `b`.
 int compareCatalogueText(std::string_view a, std::string_view b);

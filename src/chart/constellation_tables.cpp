@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "chart/field_reader.h"
+#include "common/blanks.h"
 #include "common/text_case.h"
 
 namespace noctavel {
@@ -43,8 +44,7 @@ std::optional<std::string> constellationAbbreviationFor(const ConstellationTable
 }
 
 std::string expandStarDesignation(const ShowconTable& table, std::string_view designation) {
-  std::string trimmed(designation.substr(0, designation.find_last_not_of(' ') + 1));
-  if (designation.find_last_not_of(' ') == std::string_view::npos) trimmed.clear();
+  const std::string trimmed = rightTrimmed(designation);
   const std::string last = upperCase(trimmed.size() >= 3 ? std::string_view(trimmed).substr(trimmed.size() - 3) : trimmed);
   for (const ShowconEntry& entry : table) {
     if (upperCase(entry.suffix) == last && trimmed.size() >= 3) {

@@ -1,5 +1,6 @@
 #include "chart/deep_symbols.h"
 
+#include "common/blanks.h"
 #include "common/text_case.h"
 
 #include <cctype>
@@ -9,8 +10,7 @@
 namespace noctavel {
 
 int deepSkyType(std::string_view typeText) {
-  const size_t end = typeText.find_last_not_of(' ');
-  const std::string type = end == std::string_view::npos ? std::string() : upperCase(typeText.substr(0, end + 1));
+  const std::string type = upperCase(withoutTrailingBlanks(typeText));
   static constexpr std::string_view kTypes[] = {"GALAXY",           "OPEN CLUSTER", "GLOBULAR CLUSTER",
                                                 "PLANETARY NEBULA", "DARK NEBULA",  "BRIGHT NEBULA"};
   for (int k = 0; k < 6; ++k) {

@@ -38,11 +38,6 @@ void clearGridDots(GridDots& grid) {
   grid.count = 0;
 }
 
-std::string bareNumber(std::string text) {
-  if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-  return text;
-}
-
 // Draws a star of the table with the dot rule and records it in entry n.
 void plotStar(Program& program, const StarsRecord& star, int x, int y, int n) {
   const std::string_view spectral = star.SPECTRALTYPE.view().substr(2, 2);
@@ -123,7 +118,7 @@ void declinationLines(Program& program, const StereographicFrame& grid, double e
 
 std::string rightAscensionLabel(double ra) {
   const double hours = std::floor(ra);
-  return numberText(hours) + "h" + bareNumber(numberText((ra - hours) * 60)) + "\"";
+  return numberText(hours) + "h" + withoutLeadingBlank(numberText((ra - hours) * 60)) + "\"";
 }
 
 void rightAscensionLines(Program& program, const StereographicFrame& grid, double edgeRa, float edgeDec) {

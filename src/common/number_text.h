@@ -23,6 +23,12 @@ std::string numberText(std::int64_t value);
 inline std::string numberText(int value) { return numberText(static_cast<std::int64_t>(value)); }
 inline std::string numberText(std::int16_t value) { return numberText(static_cast<std::int64_t>(value)); }
 
+// numberText without its leading blank (a negative number keeps its "-").
+inline std::string withoutLeadingBlank(std::string text) {
+  if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+  return text;
+}
+
 // Nearest integer, halves to the even neighbour (171.5 -> 172, 170.5 -> 170).
 // Values beyond any screen (or not a number) are held at +-1e9 so that callers
 // doing pixel arithmetic never overflow.

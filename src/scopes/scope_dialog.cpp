@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/blanks.h"
 #include "common/number_text.h"
 #include "scopes/scope_setup.h"
 #include "scopes/setup_files.h"
@@ -32,11 +33,6 @@ bool isLetter(std::string_view key, char lower) {
   return key.size() == 1 && (key[0] == lower || key[0] == lower - 'a' + 'A');
 }
 
-std::string trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 std::string blanks(int count) { return std::string(static_cast<size_t>(count), ' '); }
 

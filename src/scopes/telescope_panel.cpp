@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/blanks.h"
 #include "common/number_text.h"
 #include "common/text_case.h"
 #include "scopes/panel_picture_cache.h"
@@ -15,13 +16,6 @@ namespace {
 constexpr int kLegendX = 633;
 constexpr int kLabelColumn = 75;
 const std::string kDegreeSign(1, static_cast<char>(248));
-
-// numberText without its leading blank.
-std::string bareNumber(float value) {
-  std::string text = numberText(value);
-  if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-  return text;
-}
 
 void drawPictures(Program& program) {
   const ImageBlock& picture = panelPicture(program.panelPicture, program.directory.require("scopes.grh"));
@@ -47,9 +41,7 @@ void reprintSelectedStar(Program& program) {
   screen.printAt(50, 3, star.positionLine);
   screen.printAt(51, 3, star.magnitudeLine);
   if (star.parallax > 0) {
-    std::string line = "Distance= " + numberText(std::nearbyint(1.0f / star.parallax)) + " parsecs";
-    line.erase(line.find_last_not_of(' ') + 1);
-    screen.printAt(52, 3, line);
+    screen.printAt(52, 3, rightTrimmed("Distance= " + numberText(std::nearbyint(1.0f / star.parallax)) + " parsecs"));
   }
   if (star.companionSeparation > 0) screen.printAt(54, 3, star.companionLine);
   screen.printAt(53, 3, star.spectralLine);
@@ -78,13 +70,19 @@ void drawObjectInformationBox(Screen& screen) {
   screen.drawLine(9, 364, 406, 450, 15, LineShape::Box);
 }
 
+void blankInformationText(Screen& screen, int width) {
+  for (int row = kInformationFirstRow; row <= kInformationLastRow; ++row) {
+    screen.printAt(row, kInformationColumn, std::string(static_cast<size_t>(width), ' '));
+  }
+}
+
 void drawStarSizeLabels(Screen& screen, int m) {
   const float offset = static_cast<float>(m);
-  std::string first = bareNumber(offset + 0.5f);
+  std::string first = withoutLeadingBlank(numberText(offset + 0.5f));
   screen.printAt(40, kLabelColumn, (first.size() == 2 ? "<0" : "<") + first);
   const float steps[] = {1.5f, 2.5f, 3.5f, 4.5f};
-  for (int i = 0; i < 4; ++i) screen.printAt(42 + 2 * i, kLabelColumn, "<" + bareNumber(offset + steps[i]));
-  screen.printAt(50, kLabelColumn, ">" + bareNumber(offset + 4.5f));
+  for (int i = 0; i < 4; ++i) screen.printAt(42 + 2 * i, kLabelColumn, "<" + withoutLeadingBlank(numberText(offset + steps[i])));
+  screen.printAt(50, kLabelColumn, ">" + withoutLeadingBlank(numberText(offset + 4.5f)));
 }
 
 void drawTelescopePanel(Program& program) {
@@ -97,7 +95,7 @@ void drawTelescopePanel(Program& program) {
   screen.setTextColour(15, 8);
   drawStarSizeLabels(screen, program.shell.magnitudeOffset);
   drawObjectInformationBox(screen);
-  for (int row = 47; row <= 56; ++row) screen.printAt(row, 3, std::string(48, ' '));
+  blankInformationText(screen, 48);
   if (program.shell.selectedObjectKind == 2 && program.shell.pageJustShown == 1) reprintSelectedStar(program);
 
   screen.setTextColour(15, 8);

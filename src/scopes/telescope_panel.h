@@ -12,7 +12,13 @@ void drawTelescopePanel(Program& program);
 
 // The blue, double-framed box whose text area (rows 47 to 56 from column 3)
 // shows what was identified last.
+inline constexpr int kInformationFirstRow = 47;
+inline constexpr int kInformationLastRow = 56;
+inline constexpr int kInformationColumn = 3;
 void drawObjectInformationBox(Screen& screen);
+// Blanks of that width over each row of the text area, in the current text
+// colours (47 covers the area; the panel clears with 48).
+void blankInformationText(Screen& screen, int width = 47);
 
 // The six star-size labels beside the legend discs for magnitude offset m
 // ("<0.5" ... ">4.5" for m = 0), in the current text colours.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <ostream>
 
+#include "common/blanks.h"
 #include "common/errors.h"
 #include "screen/cp437.h"
 #include "screen/png_writer.h"
@@ -19,10 +20,6 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-std::string trimRight(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
 }  // namespace
 
 HeadlessBackend::HeadlessBackend(std::vector<ScriptCommand> commands, bool mousePresent, std::ostream& report,
@@ -159,7 +156,7 @@ void HeadlessBackend::runCheck(const ScriptCommand& command) {
                  [&](const script::TextDump& dump) {
                    std::ofstream out(dump.file, std::ios::binary);
                    for (int row = 1; row <= screen.textRows(); ++row) {
-                     out << trimRight(cp437ToUtf8(screen.textGrid().rowText(row))) << '\n';
+                     out << rightTrimmed(cp437ToUtf8(screen.textGrid().rowText(row))) << '\n';
                    }
                    if (!out) fail(command, "cannot write " + dump.file.string());
                  },

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/blanks.h"
 #include "common/number_text.h"
 
 namespace noctavel {
@@ -43,7 +44,7 @@ float inputLine(Screen& screen, int mode, std::string& field, int row, int colum
       ++p;
     }
   }
-  field.erase(field.find_last_not_of(' ') + 1);
+  field = rightTrimmed(field);
   const auto number = parseLeadingNumber(field);
   return number ? static_cast<float>(number->value) : 0.0f;
 }

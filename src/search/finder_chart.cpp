@@ -4,9 +4,9 @@
 #include <string>
 
 #include "chart/stereographic_projection.h"
+#include "common/blanks.h"
 #include "common/errors.h"
 #include "screen/input_line.h"
-#include "search/page_text.h"
 
 namespace noctavel {
 

@@ -1,6 +1,6 @@
 #include "search/object_fields.h"
 
-#include "search/page_text.h"
+#include "common/blanks.h"
 
 namespace noctavel {
 

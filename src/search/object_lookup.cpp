@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "common/blanks.h"
 #include "common/text_case.h"
 #include "screen/input_line.h"
 #include "screen/window.h"
 #include "search/finder_chart.h"
 #include "search/information_pages.h"
-#include "search/page_text.h"
 
 namespace noctavel {
 

@@ -1,12 +1,12 @@
 // The object pages: the panel page after a click on a plotted object or a
 // telescope-view redraw, and the window page after a search.
 
+#include "common/blanks.h"
 #include "common/number_text.h"
+#include "scopes/telescope_panel.h"
 #include "search/coordinates_line.h"
 #include "search/information_pages.h"
-#include "search/information_panel.h"
 #include "search/object_fields.h"
-#include "search/page_text.h"
 
 namespace noctavel {
 
@@ -25,10 +25,10 @@ void showObjectPanelPage(Program& program) {
   Screen& screen = program.screen;
   DeepRecord& object = program.catalogue.currentObject;
   program.shell.pageJustShown = 1;
-  blankInformationPanel(screen);
+  blankInformationText(screen);
 
   blankFieldsFromFirstDash(object);
-  const int c = kPanelColumn;
+  const int c = kInformationColumn;
   screen.printAt(47, c, "Object Name: " + rightTrimmed(object.OBJECT.view()));
   screen.printAt(48, c, "AKA " + rightTrimmed(object.AKA.view()));
   screen.setTextColour(15, screen.textBackground());

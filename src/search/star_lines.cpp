@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "common/blanks.h"
 #include "common/number_text.h"
-#include "search/page_text.h"
 
 namespace noctavel {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "common/blanks.h"
 #include "common/number_text.h"
 #include "common/text_case.h"
 #include "screen/input_line.h"
 #include "screen/window.h"
 #include "search/finder_chart.h"
 #include "search/information_pages.h"
-#include "search/page_text.h"
 #include "search/star_lines.h"
 
 namespace noctavel {

@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "common/blanks.h"
 #include "common/errors.h"
 #include "common/number_text.h"
+#include "scopes/telescope_panel.h"
 #include "search/coordinates_line.h"
 #include "search/information_pages.h"
-#include "search/information_panel.h"
-#include "search/page_text.h"
 #include "search/star_lines.h"
 
 namespace noctavel {
@@ -33,7 +33,7 @@ void nameStar(CatalogueDb& db, std::int32_t hdNumber) {
 }
 
 void printPanelStarLines(Screen& screen, const SelectedStarLines& lines) {
-  const int c = kPanelColumn;
+  const int c = kInformationColumn;
   screen.printAt(48, c, lines.nameLine);
   screen.printAt(49, c, lines.designationLine);
   screen.printAt(50, c, lines.positionLine);
@@ -44,7 +44,7 @@ void printPanelStarLines(Screen& screen, const SelectedStarLines& lines) {
 }
 
 void printFaintStar(Screen& screen, const SaoStarRecord& star) {
-  const int c = kPanelColumn;
+  const int c = kInformationColumn;
   const double ra = star.raCode * 24.0 / 2147483647.0;
   const double dec = star.decCode * 90.0 / 2147483647.0;
   screen.printAt(48, c, rightTrimmed("SAO Catalogue number " + numberText(star.saoNumber)));
@@ -58,7 +58,7 @@ void printFaintStar(Screen& screen, const SaoStarRecord& star) {
 void showStarPanelPage(Program& program, std::int32_t hdNumber) {
   Screen& screen = program.screen;
   CatalogueDb& db = program.catalogue;
-  blankInformationPanel(screen);
+  blankInformationText(screen);
   if (program.shell.pageJustShown == 0) return;
 
   const TableCursor stars = db.openTable("Stardata.dbf", "Stars");

@@ -20,10 +20,6 @@ bool within(int value, int low, int high) { return value >= low && value <= high
 
 bool near(int x, int y, std::int32_t ex, std::int32_t ey) { return std::abs(x - ex) < 3 && std::abs(y - ey) < 3; }
 
-void clearInformationBox(Screen& screen, int blanks) {
-  for (int row = 47; row <= 56; ++row) screen.printAt(row, 3, std::string(static_cast<size_t>(blanks), ' '));
-}
-
 // The stereographic chart's inverse mapping, with the catalogue giving the
 // seed stars' positions.
 void centreFieldOnChartPixel(Program& program, int x, int y) {
@@ -191,7 +187,7 @@ void identify(Program& program, int x, int y) {
 
   if (!found) {
     screen.setTextColour(15, 1);
-    clearInformationBox(screen, 47);
+    blankInformationText(screen);
     screen.printAt(48, 4, "  No object selected");
   }
 }
@@ -220,7 +216,7 @@ void leftClick(Program& program, int x, int y) {
 void rightClick(Program& program, int x, int y) {
   Screen& screen = program.screen;
   program.shell.selectedObjectKind = 0;
-  clearInformationBox(screen, 47);
+  blankInformationText(screen);
   program.shell.pageJustShown = 0;
   if (x < 350) {
     const bool polarChart = program.shell.scopeViewSelector == 1.0f;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/blanks.h"
 #include "common/errors.h"
-#include "search/page_text.h"
 #include "search/search_fixture.h"
 
 namespace noctavel {
