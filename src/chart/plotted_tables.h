@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace noctavel {
 
@@ -27,6 +28,20 @@ struct PlottedObjectTable {
   std::array<PlottedObject, kEntries + 1> entries{};
   std::int16_t count = 1;
 };
+
+// An entry as a click's growing tolerance reaches it.
+struct ReachedEntry {
+  int tolerance = 0;  // pixels: |entry x - x| and |entry y - y| are below it
+  int entry = 0;
+};
+
+// The entries of a table in the order a scan with a tolerance that starts at
+// firstTolerance and widens by 5 pixels reaches a click at (x, y): at each
+// tolerance the lowest entry first. Entries the tolerance reaches only
+// beyond maxTolerance are left out. One pass over the table, whatever the
+// tolerance.
+std::vector<ReachedEntry> entriesByReach(const PlottedStarTable& table, int x, int y, int firstTolerance,
+                                         int maxTolerance);
 
 // Coordinate-grid dots of the main chart.
 struct GridDots {

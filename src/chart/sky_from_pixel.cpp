@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <vector>
 
 #include "chart/polar_projection.h"
 #include "chart/stereographic_projection.h"
@@ -40,13 +38,6 @@ struct Seed {
   int entry = 0;
 };
 
-// The tolerance step (0: within 10 pixels, 1: within 15, ...) at which an
-// entry first qualifies for a click at (x, y).
-std::int64_t toleranceStep(const std::array<std::int32_t, 3>& entry, int x, int y) {
-  const std::int64_t d = std::max(std::llabs(std::int64_t{entry[1]} - x), std::llabs(std::int64_t{entry[2]} - y));
-  return d < 10 ? 0 : (d - 10) / 5 + 1;
-}
-
 bool usablePosition(double ra, double dec) {
   return std::isfinite(ra) && std::isfinite(dec) && ra >= 0.0 && ra <= 24.0 && dec >= -90.0 && dec <= 90.0;
 }
@@ -55,17 +46,10 @@ bool usablePosition(double ra, double dec) {
 // first within one tolerance; the first whose star the chart draws there.
 std::optional<Seed> nearestPlottedStar(int x, int y, const StereographicFrame& frame, const PlottedStarTable& stars,
                                        const StarPositionLookup& lookup) {
-  constexpr std::int64_t kLastStep = (kSeedToleranceLimit - 10) / 5;
-  std::vector<std::pair<std::int64_t, int>> candidates;
-  for (int i = 1; i <= PlottedStarTable::kEntries; ++i) {
+  for (const ReachedEntry& reached : entriesByReach(stars, x, y, 10, kSeedToleranceLimit)) {
+    const int i = reached.entry;
     const auto& entry = stars.entries[static_cast<size_t>(i)];
-    if (entry[0] == 0) continue;
-    const std::int64_t step = toleranceStep(entry, x, y);
-    if (step <= kLastStep) candidates.emplace_back(step, i);
-  }
-  std::sort(candidates.begin(), candidates.end());
-  for (const auto& [step, i] : candidates) {
-    const auto& entry = stars.entries[static_cast<size_t>(i)];
+    if (entry[0] == 0) continue;  // never written
     const auto found = lookup ? lookup(entry[0]) : std::nullopt;
     if (!found || !usablePosition(found->first, found->second)) continue;
     const SkyPoint position{static_cast<float>(found->first), static_cast<float>(found->second)};

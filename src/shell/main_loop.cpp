@@ -24,21 +24,18 @@ bool near(int x, int y, std::int32_t ex, std::int32_t ey) { return std::abs(x - 
 // seed stars' positions.
 void centreFieldOnChartPixel(Program& program, int x, int y) {
   CatalogueDb& db = program.catalogue;
-  const StarPositionLookup lookup = [&db](std::int32_t hd) -> std::optional<std::pair<double, double>> {
-    const TableCursor stars = db.openTable("stardata.dbf", "Stars");
-    db.setIndex(stars, "Hdcat");
+  // One cursor serves every seed the search looks up.
+  const TableCursor stars = db.openTable("stardata.dbf", "Stars");
+  db.setIndex(stars, "Hdcat");
+  const StarPositionLookup lookup = [&db, stars](std::int32_t hd) -> std::optional<std::pair<double, double>> {
     db.seekEqual(stars, {hd});
-    std::optional<std::pair<double, double>> position;
-    if (!db.atEnd(stars)) {
-      db.retrieve(stars);
-      position = {{db.currentStar.RA, db.currentStar.DEC}};
-    }
-    db.closeTable(stars);
-    return position;
+    if (db.atEnd(stars)) return std::nullopt;
+    db.retrieve(stars);
+    return std::pair{db.currentStar.RA, db.currentStar.DEC};
   };
   const SearchSpinner spinner = [&program] { busySpinner(program.screen, program.window); };
-  const ChartPixelSky sky =
-      skyFromChartPixel(x, y, program.chart, program.mainChartStars, lookup, spinner);
+  const ChartPixelSky sky = skyFromChartPixel(x, y, program.chart, program.mainChartStars, lookup, spinner);
+  db.closeTable(stars);
   program.chart.fieldRa = sky.position.ra;
   program.chart.fieldDec = sky.position.dec;
   if (sky.passes > 0) {

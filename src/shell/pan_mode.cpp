@@ -14,6 +14,7 @@ namespace noctavel {
 namespace {
 
 constexpr int kSeedToleranceLimit = 645;  // beyond it every entry on the screen is in reach
+constexpr int kSeedTolerance = 5;
 const std::string kLabelBlanks(8, ' ');
 
 int sign(int value) { return (value > 0) - (value < 0); }
@@ -29,23 +30,19 @@ struct Seed {
 // pixels; its position from its record copy. An empty table seeds from the
 // views' centre.
 Seed findSeed(const Program& program, int x, int y) {
-  const PlottedStarTable& table = program.telescopeStars;
-  for (int t = 5; t <= kSeedToleranceLimit; t += 5) {
-    for (int n = 1; n <= PlottedStarTable::kEntries; ++n) {
-      const auto& entry = table.entries[n];
-      if (std::abs(entry[1] - x) >= t || std::abs(entry[2] - y) >= t) continue;
-      Seed seed{program.chart.fieldRa, program.chart.fieldDec, entry[1], entry[2], t};
-      if (entry[0] == 0) {
-        seed.ra = program.telescopeStarRecords[n].RA;
-        seed.dec = static_cast<float>(program.telescopeStarRecords[n].DEC);
-      } else if (entry[0] == 1) {
-        seed.ra = program.telescopeSaoRecords[n].rightAscensionHours();
-        seed.dec = static_cast<float>(program.telescopeSaoRecords[n].declinationDegrees());
-      }
-      return seed;
-    }
+  const auto reached = entriesByReach(program.telescopeStars, x, y, kSeedTolerance, kSeedToleranceLimit);
+  if (reached.empty()) return {program.chart.fieldRa, program.chart.fieldDec, x, y, kSeedToleranceLimit};
+  const int n = reached.front().entry;
+  const auto& entry = program.telescopeStars.entries[n];
+  Seed seed{program.chart.fieldRa, program.chart.fieldDec, entry[1], entry[2], reached.front().tolerance};
+  if (entry[0] == 0) {
+    seed.ra = program.telescopeStarRecords[n].RA;
+    seed.dec = static_cast<float>(program.telescopeStarRecords[n].DEC);
+  } else if (entry[0] == 1) {
+    seed.ra = program.telescopeSaoRecords[n].rightAscensionHours();
+    seed.dec = static_cast<float>(program.telescopeSaoRecords[n].declinationDegrees());
   }
-  return {program.chart.fieldRa, program.chart.fieldDec, x, y, kSeedToleranceLimit};
+  return seed;
 }
 
 // The finder's polar form: a raster over the seed's neighbourhood until the
@@ -130,7 +127,7 @@ PanTarget findPanTarget(Program& program, int x, int y) {
   const Seed seed = findSeed(program, x, y);
   const bool polar = program.shell.scopeViewSelector == 1.0f;
   if (polar) {
-    if (seed.tolerance == 5) return {seed.ra, seed.dec, false};
+    if (seed.tolerance == kSeedTolerance) return {seed.ra, seed.dec, false};
     return polarSearch(program, seed, x, y);
   }
   program.closeAllFiles();
