@@ -45,11 +45,6 @@ void showSelection(Program& program, bool polar) {
   }
 }
 
-void closeStarFilesWithTables(Program& program) {
-  if (program.telescopeStarFilesHook != 0) return;
-  program.telescopeStarFilesHook = program.catalogue.addCloseHook([&program] { program.telescopeStarFiles.reset(); });
-}
-
 ViewCursors openCatalogue(Program& program, bool polar) {
   CatalogueDb& db = program.catalogue;
   ViewCursors cursors;
@@ -57,7 +52,6 @@ ViewCursors openCatalogue(Program& program, bool polar) {
   db.setIndex(cursors.stars, polar ? "Dec" : "RightAsc");
   cursors.deep = db.openTable("stardata.dbf", "Deep");
   db.setIndex(cursors.deep, polar ? "DeepDec" : "DeepRADec");
-  closeStarFilesWithTables(program);
   const StarFileSet set = polar ? polarStarFilesFor(program.chart.chartDec) : StarFileSet::WholeSky;
   program.telescopeStarFiles.emplace(openStarFiles(program.directory.path(), set));
   return cursors;

@@ -77,13 +77,6 @@ bool KeyTraps::take(const KeyEvent& event) {
   return true;
 }
 
-bool KeyTraps::anyDue() const {
-  for (const Trap& t : traps_) {
-    if (t.pressed && t.state == State::Enabled && !t.running && t.handler) return true;
-  }
-  return false;
-}
-
 void KeyTraps::runDue() {
   if (!anyPressed_) return;  // the common case at every poll point
   for (Trap& t : traps_) {

@@ -38,7 +38,6 @@ public:
   bool take(const KeyEvent& event);
   // Runs the handlers whose presses are due; called at poll points.
   void runDue();
-  bool anyDue() const;
 
 private:
   enum class State { Disabled, Enabled, Suspended };

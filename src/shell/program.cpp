@@ -9,6 +9,8 @@ Program::Program(Screen& screenRef, WorkingDirectory dir, std::unique_ptr<Printe
       saveUnder(directory.path()),
       printer(std::move(printerChannel)),
       title(std::move(titleTexts)),
-      catalogue(directory.path()) {}
+      catalogue(directory.path()) {
+  catalogue.addCloseHook([this] { telescopeStarFiles.reset(); });
+}
 
 }  // namespace noctavel

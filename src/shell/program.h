@@ -78,6 +78,9 @@ struct Activities {
 
 struct Program {
   Program(Screen& screen, WorkingDirectory directory, std::unique_ptr<PrinterChannel> printer, TitleTexts title);
+  // The close hooks hold on to this object.
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
 
   Screen& screen;
   WorkingDirectory directory;
@@ -98,9 +101,8 @@ struct Program {
   std::array<SaoStarRecord, 1001> telescopeSaoRecords{};
   PlottedObjectTable plottedObjects;
   // The faint-star files the telescope views' last drawing left open until
-  // the next closeAllTables.
+  // the next closeAllTables (which closes them through a close hook).
   std::optional<StarFiles> telescopeStarFiles;
-  int telescopeStarFilesHook = 0;
   GridDots gridDots;
   DeepTypeToggle deepTypeToggle{};
   std::array<ImageBlock, 7> symbolImages;  // by deep-sky type 1..6

@@ -301,12 +301,12 @@ TEST(Views, TheStarFilesStayOpenUntilTheNextCloseAllTables) {
   Views t;
   t.draw();
   EXPECT_TRUE(t.program.telescopeStarFiles.has_value());
-  const int hook = t.program.telescopeStarFilesHook;
   t.program.catalogue.closeAllTables();
   EXPECT_FALSE(t.program.telescopeStarFiles.has_value());
   t.draw(true);
   EXPECT_EQ(t.program.telescopeStarFiles->set(), StarFileSet::SouthPolar) << "chartDec -5.39 picks the southern files";
-  EXPECT_EQ(t.program.telescopeStarFilesHook, hook) << "one close hook for the run";
+  t.program.catalogue.closeAllTables();
+  EXPECT_FALSE(t.program.telescopeStarFiles.has_value()) << "the close hook serves the whole run";
 }
 
 // Every object the finder's circle holds is recorded, no other; and nothing
