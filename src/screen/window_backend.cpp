@@ -175,12 +175,10 @@ PointerState WindowBackend::pollPointer() {
 void WindowBackend::setPointerVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 
 void WindowBackend::warpPointer(int x, int y) {
-  // Logical pixels to window pixels: the same letterbox the renderer uses.
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
-  const int scale = std::max(1, std::min(w / 640, h / 480));
-  const int offsetX = (w - 640 * scale) / 2, offsetY = (h - 480 * scale) / 2;
-  SDL_WarpMouseInWindow(window_, offsetX + x * scale + scale / 2, offsetY + y * scale + scale / 2);
+  // The renderer knows the letterbox: logical pixel centre to window point.
+  int windowX = 0, windowY = 0;
+  SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, &windowX, &windowY);
+  SDL_WarpMouseInWindow(window_, windowX, windowY);
   pointer_.x = x;
   pointer_.y = y;
 }
