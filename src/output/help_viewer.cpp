@@ -22,8 +22,7 @@ void drawHelpWindow(Program& program) {
   screen.mouseHide();
   window.frame = {15, 8, 65, 24};
   screen.setTextColour(14, 1);
-  window.saveUnderSlot = kHelpSlot;
-  window.capturedFlag = 0;
+  selectCaptureSlot(window, kHelpSlot);
   drawWindow(screen, window, program.saveUnder);
   screen.printAt(10, 34, "Noctavel Help");
   screen.printAt(23, 18, "Press <F7> to exit, any other key to continue");

@@ -80,10 +80,7 @@ private:
   // later ones only clear the window.
   void drawDialogWindow() {
     WindowState& window = program_.window;
-    window.shadowFlag = window.windowShadow;
-    window.frame = {33, 8, 66, 21};
-    screen_.setTextColour(0, 6);
-    drawWindow(screen_, window, program_.saveUnder);
+    noctavel::drawDialogWindow(screen_, window, program_.saveUnder, {33, 8, 66, 21}, 0, 6);
     window.saveUnderSlot = 0;
   }
 

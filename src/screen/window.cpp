@@ -27,6 +27,19 @@ void drawWindow(Screen& screen, WindowState& window, const SaveUnderFiles& saveU
   }
 }
 
+void drawDialogWindow(Screen& screen, WindowState& window, const SaveUnderFiles& saveUnder, WindowFrame frame,
+                      int foreground, int background) {
+  screen.setTextColour(foreground, background);
+  window.frame = frame;
+  window.shadowFlag = window.windowShadow;
+  drawWindow(screen, window, saveUnder);
+}
+
+void selectCaptureSlot(WindowState& window, int slot) {
+  window.saveUnderSlot = slot;
+  window.capturedFlag = 0;
+}
+
 void clearScreen(Screen& screen, int colour) { screen.fillScreen(colour); }
 
 void busySpinner(Screen& screen, WindowState& window) {

@@ -25,6 +25,13 @@ struct WindowState {
 };
 
 void drawWindow(Screen& screen, WindowState& window, const SaveUnderFiles& saveUnder);
+// A dialog window: the corners and colours given, the shadow as
+// `windowShadow` says.
+void drawDialogWindow(Screen& screen, WindowState& window, const SaveUnderFiles& saveUnder, WindowFrame frame,
+                      int foreground, int background);
+// Selects the slot of a dialog that keeps its own capture: the next window
+// captures what it covers.
+void selectCaptureSlot(WindowState& window, int slot);
 void clearScreen(Screen& screen, int colour);
 void busySpinner(Screen& screen, WindowState& window);
 // Returns after that many seconds of the time-of-day clock, across midnight.

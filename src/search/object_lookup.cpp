@@ -68,12 +68,8 @@ LookupOutcome lookUpObject(Program& program, SearchSession& session) {
   session.deep = db.openTable("stardata.dbf", "Deep");
   db.setIndex(session.deep, "DeepObject");
 
-  window.frame = {35, 2, 65, 7};
-  screen.setTextColour(0, 2);
-  window.shadowFlag = window.windowShadow;
-  window.saveUnderSlot = kPromptSlot;
-  window.capturedFlag = 0;
-  drawWindow(screen, window, program.saveUnder);
+  selectCaptureSlot(window, kPromptSlot);
+  drawDialogWindow(screen, window, program.saveUnder, {35, 2, 65, 7}, 0, 2);
   screen.setCursor(4, 51);
   screen.printAt(4, 39, "Object name?");
   std::string field(14, ' ');

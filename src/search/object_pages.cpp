@@ -48,11 +48,8 @@ void showObjectWindowPage(Program& program) {
   DeepRecord& object = program.catalogue.currentObject;
   program.shell.selectedObjectKind = 1;
 
-  window.frame = {10, 9, 75, 21};
-  screen.setTextColour(14, 1);
-  window.shadowFlag = window.windowShadow;
   window.saveUnderSlot = 6;
-  drawWindow(screen, window, program.saveUnder);
+  drawDialogWindow(screen, window, program.saveUnder, {10, 9, 75, 21}, 14, 1);
 
   const int c = kWindowColumn;
   screen.printAt(12, c, "Object Name " + rightTrimmed(object.OBJECT.view()));

@@ -29,10 +29,7 @@ void resetSearchMenu(Program& program) {
 void drawSearchMenu(Program& program) {
   Screen& screen = program.screen;
   WindowState& window = program.window;
-  window.frame = {8, 3, 40, 14};
-  screen.setTextColour(14, 1);
-  window.shadowFlag = window.windowShadow;
-  drawWindow(screen, window, program.saveUnder);
+  drawDialogWindow(screen, window, program.saveUnder, {8, 3, 40, 14}, 14, 1);
   screen.printAt(6, 11, "Select Option:");
   screen.printAt(8, 15, "1. Search for object");
   screen.printAt(9, 15, "2. Search for Star");

@@ -31,12 +31,8 @@ struct ParameterMenu {
 void drawParameterMenu(Program& program) {
   Screen& screen = program.screen;
   WindowState& window = program.window;
-  window.frame = {20, 4, 60, 20};
-  screen.setTextColour(0, 6);
-  window.shadowFlag = window.windowShadow;
-  window.saveUnderSlot = kParameterSlot;
-  window.capturedFlag = 0;
-  drawWindow(screen, window, program.saveUnder);
+  selectCaptureSlot(window, kParameterSlot);
+  drawDialogWindow(screen, window, program.saveUnder, {20, 4, 60, 20}, 0, 6);
   screen.printAt(7, 23, "Set Search Parameters");
   screen.printAt(9, 25, "1. Constellation");
   screen.printAt(10, 25, "2. Type");
@@ -116,11 +112,8 @@ Choice takeChoice(Program& program, ParameterMenu& menu) {
 
 void drawPromptWindow(Program& program) {
   WindowState& window = program.window;
-  window.frame = {33, 2, 71, 6};
-  program.screen.setTextColour(0, 2);
-  window.shadowFlag = window.windowShadow;
   window.saveUnderSlot = kPromptSlot;
-  drawWindow(program.screen, window, program.saveUnder);
+  drawDialogWindow(program.screen, window, program.saveUnder, {33, 2, 71, 6}, 0, 2);
 }
 
 std::string askText(Screen& screen, int row, const char* question, int length, int column) {

@@ -94,12 +94,8 @@ LookupOutcome lookUpStar(Program& program, SearchSession& session) {
   db.setIndex(session.starNames, "Star");
   db.moveFirst(session.starNames);
 
-  window.frame = {30, 2, 70, 7};
-  screen.setTextColour(0, 2);
-  window.shadowFlag = window.windowShadow;
-  window.saveUnderSlot = kPromptSlot;
-  window.capturedFlag = 0;
-  drawWindow(screen, window, program.saveUnder);
+  selectCaptureSlot(window, kPromptSlot);
+  drawDialogWindow(screen, window, program.saveUnder, {30, 2, 70, 7}, 0, 2);
   screen.setCursor(4, 44);
   screen.printAt(4, 33, "Star name?");
   std::string field(30, ' ');

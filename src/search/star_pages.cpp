@@ -108,12 +108,8 @@ void showStarWindowPage(Program& program, const std::string& nameLine) {
   // The telescope panel shows the selection again in the panel's own form.
   program.selectedStar = starLines(star, nameLine, program.showcon, NearZeroMinus::Tight);
 
-  window.frame = {10, 9, 75, 21};
-  screen.setTextColour(14, 1);
-  window.shadowFlag = window.windowShadow;
-  window.saveUnderSlot = 6;
-  window.capturedFlag = 0;
-  drawWindow(screen, window, program.saveUnder);
+  selectCaptureSlot(window, 6);
+  drawDialogWindow(screen, window, program.saveUnder, {10, 9, 75, 21}, 14, 1);
 
   const int c = kWindowColumn;
   screen.printAt(11, c, lines.nameLine);

@@ -12,12 +12,10 @@ PromptResult askChartCentre(Program& program) {
   WindowState& window = program.window;
   bool repeating = false;
   while (true) {
-    screen.setTextColour(0, 2);
-    window.shadowFlag = window.windowShadow;
-    window.saveUnderSlot = 1;
-    if (!repeating) window.capturedFlag = 0;
-    window.frame = {34, 8, 65, 13};
-    drawWindow(screen, window, program.saveUnder);
+    // A repeated prompt captures nothing: the file keeps what lay under the first.
+    if (repeating) window.saveUnderSlot = 1;
+    else selectCaptureSlot(window, 1);
+    drawDialogWindow(screen, window, program.saveUnder, {34, 8, 65, 13}, 0, 2);
     repeating = true;
 
     screen.printAt(10, 37, "Right ascension? ");

@@ -94,8 +94,7 @@ void ErrorTrap::unexpected(int code) {
 PrinterFaultAnswer ErrorTrap::onPrinterFault(int) {
   Screen& screen = program_.screen;
   setEscTraps(false);
-  program_.window.saveUnderSlot = 1;
-  program_.window.capturedFlag = 0;
+  selectCaptureSlot(program_.window, 1);
   openReportWindow(15, 6, 62, 17);
   const int x = program_.window.frame.left, y = program_.window.frame.top;
   screen.printAt(9, 18, "Printer problem");

@@ -53,8 +53,7 @@ void scopesButton(Program& program) {
   program.shell.lastMenuButton = 1;
   screen.mouseHide();
   program.window.windowShadow = 0;
-  program.window.saveUnderSlot = 2;
-  program.window.capturedFlag = 0;
+  selectCaptureSlot(program.window, 2);
   hideGridIfShown(program);
   program.activities.editScopeSetup(program);
   program.saveUnder.restore(screen, kSaveUnderFiles[2], program.window.frame.left, program.window.frame.top);
@@ -79,8 +78,7 @@ void searchButton(Program& program) {
   screen.setTextRows(60);
   screen.mouseHide();
   program.window.windowShadow = 0;
-  program.window.saveUnderSlot = 3;
-  program.window.capturedFlag = 0;
+  selectCaptureSlot(program.window, 3);
   program.activities.customisedSearch(program);
   if (program.window.saveUnderSlot == 3) {
     program.window.saveUnderSlot = 0;
