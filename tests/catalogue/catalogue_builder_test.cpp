@@ -68,6 +68,19 @@ private:
   TemporaryFolder folder_;
 };
 
+// Builds from sources with the line appended; the build must refuse it with
+// a message containing `message` and leave no database behind.
+void expectRefused(const char* table, const std::string& line, const std::string& message) {
+  const BrokenSources broken(table, line);
+  try {
+    catalogue_build::buildCatalogue(broken.sources(), testing::catalogueFixtureTables(), broken.output());
+    ADD_FAILURE() << "accepted: " << line;
+  } catch (const catalogue_build::SourceError& error) {
+    EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+  }
+  EXPECT_FALSE(fs::exists(broken.output())) << line;
+}
+
 TEST(CatalogueBuilder, RefusesRowsThatBreakAnInvariantNamingTheRow) {
   struct Case {
     const char* table;
@@ -85,16 +98,7 @@ TEST(CatalogueBuilder, RefusesRowsThatBreakAnInvariantNamingTheRow) {
       {"bright_stars.tsv", "2\tAlp Or\t1.0\t1.0\t50\t0\tA0\t0\t0\t1\t1",
        "bright_stars.tsv line 9 (HD 2): CONSTELLATION \"Alp Or \" does not end in a suffix"},
   };
-  for (const Case& c : cases) {
-    const BrokenSources broken(c.table, c.line);
-    try {
-      catalogue_build::buildCatalogue(broken.sources(), testing::catalogueFixtureTables(), broken.output());
-      ADD_FAILURE() << "accepted: " << c.line;
-    } catch (const catalogue_build::SourceError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
-    }
-    EXPECT_FALSE(fs::exists(broken.output())) << c.line;
-  }
+  for (const Case& c : cases) expectRefused(c.table, c.line, c.message);
 }
 
 TEST(CatalogueBuilder, RefusesCellsThatDoNotSuitTheirColumn) {
@@ -115,15 +119,7 @@ TEST(CatalogueBuilder, RefusesCellsThatDoNotSuitTheirColumn) {
       {"bright_stars.tsv", "3\tAlp Ori\t1.0\t1.0\t50\t0\tA0 but with a type far too long\t0\t0\t1\t1",
        "SPECTRALTYPE \"A0 but with a type far too long\" longer than 20 characters"},
   };
-  for (const Case& c : cases) {
-    const BrokenSources broken(c.table, c.line);
-    try {
-      catalogue_build::buildCatalogue(broken.sources(), testing::catalogueFixtureTables(), broken.output());
-      ADD_FAILURE() << "accepted: " << c.line;
-    } catch (const catalogue_build::SourceError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
-    }
-  }
+  for (const Case& c : cases) expectRefused(c.table, c.line, c.message);
 }
 
 TEST(CatalogueBuilder, SourceCellsKeepTheirBlanks) {
