@@ -1,10 +1,8 @@
 // Noctavel: an interactive star atlas.
 
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include "common/errors.h"
 #include "screen/headless_backend.h"
@@ -23,11 +21,7 @@ using namespace noctavel;
 constexpr const char* kTitleLine = "Noctavel Sky Atlas v1.0";
 
 std::unique_ptr<HeadlessBackend> headlessBackend(const CommandLine& options) {
-  std::ifstream in(*options.script, std::ios::binary);
-  if (!in) throw ScriptError(0, "cannot read " + options.script->string());
-  std::stringstream content;
-  content << in.rdbuf();
-  auto commands = parseScript(content.str(), std::filesystem::current_path());
+  auto commands = parseScript(readScriptFile(*options.script), std::filesystem::current_path());
   return std::make_unique<HeadlessBackend>(std::move(commands), !options.noMouse, std::cerr);
 }
 

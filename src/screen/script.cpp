@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <utility>
 
@@ -161,6 +163,15 @@ std::string keyFromName(std::string_view name) {
     if (name == keyName) return scanKey(code);
   }
   return "";
+}
+
+std::string readScriptFile(const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error)) throw ScriptError(0, file.string() + " is a directory");
+  std::ifstream in(file, std::ios::binary);
+  std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!in.is_open() || in.bad()) throw ScriptError(0, "cannot read " + file.string());
+  return content;
 }
 
 std::vector<ScriptCommand> parseScript(std::string_view content, const std::filesystem::path& baseDir) {

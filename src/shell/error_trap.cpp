@@ -7,10 +7,13 @@
 namespace noctavel {
 
 void ErrorTrap::setEscTraps(bool enabled) {
-  for (int trap : kEscTraps) {
-    if (enabled) program_.screen.keyTraps().enable(trap);
-    else program_.screen.keyTraps().disable(trap);
+  if (enabled) {
+    // Defined and bound again as well: an error during start-up comes before
+    // start-up installs them, and the program goes on from it all the same.
+    installEscTraps(program_);
+    return;
   }
+  for (int trap : kEscTraps) program_.screen.keyTraps().disable(trap);
 }
 
 void ErrorTrap::openReportWindow(int left, int top, int right, int bottom) {

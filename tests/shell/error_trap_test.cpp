@@ -48,6 +48,17 @@ TEST(ErrorTrap, ReplotShowsNoMessageAndPlotsWithoutPrompt) {
   EXPECT_NE(t.program.screen.keyTraps().trapFor({"\x1b"}), 0) << "Esc is trapped again";
 }
 
+TEST(ErrorTrap, EscIsTrappedAfterAnErrorBeforeTheTrapsWereInstalled) {
+  TestProgram t("key x\n");  // the traps of start-up were never installed
+  ErrorTrap trap(t.program);
+  trap.handle(ErrorCode::kReadPastEndOfFile);
+  for (bool caps : {false, true}) {
+    for (bool num : {false, true}) {
+      EXPECT_NE(t.program.screen.keyTraps().trapFor({"\x1b", caps, num}), 0) << caps << num;
+    }
+  }
+}
+
 TEST(ErrorTrap, FileNotFoundEndsAfterFiveSecondsWithoutAKey) {
   TestProgram t;
   ErrorTrap trap(t.program);
