@@ -39,6 +39,23 @@ std::string keyText(SDL_Keycode key) {
   return "";
 }
 
+// The keypad without Num Lock sends the codes of the cursor block, as on a PC
+// keyboard; with Num Lock its digits arrive as text input.
+SDL_Keycode cursorKeyOfKeypad(SDL_Keycode key, Uint16 mods) {
+  if (mods & KMOD_NUM) return SDLK_UNKNOWN;
+  switch (key) {
+    case SDLK_KP_8: return SDLK_UP;
+    case SDLK_KP_2: return SDLK_DOWN;
+    case SDLK_KP_4: return SDLK_LEFT;
+    case SDLK_KP_6: return SDLK_RIGHT;
+    case SDLK_KP_9: return SDLK_PAGEUP;
+    case SDLK_KP_3: return SDLK_PAGEDOWN;
+    case SDLK_KP_7: return SDLK_HOME;
+    case SDLK_KP_1: return SDLK_END;
+    default: return SDLK_UNKNOWN;
+  }
+}
+
 int buttonBit(Uint8 button) {
   switch (button) {
     case SDL_BUTTON_LEFT: return 1;
@@ -79,7 +96,8 @@ void WindowBackend::handle(const SDL_Event& event) {
     case SDL_QUIT: quit_ = true; break;
     case SDL_KEYDOWN: {
       if (event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) break;
-      std::string key = keyText(event.key.keysym.sym);
+      const SDL_Keycode keypad = cursorKeyOfKeypad(event.key.keysym.sym, event.key.keysym.mod);
+      std::string key = keyText(keypad != SDLK_UNKNOWN ? keypad : event.key.keysym.sym);
       if (!key.empty()) keys_.push_back({key, caps, num});
       break;
     }
