@@ -20,8 +20,20 @@ void readText(sqlite3_stmt* statement, int column, FixedText<N>& field) {
   field.assign(text != nullptr ? std::string_view(text, static_cast<std::size_t>(length)) : std::string_view{});
 }
 
+// A number column holding text, a blob or nothing is bad data, not 0.
+void requireNumber(sqlite3_stmt* statement, int column, bool whole) {
+  const int type = sqlite3_column_type(statement, column);
+  const bool number = type == SQLITE_INTEGER || (type == SQLITE_FLOAT && !whole);
+  if (!number) {
+    throw RuntimeError(ErrorCode::kTypeMismatch,
+                       std::string("catalogue column ") + sqlite3_column_name(statement, column) +
+                           (whole ? " holds no whole number" : " holds no number"));
+  }
+}
+
 template <typename Int>
 Int readInteger(sqlite3_stmt* statement, int column) {
+  requireNumber(statement, column, true);
   const sqlite3_int64 value = sqlite3_column_int64(statement, column);
   if (value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max()) {
     throw RuntimeError(ErrorCode::kCorruptFile,
@@ -31,7 +43,10 @@ Int readInteger(sqlite3_stmt* statement, int column) {
   return static_cast<Int>(value);
 }
 
-double readReal(sqlite3_stmt* statement, int column) { return sqlite3_column_double(statement, column); }
+double readReal(sqlite3_stmt* statement, int column) {
+  requireNumber(statement, column, false);
+  return sqlite3_column_double(statement, column);
+}
 
 template <std::size_t N>
 void bindText(sqlite3_stmt* statement, int parameter, const FixedText<N>& field) {

@@ -130,6 +130,34 @@ TEST(DatabaseErrors, MissingWrongOrUnknownIndex) {
   EXPECT_NO_THROW(db.setIndex(cursor, "DeepObject"));
 }
 
+TEST(DatabaseErrors, ANumberColumnWithoutANumberIsATypeError) {
+  struct Case {
+    const char* table;
+    const char* index;
+    const char* change;
+  };
+  const Case cases[] = {
+      {"Stars", "Hdcat", "UPDATE Stars SET RA = 'five' WHERE rowid = 3"},
+      {"Stars", "Hdcat", "UPDATE Stars SET VISMAG = 'bright' WHERE rowid = 2"},
+      {"Stars", "Hdcat", "UPDATE Stars SET DEC = x'00' WHERE rowid = 1"},
+      {"Stars", "Hdcat", "UPDATE Stars SET SEPCOMP = 2.5 WHERE rowid = 1"},
+      {"StarName", "Star", "UPDATE StarName SET HDCAT = x'0102' WHERE rowid = 1"},
+      {"Deep", "DeepObject", "UPDATE Deep SET MAG = 'faint' WHERE rowid = 4"},
+      {"Deep", "DeepObject", "UPDATE Deep SET DEC = '+12 30' WHERE rowid = 1"},
+  };
+  for (const Case& c : cases) {
+    TemporaryFolder folder;
+    writeChangedCopy(folder.path() / "stardata.dbf", c.change);
+    CatalogueDb db(folder.path());
+    const int code = errorCodeOf([&] {
+      const TableCursor cursor = db.openTable("stardata.dbf", c.table);
+      db.setIndex(cursor, c.index);
+      for (db.moveFirst(cursor); !db.atEnd(cursor); db.moveNext(cursor)) db.retrieve(cursor);
+    });
+    EXPECT_EQ(code, ErrorCode::kTypeMismatch) << c.change;
+  }
+}
+
 TEST(DatabaseErrors, TheDatabaseIsNeverWritten) {
   TemporaryFolder folder;
   fs::copy_file(testing::fixtureDatabaseFolder() / "stardata.dbf", folder.path() / "stardata.dbf");
