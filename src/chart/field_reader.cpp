@@ -1,7 +1,6 @@
 #include "chart/field_reader.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "common/errors.h"
 #include "common/number_text.h"
@@ -14,8 +13,14 @@ FieldReader::FieldReader(std::string content, std::string sourceName)
 FieldReader FieldReader::fromFile(const std::filesystem::path& file) {
   std::ifstream stream(file, std::ios::binary);
   if (!stream) throw RuntimeError(ErrorCode::kFileNotFound, file.filename().string() + " not found");
-  std::string content((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+  // One byte past the limit tells an over-long file without reading the rest.
+  std::string content(kMaxFileBytes + 1, '\0');
+  stream.read(content.data(), static_cast<std::streamsize>(content.size()));
   if (stream.bad()) throw RuntimeError(ErrorCode::kDeviceIoError, "cannot read " + file.string());
+  content.resize(static_cast<std::size_t>(stream.gcount()));
+  if (content.size() > kMaxFileBytes) {
+    throw RuntimeError(ErrorCode::kCorruptFile, file.filename().string() + " is longer than a text data file can be");
+  }
   return FieldReader(std::move(content), file.filename().string());
 }
 

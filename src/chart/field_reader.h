@@ -9,6 +9,7 @@
 //   skipped;
 // - asking for a field after the end of the file is the read-past-end error.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -17,8 +18,12 @@ namespace noctavel {
 class FieldReader {
 public:
   FieldReader(std::string content, std::string sourceName);
-  // Reads a whole file; a missing file is file-not-found, an unreadable one a
-  // device I/O error.
+  // The longest text data file read: far above any real one (the constellation
+  // tables are about 1.3 KB), so a longer file is reported, not read.
+  static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+
+  // Reads a file of at most kMaxFileBytes; a missing file is file-not-found,
+  // an unreadable one a device I/O error, a longer one a corrupt file.
   static FieldReader fromFile(const std::filesystem::path& file);
 
   std::string readText();

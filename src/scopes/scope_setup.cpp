@@ -8,6 +8,17 @@
 
 namespace noctavel {
 
+ScopeSetup builtInScopeSetup() {
+  ScopeSetup setup;
+  setup.finderField = "5";
+  setup.finderOrientation = "ir";
+  setup.finderMagLimit = 8;
+  setup.mainField = "1";
+  setup.mainOrientation = "r";
+  setup.mainMagLimit = 10;
+  return setup;
+}
+
 void loadScopeSetup(const std::filesystem::path& file, ScopeSetup& setup) {
   // Read into a copy so a damaged file leaves the set-up in effect untouched.
   FieldReader reader = FieldReader::fromFile(file);

@@ -15,7 +15,13 @@ struct ScopeSetup {
   std::string mainOrientation;
   float mainMagLimit = 0;
   std::int16_t objectMagLimitOn = 0;  // never saved
+
+  bool operator==(const ScopeSetup&) const = default;
 };
+
+// The set-up the program ships in scopes.sav; in effect until a set-up file
+// is read, so a damaged scopes.sav at start-up leaves it in effect.
+ScopeSetup builtInScopeSetup();
 
 // Reads the six fields (fields 3 and 6 as numbers); objectMagLimitOn is left
 // alone. Short files raise read-past-end, text for a number type mismatch.

@@ -63,6 +63,7 @@ void startUp(Program& program) {
   Screen& screen = program.screen;
   for (int k = 1; k <= 7; ++k) program.deepTypeToggle[k] = static_cast<std::int16_t>(k);
   program.shell.printerName = "Epson compatible";
+  program.scopes = builtInScopeSetup();  // until scopes.sav is read
 
   showTitleWindow(program);
   screen.waitKey();  // any key starts; the key itself is dropped

@@ -4,7 +4,9 @@
 
 #include <fstream>
 
+#include "chart/field_reader.h"
 #include "common/errors.h"
+#include "scopes/scope_setup.h"
 #include "support/test_program.h"
 
 namespace noctavel {
@@ -68,6 +70,40 @@ TEST(StartUp, BadResourceFilesRaiseTheirErrors) {
     std::ofstream(t.dir / c.file, std::ios::binary) << c.content;
     EXPECT_EQ(errorCodeOf([&] { startUp(t.program); }), c.code) << c.file << ": " << c.content;
   }
+}
+
+TEST(StartUp, OverLongTextDataFilesAreReportedWithoutBeingRead) {
+  const struct {
+    const char* file;
+    std::uintmax_t size;
+  } cases[] = {
+      {"constell.dat", std::uintmax_t{1} << 30},  // sparse: costs no disk
+      {"showcon.dat", FieldReader::kMaxFileBytes + 1},
+      {"scopes.sav", FieldReader::kMaxFileBytes + 1},
+  };
+  for (const auto& c : cases) {
+    TestProgram t("key x\n");
+    std::filesystem::resize_file(t.dir / c.file, c.size);
+    EXPECT_EQ(errorCodeOf([&] { startUp(t.program); }), ErrorCode::kCorruptFile) << c.file;
+  }
+  TestProgram t("key x\n");
+  std::filesystem::resize_file(t.dir / "scopes.sav", FieldReader::kMaxFileBytes);
+  EXPECT_EQ(errorCodeOf([&] { startUp(t.program); }), 0) << "a file of the longest length is read";
+}
+
+TEST(StartUp, ADamagedSetUpFileLeavesTheBuiltInSetUp) {
+  for (const char* content : {"5\r\ni\r\n8.5\r\n", "", "2\r\ni\r\nbright\r\n1\r\nir\r\n11\r\n"}) {
+    TestProgram t("key x\n");
+    std::ofstream(t.dir / "scopes.sav", std::ios::binary) << content;
+    EXPECT_NE(errorCodeOf([&] { startUp(t.program); }), 0) << content;
+    EXPECT_TRUE(t.program.scopes == builtInScopeSetup()) << content;
+  }
+}
+
+TEST(StartUp, TheShippedSetUpIsTheBuiltInOne) {
+  ScopeSetup shipped;
+  loadScopeSetup(std::filesystem::path(NOCTAVEL_TEST_DATA_DIR) / "scopes.sav", shipped);
+  EXPECT_TRUE(shipped == builtInScopeSetup());
 }
 
 }  // namespace
