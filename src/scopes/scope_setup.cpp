@@ -1,9 +1,8 @@
 #include "scopes/scope_setup.h"
 
-#include <fstream>
-
 #include "chart/field_reader.h"
 #include "common/errors.h"
+#include "common/file_replace.h"
 #include "common/number_text.h"
 
 namespace noctavel {
@@ -33,12 +32,11 @@ void loadScopeSetup(const std::filesystem::path& file, ScopeSetup& setup) {
 }
 
 void saveScopeSetup(const std::filesystem::path& file, const ScopeSetup& setup) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  const char* crlf = "\r\n";
-  out << setup.finderField << crlf << setup.finderOrientation << crlf << numberText(setup.finderMagLimit) << ' '
-      << crlf << setup.mainField << crlf << setup.mainOrientation << crlf << numberText(setup.mainMagLimit) << ' '
-      << crlf;
-  if (!out) throw RuntimeError(ErrorCode::kDeviceIoError, "cannot write " + file.string());
+  const std::string crlf = "\r\n";
+  const std::string content = setup.finderField + crlf + setup.finderOrientation + crlf +
+                              numberText(setup.finderMagLimit) + " " + crlf + setup.mainField + crlf +
+                              setup.mainOrientation + crlf + numberText(setup.mainMagLimit) + " " + crlf;
+  replaceFile(file, content);
 }
 
 }  // namespace noctavel

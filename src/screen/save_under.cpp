@@ -7,6 +7,7 @@
 
 #include "common/data_file_lookup.h"
 #include "common/errors.h"
+#include "common/file_replace.h"
 
 namespace noctavel {
 
@@ -72,9 +73,7 @@ void SaveUnderFiles::capture(const Screen& screen, int slot, int x1, int y1, int
     out.push_back(static_cast<std::uint8_t>(c.background));
   }
   const std::filesystem::path file = directory_ / kSaveUnderFiles[slot];
-  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-  stream.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
-  if (!stream) throw RuntimeError(ErrorCode::kDeviceIoError, "cannot write " + file.string());
+  replaceFile(file, std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
 }
 
 void SaveUnderFiles::restore(Screen& screen, std::string_view file, int x, int y) const {
