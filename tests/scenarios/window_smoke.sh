@@ -1,64 +1,106 @@
 #!/bin/sh
 # window_smoke.sh NOCTAVEL DATA_DIR
-# Starts the program in a real window under Xvfb, checks the title window,
-# presses a key and checks "Initializing variables" and then the chart
-# screen, clicks the Plot button and checks the prompt, capturing the window
-# with ImageMagick each time; then asks the program to quit.
+# Starts the program in a real window under Xvfb and drives it with xdotool,
+# capturing the window with ImageMagick: the title window, a key, the chart
+# screen, the help page turned with the keypad, the Plot button's prompt; then
+# asks the program to quit. Every check waits for what it looks for (up to a
+# generous bound), never for a fixed time, so a busy machine only makes it
+# slower. The "Initializing variables" window lasts two seconds of real time;
+# the headless start-up scenario checks it.
 set -u
 noctavel=$1 data=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+xvfb=""
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
 cp -R "$data"/. "$work"/
 
-xvfb-run -a -s "-screen 0 1400x1100x24" sh -c '
-  noctavel=$1 work=$2
-  "$noctavel" --data "$work" --scale 2 &
-  pid=$!
-  wid=""
-  for i in $(seq 1 100); do
-    wid=$(xdotool search --name "^Noctavel$" 2>/dev/null | head -1)
-    [ -n "$wid" ] && break
+# Xvfb picks a free display itself and writes its number when it is ready,
+# so runs of this test side by side never race for one display.
+Xvfb -displayfd 3 -screen 0 1400x1100x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for i in $(seq 1 600); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "Xvfb gave no display"; exit 1; }
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+
+"$noctavel" --data "$work" --scale 2 &
+pid=$!
+fail() { echo "$*"; kill "$pid" 2>/dev/null; exit 1; }
+
+wid=""
+for i in $(seq 1 600); do
+  wid=$(xdotool search --name "^Noctavel$" 2>/dev/null | head -1)
+  [ -n "$wid" ] && break
+  sleep 0.1
+done
+[ -n "$wid" ] || fail "no window appeared"
+
+shot() { import -window "$wid" "$work/$1.png" 2>/dev/null; }
+pixel() { convert "$work/$1.png" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null; }
+is() {  # is SHOT X Y R,G,B HEX
+  case "$(pixel "$1" "$2" "$3")" in *"$4"*|*"$5"*) return 0 ;; esac
+  return 1
+}
+differs() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1)" != 0 ]; }
+# await WHAT CONDITION...: captures the window as "now" until the condition
+# holds, for up to two minutes.
+await() {
+  what=$1
+  shift
+  for i in $(seq 1 1200); do
+    shot now && "$@" && return 0
+    kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for $what"
     sleep 0.1
   done
-  [ -n "$wid" ] || { echo "no window appeared"; kill $pid; exit 1; }
-  sleep 1
-  # The 2x window: the title window fill (blue) at logical (200, 100), the
-  # cyan background at logical (20, 20).
-  import -window "$wid" "$work/title.png"
-  pixel() { convert "$work/$1" -format "%[pixel:p{$2,$3}]" info:; }
-  blue=$(pixel title.png 400 200); cyan=$(pixel title.png 40 40)
-  echo "title: $blue $cyan"
-  case "$blue" in *"0,0,170"*|*0000AA*) ;; *) echo "title window not blue: $blue"; kill $pid; exit 1;; esac
-  case "$cyan" in *"0,170,170"*|*00AAAA*) ;; *) echo "background not cyan: $cyan"; kill $pid; exit 1;; esac
-  xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
-  xdotool key --window "$wid" space
-  sleep 1
-  import -window "$wid" "$work/init.png"
-  # "Initializing variables" window spans logical x 104..344; logical (300, 100)
-  # is inside it, (400, 100) is now cyan (it was the title window).
-  inside=$(pixel init.png 600 200); outside=$(pixel init.png 800 200)
-  echo "init: $inside $outside"
-  case "$inside" in *"0,0,170"*|*0000AA*) ;; *) echo "no initializing window: $inside"; kill $pid; exit 1;; esac
-  case "$outside" in *"0,170,170"*|*00AAAA*) ;; *) echo "title window still shown: $outside"; kill $pid; exit 1;; esac
-  # After the 2-second pause the chart screen: the dark-grey background at
-  # logical (360, 200), the blue information box at logical (200, 400).
-  sleep 2.5
-  import -window "$wid" "$work/chart.png"
-  grey=$(pixel chart.png 720 400); box=$(pixel chart.png 400 800)
-  echo "chart: $grey $box"
-  case "$grey" in *"85,85,85"*|*555555*) ;; *) echo "no chart screen: $grey"; kill $pid; exit 1;; esac
-  case "$box" in *"0,0,170"*|*0000AA*) ;; *) echo "no information box: $box"; kill $pid; exit 1;; esac
-  # A click on the Plot button (logical (450, 440)) opens the centre prompt:
-  # its green window fills logical (300, 90).
-  xdotool mousemove --window "$wid" 900 880 click 1
-  sleep 0.7
-  import -window "$wid" "$work/prompt.png"
-  green=$(pixel prompt.png 600 180)
-  echo "prompt: $green"
-  case "$green" in *"0,170,0"*|*00AA00*) ;; *) echo "no centre prompt after the click: $green"; kill $pid; exit 1;; esac
-  # SDL turns SIGTERM into a quit request: the program runs its exit path.
-  kill -TERM $pid
-  wait $pid
-  status=$?
-  [ $status = 0 ] || { echo "exit status $status after the quit request"; exit 1; }
-' sh "$noctavel" "$work"
+  fail "no $what"
+}
+blue="0,0,170 0000AA" cyan="0,170,170 00AAAA" grey="85,85,85 555555" green="0,170,0 00AA00"
+title_shown() { is now 400 200 $blue && is now 40 40 $cyan; }
+chart_shown() { is now 720 400 $grey && is now 400 800 $blue; }
+prompt_shown() { is now 600 180 $green; }
+
+# The 2x window: the title window fill (blue) at logical (200, 100), the cyan
+# background at logical (20, 20).
+await "title window" title_shown
+xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+xdotool key --window "$wid" space
+# The chart screen: the dark-grey background at logical (360, 200), the blue
+# information box at logical (200, 400).
+await "chart screen" chart_shown
+cp "$work/now.png" "$work/chart.png"
+
+# "?" over the main chart opens its help page; keypad 2 without Num Lock is
+# Down (one line on), main-block Up goes back to the same page.
+xdotool mousemove --window "$wid" 200 200
+xdotool key --window "$wid" question
+await "help page" differs now chart
+sleep_until_settled() { shot a && sleep 0.3 && shot b && ! differs a b; }
+await "settled help page" sleep_until_settled
+cp "$work/b.png" "$work/help.png"
+xdotool key --window "$wid" KP_Down
+await "next help line after keypad Down" differs now help
+xdotool key --window "$wid" Up
+await "the first help page again after Up" sh -c '[ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]' sh \
+  "$work/now.png" "$work/help.png"
+xdotool key --window "$wid" F7
+await "chart screen after the help page" chart_shown
+
+# A click on the Plot button (logical (450, 440)) opens the centre prompt:
+# its green window fills logical (300, 90).
+xdotool mousemove --window "$wid" 900 880 click 1
+await "centre prompt after the click" prompt_shown
+
+# SDL turns SIGTERM into a quit request: the program runs its exit path.
+kill -TERM "$pid"
+wait "$pid"
+status=$?
+[ $status = 0 ] || { echo "exit status $status after the quit request"; exit 1; }
+echo "real window: title, chart, help with keypad, prompt, exit"
