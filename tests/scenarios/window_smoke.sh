@@ -37,13 +37,15 @@ fail() { echo "$*"; kill "$pid" 2>/dev/null; exit 1; }
 
 wid=""
 for i in $(seq 1 600); do
-  wid=$(xdotool search --name "^Noctavel$" 2>/dev/null | head -1)
+  # Only a mapped window can be captured.
+  wid=$(timeout 10 xdotool search --onlyvisible --name "^Noctavel$" 2>/dev/null | head -1)
   [ -n "$wid" ] && break
   sleep 0.1
 done
 [ -n "$wid" ] || fail "no window appeared"
 
-shot() { import -window "$wid" "$work/$1.png" 2>/dev/null; }
+# A capture that does not come back is given up and tried again.
+shot() { timeout 20 import -window "$wid" "$work/$1.png" 2>/dev/null; }
 pixel() { convert "$work/$1.png" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null; }
 is() {  # is SHOT X Y R,G,B HEX
   case "$(pixel "$1" "$2" "$3")" in *"$4"*|*"$5"*) return 0 ;; esac
