@@ -31,6 +31,10 @@ double localSiderealHours(double julianDayUt, const ObservingSite& site) {
   return wrapHours(ln_get_apparent_sidereal_time(julianDayUt) + site.longitude / 15.0);
 }
 
+EquatorialPosition positionOfDate(const EquatorialPosition& position, double julianDayUt) {
+  return precess(position, JD2000, julianDayUt);
+}
+
 double hourAngleHours(const EquatorialPosition& position, const ObservingSite& site, double julianDayUt) {
   EquatorialPosition ofDate = precess(position, JD2000, julianDayUt);
   return wrapHours(localSiderealHours(julianDayUt, site) - ofDate.raHours + 12.0) - 12.0;

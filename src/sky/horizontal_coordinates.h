@@ -19,6 +19,9 @@ struct HorizontalPosition {
 // Apparent sidereal time at the site's meridian, in hours.
 double localSiderealHours(double julianDayUt, const ObservingSite& site);
 
+// A J2000 position precessed to the equinox of a date.
+EquatorialPosition positionOfDate(const EquatorialPosition& position, double julianDayUt);
+
 // Hour angle of a J2000 position at the site's meridian, -12 to 12 hours.
 double hourAngleHours(const EquatorialPosition& position, const ObservingSite& site, double julianDayUt);
 

@@ -91,6 +91,24 @@ DarkHours darkHours(const ObservingSite& site, const NightWindow& night) {
   return hours;
 }
 
+double highestAltitude(const EquatorialPosition& position, const ObservingSite& site, std::int64_t from,
+                       std::int64_t to) {
+  constexpr double kSiderealRate = 1.00273790935;  // sidereal hours per solar hour
+  const double jdFrom = julianDay(from), jdTo = julianDay(to);
+  const double atFrom = horizontalFromJ2000(position, site, jdFrom).altitude;
+  const double atTo = horizontalFromJ2000(position, site, jdTo).altitude;
+  double highest = std::max(atFrom, atTo);
+  // The hour angle runs from its value at `from` for the span's sidereal
+  // hours; a multiple of 24 inside is a culmination.
+  const double start = hourAngleHours(position, site, jdFrom);
+  const double span = static_cast<double>(to - from) / 3600.0 * kSiderealRate;
+  if (std::ceil(start / 24.0) * 24.0 <= start + span) {
+    const double dec = positionOfDate(position, jdFrom).decDegrees;
+    highest = std::max(highest, 90.0 - std::fabs(site.latitude - dec));
+  }
+  return highest;
+}
+
 std::string nightEventsText(const NightEvents& events, int offsetMinutes) {
   auto clock = [&](const std::optional<std::int64_t>& t) {
     return t ? localClockText(*t + 30, offsetMinutes) : std::string("--:--");

@@ -45,6 +45,11 @@ DarkHours darkHours(const ObservingSite& site, const NightWindow& night);
 
 inline constexpr double kDuskSunAltitude = -12.0;
 
+// The highest true altitude a fixed J2000 position reaches between two
+// instants (it culminates in between, or stands highest at an end).
+double highestAltitude(const EquatorialPosition& position, const ObservingSite& site, std::int64_t from,
+                       std::int64_t to);
+
 // The page line: "Rise 18:02  Transit 01:30  Set 08:45" in local time,
 // "Circumpolar  Transit 23:10", "Never rises".
 std::string nightEventsText(const NightEvents& events, int offsetMinutes);

@@ -125,6 +125,30 @@ TEST(NightEvents, DarkHoursNeedTheSunTwelveDegreesDown) {
   EXPECT_TRUE(northPole.alwaysDark);
 }
 
+TEST(NightEvents, HighestAltitudeBetweenTwoInstantsIsTheSampledMaximum) {
+  // Against a fine scan of the altitude: spans with and without a
+  // culmination, short and a whole day long.
+  struct Case {
+    EquatorialPosition star;
+    ObservingSite site;
+    const char* from;
+    int hours;
+  };
+  const Case cases[] = {{{5.9195, 7.4071}, {51.5, 0, 0}, "2026-01-15T18:00Z", 10},
+                        {{5.9195, 7.4071}, {51.5, 0, 0}, "2026-01-16T02:00Z", 4},
+                        {{18.6156, 38.7837}, {-33.9, 151.2, 0}, "2026-01-15T09:00Z", 3},
+                        {{12.4433, -63.0991}, {-33.9, 151.2, 0}, "2026-05-01T08:00Z", 24}};
+  for (const Case& c : cases) {
+    const std::int64_t from = instantOf(c.from), to = from + c.hours * 3600;
+    double scanned = -90;
+    for (std::int64_t t = from; t <= to; t += 30) {
+      const double jd = julianDay(t);
+      scanned = std::max(scanned, horizontalFromJ2000(c.star, c.site, jd).altitude);
+    }
+    EXPECT_NEAR(highestAltitude(c.star, c.site, from, to), scanned, 0.01) << c.from;
+  }
+}
+
 TEST(NightEvents, TheNightRunsFromNoonToNoon) {
   struct Case {
     const char* instant;
