@@ -79,7 +79,7 @@ NightEvents nightEvents(const PositionAt& position, double horizonAltitude, cons
 }
 
 DarkHours darkHours(const ObservingSite& site, const NightWindow& night) {
-  PositionAt sun = [&](double jd) { return bodyState(SolarSystemBody::Sun, jd, site).geocentric; };
+  const PositionAt sun = bodyPath(SolarSystemBody::Sun, site, julianDay(night.start), julianDay(night.end));
   NightEvents sunBelow = nightEvents(sun, kDuskSunAltitude, site, night);
   DarkHours hours;
   hours.alwaysDark = sunBelow.kind == NightEvents::Kind::NeverRises;

@@ -12,7 +12,10 @@
 #include <libnova/uranus.h>
 #include <libnova/venus.h>
 
+#include <algorithm>
 #include <cctype>
+#include <memory>
+#include <vector>
 #include <cmath>
 #include <string>
 
@@ -131,7 +134,9 @@ BodyState bodyState(SolarSystemBody body, double julianDayUt, const ObservingSit
       state.magnitude = -26.74;
       break;
     case SolarSystemBody::Moon: {
-      ln_get_lunar_equ_coords_prec(jde, &place, 0);
+      // A precision of 1e-6 keeps the series within a few arc seconds at a
+      // thirtieth of the full series' cost.
+      ln_get_lunar_equ_coords_prec(jde, &place, 1e-6);
       state.distanceAu = ln_get_lunar_earth_dist(jde) / kKilometresPerAu;
       state.diameterArcsec = 2 * ln_get_lunar_sdiam(jde);
       state.phaseAngle = ln_get_lunar_phase(jde);
@@ -153,18 +158,50 @@ BodyState bodyState(SolarSystemBody body, double julianDayUt, const ObservingSit
     }
   }
   state.geocentric = equatorialOf(place);
-  const double distanceKm = state.distanceAu * kKilometresPerAu;
-  // The observer's offset is taken in the frame of the date; the rotation to
-  // J2000 moves a parallax of at most a degree by well under an arc second.
-  Vector seen = vectorOf(place, distanceKm);
-  Vector observer = observerVector(site, julianDayUt);
-  Vector fromSite{seen.x - observer.x, seen.y - observer.y, seen.z - observer.z};
-  state.topocentric = equatorialOf(directionOf(fromSite));
+  state.topocentric = topocentricPosition(state.geocentric, state.distanceAu, site, julianDayUt);
   return state;
 }
 
-EquatorialPosition bodyPosition(SolarSystemBody body, double julianDayUt, const ObservingSite& site) {
-  return bodyState(body, julianDayUt, site).topocentric;
+EquatorialPosition topocentricPosition(const EquatorialPosition& geocentric, double distanceAu,
+                                       const ObservingSite& site, double julianDayUt) {
+  // The observer's offset is taken in the frame of the date; the rotation to
+  // J2000 moves a parallax of at most a degree by well under an arc second.
+  const ln_equ_posn place{geocentric.raHours * 15.0, geocentric.decDegrees};
+  Vector seen = vectorOf(place, distanceAu * kKilometresPerAu);
+  Vector observer = observerVector(site, julianDayUt);
+  Vector fromSite{seen.x - observer.x, seen.y - observer.y, seen.z - observer.z};
+  return equatorialOf(directionOf(fromSite));
 }
+
+BodyPath bodyPath(SolarSystemBody body, const ObservingSite& site, double fromJd, double toJd) {
+  // The Earth-centred place is smooth: worked out every two hours and
+  // interpolated between; the site's parallax, which turns with the Earth,
+  // is applied at each moment.
+  constexpr double kNodeDays = 2.0 / 24.0;
+  const int nodes = std::max(2, static_cast<int>(std::ceil((toJd - fromJd) / kNodeDays)) + 1);
+  struct Node {
+    Vector direction;
+    double distanceAu;
+  };
+  auto table = std::make_shared<std::vector<Node>>();
+  for (int i = 0; i < nodes; ++i) {
+    const BodyState state = bodyState(body, fromJd + i * kNodeDays, site);
+    const ln_equ_posn place{state.geocentric.raHours * 15.0, state.geocentric.decDegrees};
+    table->push_back({vectorOf(place, 1.0), state.distanceAu});
+  }
+  return [table, site, fromJd, nodes](double jd) {
+    const double at = std::clamp((jd - fromJd) / kNodeDays, 0.0, static_cast<double>(nodes - 1));
+    const int i = std::min(static_cast<int>(at), nodes - 2);
+    const double f = at - i;
+    const Node& a = (*table)[i];
+    const Node& b = (*table)[i + 1];
+    const Vector v{a.direction.x + (b.direction.x - a.direction.x) * f,
+                   a.direction.y + (b.direction.y - a.direction.y) * f,
+                   a.direction.z + (b.direction.z - a.direction.z) * f};
+    const double distance = a.distanceAu + (b.distanceAu - a.distanceAu) * f;
+    return topocentricPosition(equatorialOf(directionOf(v)), distance, site, jd);
+  };
+}
+
 
 }  // namespace noctavel

@@ -3,6 +3,7 @@
 // site: where they stand among the stars, how bright and large they look.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -36,8 +37,15 @@ struct BodyState {
 
 BodyState bodyState(SolarSystemBody body, double julianDayUt, const ObservingSite& site);
 
-// Where the body stands among the stars as seen from the site (J2000).
-EquatorialPosition bodyPosition(SolarSystemBody body, double julianDayUt, const ObservingSite& site);
+// A place seen from the site instead of the Earth's centre (the parallax,
+// nearly a degree for the Moon).
+EquatorialPosition topocentricPosition(const EquatorialPosition& geocentric, double distanceAu,
+                                       const ObservingSite& site, double julianDayUt);
+
+// Where the body stands, seen from the site, at any moment between two Julian
+// days: for scans of a night, at a fraction of the cost of bodyState.
+using BodyPath = std::function<EquatorialPosition(double julianDayUt)>;
+BodyPath bodyPath(SolarSystemBody body, const ObservingSite& site, double fromJd, double toJd);
 
 inline constexpr double kKilometresPerAu = 149597870.7;
 
