@@ -51,6 +51,10 @@ int run(const CommandLine& options) {
   Screen screen(*backend);
   auto printer = std::make_unique<FilePrinter>(options.printer.value_or(dataDir / "printer.prn"));
   Program program(screen, WorkingDirectory(dataDir), std::move(printer), {kTitleLine, kCatalogueContentLine});
+  program.reproducibleTime = options.headless;
+  if (options.site) program.site.site = *options.site;
+  if (options.time) program.site.time = *options.time;
+  program.siteGiven = options.site || options.time;
   int status = runProgram(program);
   if (headless) {
     headless->reportUnreached();

@@ -5,6 +5,7 @@
 #include "chart/symbol_images.h"
 #include "common/errors.h"
 #include "shell/key_handlers.h"
+#include "shell/sky_on_chart.h"
 
 namespace noctavel {
 
@@ -75,6 +76,7 @@ void startUp(Program& program) {
   loadConstellationTables(program.directory, program.constellations, program.showcon);
   program.shell.setupName = "scopes";
   loadScopeSetup(program.directory.require("scopes.sav"), program.scopes);
+  loadSiteAtStartUp(program);
 
   program.shell.unexpectedErrorCount = 0;
   delaySeconds(screen, 2.0f);
