@@ -23,9 +23,9 @@ std::optional<double> wholeNumber(std::string_view text) {
 }  // namespace
 
 std::string siteProblem(const ObservingSite& site) {
-  if (!(site.latitude >= -90 && site.latitude <= 90)) return "Latitude must be -90 to 90 degrees";
-  if (!(site.longitude >= -180 && site.longitude <= 180)) return "Longitude must be -180 to 180 degrees";
-  if (!(site.elevation >= -500 && site.elevation <= 9000)) return "Elevation must be -500 to 9000 metres";
+  if (!(site.latitude >= -90 && site.latitude <= 90)) return "Latitude must be -90 to 90";
+  if (!(site.longitude >= -180 && site.longitude <= 180)) return "Longitude must be -180 to 180";
+  if (!(site.elevation >= -500 && site.elevation <= 9000)) return "Elevation -500 to 9000 m only";
   return "";
 }
 

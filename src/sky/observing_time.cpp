@@ -116,14 +116,14 @@ std::optional<ObservingTime> parseTime(std::string_view text, std::string& probl
       int hours = 0, minutes = 0;
       shaped = digits(text, pos, 2, hours) && literal(text, pos, ':') && digits(text, pos, 2, minutes);
       if (shaped && (hours > 14 || minutes > 59)) {
-        problem = "Time zone must be -14:00 to +14:00";
+        problem = "Time zone must be -14 to +14";
         return std::nullopt;
       }
       offset = sign * (hours * 60 + minutes);
     }
   }
   if (!shaped || pos != text.size()) {
-    problem = "Time must be now or YYYY-MM-DDTHH:MM[:SS][Z|+HH:MM]";
+    problem = "Use YYYY-MM-DDTHH:MM or now";
     return std::nullopt;
   }
   if (civil.year < kFirstYear || civil.year > kLastYear) {
