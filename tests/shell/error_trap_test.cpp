@@ -1,4 +1,5 @@
 #include "shell/error_trap.h"
+#include "output/printer_patience.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,8 @@ protected:
   void print(TestProgram& t) {
     t.printer().failAtWrite = 2;
     ErrorTrap trap(t.program);
-    PrinterOutput out(*t.program.printer, trap);
+    ScreenPatience patience(t.program.screen);
+    PrinterOutput out(*t.program.printer, trap, patience);
     for (std::uint8_t step = 1; step <= 4; ++step) out.send(std::vector<std::uint8_t>{step});
   }
 };
