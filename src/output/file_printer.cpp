@@ -1,6 +1,7 @@
 #include "output/file_printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -36,6 +37,9 @@ void writeToPrinter(int fd, std::span<const std::uint8_t> bytes, PrinterPatience
     const int error = n < 0 ? errno : EAGAIN;
     if (error == EINTR) continue;
     if (error == EAGAIN || error == EWOULDBLOCK) {
+      // A moment of real waiting for the reader, then the job's patience.
+      pollfd ready{fd, POLLOUT, 0};
+      if (::poll(&ready, 1, kReaderWaitMillis) > 0) continue;
       if (!patience.pause()) fault(ErrorCode::kDeviceTimeout, name, "does not take data", error);
       continue;
     }

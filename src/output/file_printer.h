@@ -5,6 +5,7 @@
 // patience), never a hang.
 
 #include <filesystem>
+#include <string>
 
 #include "output/printer_channel.h"
 
@@ -30,6 +31,10 @@ private:
   PrintFormat format_;
   int fd_ = -1;
 };
+
+// How long one wait for a reader to take bytes lasts before the job's
+// patience is asked.
+inline constexpr int kReaderWaitMillis = 10;
 
 // Writes all bytes to a non-blocking descriptor, pausing while it takes
 // none; a write error is the printer fault it stands for (no room: out of

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -16,6 +17,10 @@
 extern char** environ;
 
 namespace noctavel {
+
+namespace {
+constexpr int kLpSecondsMillis = 5000;
+}
 
 LpPrinter::LpPrinter(std::string queue) : queue_(std::move(queue)) { ignoreBrokenPipes(); }
 
@@ -62,6 +67,9 @@ void LpPrinter::closeInput() {
 void LpPrinter::finish(PrinterPatience& patience) {
   if (child_ < 0) return;
   closeInput();
+  // lp runs in real time whatever clock the screen keeps: it has the
+  // printer's few seconds of that too.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLpSecondsMillis);
   int status = 0;
   while (true) {
     const pid_t done = ::waitpid(child_, &status, WNOHANG);
@@ -70,7 +78,8 @@ void LpPrinter::finish(PrinterPatience& patience) {
       child_ = -1;
       throw RuntimeError(ErrorCode::kDeviceFault, "lp was lost");
     }
-    if (!patience.pause()) {
+    ::usleep(kReaderWaitMillis * 1000);
+    if (!patience.pause() && std::chrono::steady_clock::now() > deadline) {
       drop();
       throw RuntimeError(ErrorCode::kDeviceTimeout, "lp did not take the page");
     }
