@@ -233,32 +233,33 @@ TEST(PrinterTargets, APrinterThatIsDownGivesOneReportAndTheProgramGoesOn) {
   }
 }
 
-TEST(PrinterTargets, APrinterThatDoesNotTakeTheBytesTimesOut) {
+// A printer nobody reads: a FIFO that no reader ever opens.
+struct BlockedPrinterRun {
+  explicit BlockedPrinterRun(const std::string& script) {
+    const std::filesystem::path fifo = dir.path / "printer.fifo";
+    EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    run = std::make_unique<PrintRun>(script, makePrinter(fifo));
+    const ScreenCopy before(run->screen);
+    printScreen(run->program);
+    expectSameScreen(before.copy, run->screen);
+  }
   TargetDir dir;
-  const std::filesystem::path fifo = dir.path / "printer.fifo";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  // No reader ever opens the FIFO: after the printer's few seconds the
-  // device-timeout report, and Esc abandons the print.
-  PrintRun run("key y\nwait 5.5\nexpect 9 18 Printer problem\nkey Esc\n", makePrinter(fifo));
-  const ScreenCopy before(run.screen);
-  printScreen(run.program);
-  EXPECT_EQ(run.backend.failures(), 0) << run.report.str();
-  EXPECT_GE(run.backend.virtualMillis(), 5000);
-  expectSameScreen(before.copy, run.screen);
-  EXPECT_TRUE(run.f1Enabled());
+  std::unique_ptr<PrintRun> run;
+};
+
+TEST(PrinterTargets, APrinterThatDoesNotTakeTheBytesTimesOut) {
+  // After the printer's few seconds the device-timeout report; Esc abandons.
+  BlockedPrinterRun blocked("key y\nwait 5.5\nexpect 9 18 Printer problem\nkey Esc\n");
+  EXPECT_EQ(blocked.run->backend.failures(), 0) << blocked.run->report.str();
+  EXPECT_GE(blocked.run->backend.virtualMillis(), 5000);
+  EXPECT_TRUE(blocked.run->f1Enabled());
 }
 
 TEST(PrinterTargets, EscWhileThePrinterMakesUsWaitAbandonsThePrint) {
-  TargetDir dir;
-  const std::filesystem::path fifo = dir.path / "printer.fifo";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  PrintRun run("key y\nkey Esc\n", makePrinter(fifo));
-  const ScreenCopy before(run.screen);
-  printScreen(run.program);
-  EXPECT_TRUE(run.backend.scriptUsedUp());
-  EXPECT_LT(run.backend.virtualMillis(), 5000) << "given up before the printer timed out";
-  expectSameScreen(before.copy, run.screen);
-  EXPECT_NE(run.program.screen.keyTraps().trapFor({"\x1b"}), 0) << "Esc is trapped again";
+  BlockedPrinterRun blocked("key y\nkey Esc\n");
+  EXPECT_TRUE(blocked.run->backend.scriptUsedUp());
+  EXPECT_LT(blocked.run->backend.virtualMillis(), 5000) << "given up before the printer timed out";
+  EXPECT_NE(blocked.run->program.screen.keyTraps().trapFor({"\x1b"}), 0) << "Esc is trapped again";
 }
 
 std::string fileText(const std::filesystem::path& file) {
