@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "common/errors.h"
+#include "output/printer_target.h"
 #include "screen/headless_backend.h"
 #include "screen/window_backend.h"
-#include "output/printer_target.h"
 #include "shell/chart_export.h"
 #include "shell/command_line.h"
 #include "shell/control_loop.h"

@@ -10,7 +10,7 @@ namespace noctavel {
 
 namespace {
 
-// A whole decimal number within [low, high].
+// A decimal number within [low, high], with or without a leading "+".
 std::optional<double> numberIn(std::string_view text, double low, double high) {
   if (text.starts_with('+')) text.remove_prefix(1);
   double value = 0;

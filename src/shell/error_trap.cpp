@@ -99,8 +99,8 @@ PrinterFaultAnswer ErrorTrap::onPrinterFault(int) {
   const WindowFrame dialogFrame = program_.window.frame;
   const int dialogSlot = program_.window.saveUnderSlot, dialogCaptured = program_.window.capturedFlag;
   program_.window.saveUnderSlot = 0;
-  const int rows = 8 * program_.window.rowFactor;
-  const int x1 = 15 * 8, y1 = 6 * rows, x2 = 62 * 8, y2 = 17 * rows;
+  const int cellHeight = 8 * program_.window.rowFactor;
+  const int x1 = 15 * 8, y1 = 6 * cellHeight, x2 = 62 * 8, y2 = 17 * cellHeight;
   const ImageBlock covered = screen.getImage(x1, y1, x2, y2);
   const SavedCells coveredText = screen.textGrid().saveCells(x1, y1, x2, y2);
   openReportWindow(15, 6, 62, 17);
