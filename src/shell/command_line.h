@@ -3,6 +3,8 @@
 //   noctavel [--data DIR] [--scale N] [--fullscreen] [--no-mouse]
 //            [--printer PATH] [--site LAT,LON[,ELEV]] [--time WHEN]
 //            [--headless --script FILE]
+//   noctavel --export FILE.png|FILE.pdf (--target NAME | --ra HOURS --dec DEGREES)
+//            [--data DIR]
 
 #include <filesystem>
 #include <optional>
@@ -24,6 +26,10 @@ struct CommandLine {
   std::optional<std::filesystem::path> script;
   std::optional<ObservingSite> site;  // overrides site.sav for the run
   std::optional<ObservingTime> time;
+  // --export FILE with --target NAME or --ra HOURS --dec DEGREES.
+  std::optional<std::filesystem::path> exportFile;
+  std::optional<std::string> target;
+  std::optional<double> ra, dec;
 };
 
 // The options, or a message saying what is wrong with them.
@@ -37,6 +43,7 @@ std::filesystem::path chooseDataDirectory(const CommandLine& options, const std:
 inline constexpr const char* kUsage =
     "usage: noctavel [--data DIR] [--scale N] [--fullscreen] [--no-mouse] [--printer PATH]\n"
     "                [--site LAT,LON[,ELEV]] [--time YYYY-MM-DDTHH:MM[:SS][Z|+-HH:MM]]\n"
-    "                [--headless --script FILE]\n";
+    "                [--headless --script FILE]\n"
+    "       noctavel --export FILE.png|FILE.pdf (--target NAME | --ra HOURS --dec DEGREES) [--data DIR]\n";
 
 }  // namespace noctavel
