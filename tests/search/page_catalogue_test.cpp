@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +14,7 @@
 #include "scopes/telescope_panel.h"
 #include "search/information_pages.h"
 #include "search/page_fixture.h"
+#include "search/star_lines.h"
 
 namespace noctavel {
 namespace {
@@ -32,6 +33,7 @@ struct PageArea {
 // Text inside the frame of columns 10 to 75, rows 9 to 21; the shadow falls
 // two columns to the right and one row below.
 constexpr PageArea kWindowPage{10, 20, 11, 74, 9, 22, 10, 77};
+constexpr size_t kWindowStarWidth = 60;  // the star window page writes from column 15
 constexpr PageArea kPanelPage{47, 56, 3, 49, 47, 56, 3, 49};  // the information box's 47 columns
 
 // The longest run of digits after a decimal point in a text.
@@ -43,6 +45,12 @@ size_t longestDecimals(std::string_view text) {
     longest = std::max(longest, digits);
   }
   return longest;
+}
+
+// Minutes and magnitudes to the hundredth at most, separations to the tenth.
+bool hasLongTail(const std::string& text) {
+  const size_t separation = text.find("Separation");
+  return longestDecimals(text) > 2 || (separation != std::string::npos && longestDecimals(text.substr(separation)) > 1);
 }
 
 struct CataloguePages : PageProgram {
@@ -60,15 +68,12 @@ struct CataloguePages : PageProgram {
     }
   }
 
-  // Numbers in the area: minutes and magnitudes to the hundredth at most,
-  // separations to the tenth; and every mark about the area still there.
+  // Numbers in the area without a long tail, and every mark about the area
+  // still there.
   void check(const std::string& what, const PageArea& area) {
     for (int row = area.top; row <= area.bottom; ++row) {
       const std::string text = screen.textAt(row, area.left, static_cast<size_t>(area.right - area.left + 1));
-      const size_t separation = text.find("Separation");
-      const bool longTail = longestDecimals(text) > 2 ||
-                            (separation != std::string::npos && longestDecimals(text.substr(separation)) > 1);
-      if (longTail) faults.push_back(what + " row " + std::to_string(row) + ":" + text);
+      if (hasLongTail(text)) faults.push_back(what + " row " + std::to_string(row) + ":" + text);
     }
     for (int row = area.frameTop - 1; row <= area.frameBottom + 1; ++row) {
       const std::string text = screen.textAt(row, 1, 80);
@@ -138,6 +143,7 @@ TEST(CataloguePages, EveryStarPageShowsItsNumbersShortAndStaysInItsBox) {
   std::vector<StarsRecord> stars;
   t.forEachRecord("Stars", "Hdcat", [&] { stars.push_back(t.program.catalogue.currentStar); });
   ASSERT_GT(stars.size(), 5000u);
+  int drawn = 0;
   for (const StarsRecord& star : stars) {
     const std::string name = "HD" + std::to_string(star.HDNUM);
     t.page("panel page of " + name, kPanelPage, [&] {
@@ -150,9 +156,16 @@ TEST(CataloguePages, EveryStarPageShowsItsNumbersShortAndStaysInItsBox) {
       blankInformationText(t.program.screen);  // as the right click does
       showTelescopeStarPage(t.program, 1);
     });
+    // The window page captures what it covers each time, so it is drawn for
+    // every tenth star; the lines it prints are checked for every star.
+    const SelectedStarLines lines = starLines(star, "", t.program.showcon, NearZeroMinus::Spaced);
+    for (const std::string& line : {lines.positionLine, lines.magnitudeLine, lines.companionLine,
+                                    distanceLine(lines.parallax).value_or("")}) {
+      if (hasLongTail(line) || line.size() > kWindowStarWidth) t.faults.push_back("window line of " + name + ":" + line);
+    }
+    if (++drawn % 10 != 0) continue;
     t.page("window page of " + name, kWindowPage, [&] {
       t.program.catalogue.currentStar = star;
-      t.program.window.capturedFlag = 1;
       showStarWindowPage(t.program, rightTrimmed(t.program.catalogue.currentStarName.NAME.view()));
     });
   }
