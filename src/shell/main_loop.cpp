@@ -103,7 +103,7 @@ void toggleGridDots(Program& program) {
   const bool show = program.shell.gridHidden != 0;
   program.shell.gridHidden = show ? 0 : 1;
   const int colour = show ? 8 : 0;
-  for (int k = 1; k <= GridDots::kEntries; ++k) {
+  for (int k = 1; k <= program.gridDots.count; ++k) {
     screen.setPixel(program.gridDots.dots[k][0], program.gridDots.dots[k][1], colour);
   }
   screen.mouseShow();
