@@ -2,6 +2,7 @@
 #include <string>
 
 #include "chart/main_chart.h"
+#include "chart/main_chart_middle.h"
 #include "common/errors.h"
 #include "shell/chart_centre_prompt.h"
 #include "shell/control_loop.h"
@@ -39,6 +40,14 @@ void chartCentreStep(Program& program, bool chartOnScreen) {
   // Plot; a prompt cancelled over a cleared screen plots at the centre as it
   // stands, so the loop never runs without a chart.
   screen.setTextColour(screen.textForeground(), 1);
+  ChartView& chart = program.chart;
+  if (!chart.fieldChosen) {
+    // Views without a centre of their own show the middle of the chart.
+    const SkyPoint middle = mainChartMiddle(chart.chartRa, chart.chartDec);
+    chart.fieldRa = middle.ra;
+    chart.fieldDec = middle.dec;
+    chart.fieldChosen = true;
+  }
   if (std::fabs(program.chart.chartDec) <= 75) plotMainChart(program);
   else plotPolarMainChart(program);
   screen.mouseShow();

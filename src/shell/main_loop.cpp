@@ -44,6 +44,18 @@ void centreFieldOnChartPixel(Program& program, int x, int y) {
   }
 }
 
+// Runs an activity whose windows cover the chart. F2 waits meanwhile, so the
+// grid is never drawn over a window nor left out of step with a capture put
+// back; a press shows or hides the grid once the chart is back. An activity
+// that ends in a new chart leaves F2 to that chart's drawing.
+template <typename Activity>
+void withGridToggleWaiting(Program& program, Activity activity) {
+  KeyTraps& traps = program.screen.keyTraps();
+  traps.suspend(kTrapF2);
+  activity();
+  traps.enable(kTrapF2);
+}
+
 void hideGridIfShown(Program& program) {
   if (program.shell.gridHidden == 0) toggleGridDots(program);
 }
@@ -190,13 +202,13 @@ void identify(Program& program, int x, int y) {
 void leftClick(Program& program, int x, int y) {
   const Activities& activities = program.activities;
   if (within(x, 418, 480) && within(y, 419, 434)) {
-    if (activities.editScopeSetup) scopesButton(program);
+    if (activities.editScopeSetup) withGridToggleWaiting(program, [&] { scopesButton(program); });
   } else if (within(x, 418, 480) && within(y, 436, 451)) {
-    plotButton(program);
+    withGridToggleWaiting(program, [&] { plotButton(program); });
   } else if (within(x, 481, 540) && within(y, 419, 434)) {
-    if (activities.customisedSearch) searchButton(program);
+    if (activities.customisedSearch) withGridToggleWaiting(program, [&] { searchButton(program); });
   } else if (within(x, 481, 540) && within(y, 436, 451)) {
-    if (activities.skyPicker) skyButton(program);
+    if (activities.skyPicker) withGridToggleWaiting(program, [&] { skyButton(program); });
   } else if (y > 455) {
     handleLegendClick(program, x);
   } else if (x > 570 && x < 612 && y > 432 && y < 456) {
@@ -251,7 +263,7 @@ void mainLoopPass(Program& program) {
     activities.panMode(program);
     screen.mouseShow();
   }
-  if (key == "?" && activities.helpViewer) activities.helpViewer(program);
+  if (key == "?" && activities.helpViewer) withGridToggleWaiting(program, [&] { activities.helpViewer(program); });
   if (key == "+") changeMagnitudeOffset(program, 1);
   if (key == "-") changeMagnitudeOffset(program, -1);
   screen.setTextColour(screen.textForeground(), 1);
