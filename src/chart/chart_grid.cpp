@@ -118,15 +118,18 @@ int ChartGrid::dotCount() const {
 ChartGrid stereographicChartGrid(double chartRaDrawn, double chartDec) {
   const StereographicFrame frame = mainChartFrame(chartRaDrawn, chartDec);
   ChartGrid grid;
-  // Declination lines, west to east round the whole sky, a dot every 0.15
-  // degrees of the parallel. Each is labelled where it meets the chart's
-  // western edge, the meridian of the reference point.
+  // The chart's western edge is the reference meridian, drawn straight up
+  // x = 350: everything west of it lies right of the chart, so only the 12
+  // hours east of it can show.
+  //
+  // Declination lines, west to east from that edge, a dot every 0.15
+  // degrees of the parallel. Each is labelled where it meets the edge.
   constexpr double kDotArc = 0.15;  // degrees between dots
   for (int dec = -85; dec <= 85; dec += 5) {
     const DeclinationTerms parallel = declinationTerms(dec);
     const double stepHours = kDotArc / 15.0 / std::cos(dec * M_PI / 180.0);
     std::vector<PixelPoint> points;
-    for (double ra = chartRaDrawn - 12; ra < chartRaDrawn + 12; ra += stepHours) {
+    for (double ra = chartRaDrawn - stepHours; ra < chartRaDrawn + 12; ra += stepHours) {
       points.push_back(projectStereographic(ra, parallel, frame));
     }
     GridLine line = traceLine(GridLineKind::Declination, dec, points, Edge::Right);
@@ -141,6 +144,8 @@ ChartGrid stereographicChartGrid(double chartRaDrawn, double chartDec) {
   const bool northern = chartDec >= 0;
   for (int half = 0; half < 48; ++half) {
     const double ra = half * 0.5;
+    const double east = std::fmod(std::fmod(ra - chartRaDrawn, 24.0) + 24.0, 24.0);
+    if (east > 12) continue;
     std::vector<PixelPoint> points;
     for (double dec = -80; dec <= 80; dec += kDotArc) points.push_back(projectStereographic(ra, dec, frame));
     keepCrossingLines(grid,
