@@ -134,7 +134,8 @@ ChartGrid stereographicChartGrid(double chartRaDrawn, double chartDec) {
     }
     GridLine line = traceLine(GridLineKind::Declination, dec, points, Edge::Right);
     if (line.labelEdgeDot) {
-      line.label = GridLabel{line.labelEdgeDot->y / 8 + 1, kDeclinationLabelColumn, numberText(static_cast<float>(dec))};
+      const int row = line.labelEdgeDot->y / 8 + 1;
+      line.label = GridLabel{row, kDeclinationLabelColumn, numberText(static_cast<float>(dec))};
     }
     keepCrossingLines(grid, std::move(line));
   }

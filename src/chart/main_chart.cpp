@@ -94,21 +94,20 @@ void walkStarsStereographic(Program& program, const StereographicFrame& frame, d
 
 // F2 waits while the chart is drawn: the grid it shows is the one about to
 // be computed, and a press meanwhile shows that grid once it is complete.
-void beginChart(Program& program) {
-  program.screen.keyTraps().suspend(kTrapF2);
-  clearGridDots(program.gridDots);
-  program.shell.gridHidden = 1;  // a fresh chart shows no grid until F2
+void beginChart(Screen& screen, GridDots& grid, ShellState& shell) {
+  screen.keyTraps().suspend(kTrapF2);
+  clearGridDots(grid);
+  shell.gridHidden = 1;  // a fresh chart shows no grid until F2
 }
 
 // Keeps the dots that fall on black chart pixels, so that the grid never
 // covers a star, a symbol or a label, and prints the labels in colours 11 on 8.
-void storeGrid(Program& program, const ChartGrid& grid) {
-  Screen& screen = program.screen;
+void storeGrid(Screen& screen, GridDots& dots, const ChartGrid& grid) {
   screen.setTextColour(11, 8);
   for (const GridLine& line : grid.lines) {
     for (const PixelPoint& dot : line.dots) {
       screen.pollPoint();
-      if (blackPixel(screen, dot.x, dot.y)) storeGridDot(program.gridDots, dot.x, dot.y);
+      if (blackPixel(screen, dot.x, dot.y)) storeGridDot(dots, dot.x, dot.y);
     }
     if (line.label) screen.printAt(line.label->row, line.label->column, line.label->text);
   }
@@ -121,7 +120,7 @@ void storeGrid(Program& program, const ChartGrid& grid) {
 void plotMainChart(Program& program) {
   ChartView& chart = program.chart;
   program.screen.mouseHide();
-  beginChart(program);
+  beginChart(program.screen, program.gridDots, program.shell);
   chart.chartRaDrawn = chart.chartRa;
   if (chart.chartRa < 0) chart.chartRa += 24;
 
@@ -140,7 +139,7 @@ void plotMainChart(Program& program) {
     if (p.y > 9) markFoundObject(program, p.x, p.y);
   }
 
-  storeGrid(program, stereographicChartGrid(chart.chartRaDrawn, chart.chartDec));
+  storeGrid(program.screen, program.gridDots, stereographicChartGrid(chart.chartRaDrawn, chart.chartDec));
 }
 
 void plotPolarMainChart(Program& program) {
@@ -148,7 +147,7 @@ void plotPolarMainChart(Program& program) {
   Screen& screen = program.screen;
   CatalogueDb& db = program.catalogue;
   screen.mouseHide();
-  beginChart(program);
+  beginChart(screen, program.gridDots, program.shell);
   const bool north = chart.chartDec > 0;
   if (chart.chartRa < 0) chart.chartRa += 24;
   const PolarChartFrame frame = makePolarChartFrame(chart.chartRa, chart.chartDec);
@@ -184,7 +183,7 @@ void plotPolarMainChart(Program& program) {
   }
   db.closeTable(stars);
 
-  storeGrid(program, polarChartGrid(chart.chartRa, chart.chartDec));
+  storeGrid(screen, program.gridDots, polarChartGrid(chart.chartRa, chart.chartDec));
 }
 
 }  // namespace noctavel

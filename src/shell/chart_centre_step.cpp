@@ -12,6 +12,15 @@ namespace noctavel {
 
 namespace {
 
+// Views without a centre of their own show the middle of the chart.
+void centreUnchosenFieldOnChart(ChartView& chart) {
+  if (chart.fieldChosen) return;
+  const SkyPoint middle = mainChartMiddle(chart.chartRa, chart.chartDec);
+  chart.fieldRa = middle.ra;
+  chart.fieldDec = middle.dec;
+  chart.fieldChosen = true;
+}
+
 void enableChartKeyTraps(Program& program) {
   KeyTraps& traps = program.screen.keyTraps();
   traps.bind(kTrapF8, [&program] { toggleMainScopeOutline(program); });
@@ -40,14 +49,7 @@ void chartCentreStep(Program& program, bool chartOnScreen) {
   // Plot; a prompt cancelled over a cleared screen plots at the centre as it
   // stands, so the loop never runs without a chart.
   screen.setTextColour(screen.textForeground(), 1);
-  ChartView& chart = program.chart;
-  if (!chart.fieldChosen) {
-    // Views without a centre of their own show the middle of the chart.
-    const SkyPoint middle = mainChartMiddle(chart.chartRa, chart.chartDec);
-    chart.fieldRa = middle.ra;
-    chart.fieldDec = middle.dec;
-    chart.fieldChosen = true;
-  }
+  centreUnchosenFieldOnChart(program.chart);
   if (std::fabs(program.chart.chartDec) <= 75) plotMainChart(program);
   else plotPolarMainChart(program);
   screen.mouseShow();

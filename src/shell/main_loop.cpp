@@ -49,7 +49,7 @@ void centreFieldOnChartPixel(Program& program, int x, int y) {
 // back; a press shows or hides the grid once the chart is back. An activity
 // that ends in a new chart leaves F2 to that chart's drawing.
 template <typename Activity>
-void withGridToggleWaiting(Program& program, Activity activity) {
+void whileChartCovered(Program& program, Activity activity) {
   KeyTraps& traps = program.screen.keyTraps();
   traps.suspend(kTrapF2);
   activity();
@@ -202,13 +202,13 @@ void identify(Program& program, int x, int y) {
 void leftClick(Program& program, int x, int y) {
   const Activities& activities = program.activities;
   if (within(x, 418, 480) && within(y, 419, 434)) {
-    if (activities.editScopeSetup) withGridToggleWaiting(program, [&] { scopesButton(program); });
+    if (activities.editScopeSetup) whileChartCovered(program, [&] { scopesButton(program); });
   } else if (within(x, 418, 480) && within(y, 436, 451)) {
-    withGridToggleWaiting(program, [&] { plotButton(program); });
+    whileChartCovered(program, [&] { plotButton(program); });
   } else if (within(x, 481, 540) && within(y, 419, 434)) {
-    if (activities.customisedSearch) withGridToggleWaiting(program, [&] { searchButton(program); });
+    if (activities.customisedSearch) whileChartCovered(program, [&] { searchButton(program); });
   } else if (within(x, 481, 540) && within(y, 436, 451)) {
-    if (activities.skyPicker) withGridToggleWaiting(program, [&] { skyButton(program); });
+    if (activities.skyPicker) whileChartCovered(program, [&] { skyButton(program); });
   } else if (y > 455) {
     handleLegendClick(program, x);
   } else if (x > 570 && x < 612 && y > 432 && y < 456) {
@@ -263,7 +263,9 @@ void mainLoopPass(Program& program) {
     activities.panMode(program);
     screen.mouseShow();
   }
-  if (key == "?" && activities.helpViewer) withGridToggleWaiting(program, [&] { activities.helpViewer(program); });
+  if (key == "?" && activities.helpViewer) {
+    whileChartCovered(program, [&] { activities.helpViewer(program); });
+  }
   if (key == "+") changeMagnitudeOffset(program, 1);
   if (key == "-") changeMagnitudeOffset(program, -1);
   screen.setTextColour(screen.textForeground(), 1);

@@ -21,9 +21,10 @@ TEST(MainChartMiddle, LiesAtTheMiddleOfTheChartItBelongsTo) {
     EXPECT_GE(middle.ra, 0) << c.ra << " " << c.dec;
     EXPECT_LT(middle.ra, 24) << c.ra << " " << c.dec;
     EXPECT_LE(std::fabs(middle.dec), 90) << c.ra << " " << c.dec;
-    const PixelPoint p = std::fabs(c.dec) <= 75 ? projectStereographic(middle.ra, middle.dec, mainChartFrame(c.ra, c.dec))
-                                                : projectPolarChart(middle.ra, middle.dec, c.ra, c.dec);
-    const PixelPoint expected = std::fabs(c.dec) <= 75 ? PixelPoint{175, 172} : PixelPoint{175, 162};
+    const bool stereographic = std::fabs(c.dec) <= 75;
+    const PixelPoint p = stereographic ? projectStereographic(middle.ra, middle.dec, mainChartFrame(c.ra, c.dec))
+                                       : projectPolarChart(middle.ra, middle.dec, c.ra, c.dec);
+    const PixelPoint expected = stereographic ? PixelPoint{175, 172} : PixelPoint{175, 162};
     EXPECT_LE(std::abs(p.x - expected.x), 1) << c.ra << " " << c.dec;
     EXPECT_LE(std::abs(p.y - expected.y), 1) << c.ra << " " << c.dec;
   }
