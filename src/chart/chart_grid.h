@@ -35,9 +35,9 @@ struct GridLine {
   GridLineKind kind = GridLineKind::Declination;
   double value = 0.0;            // degrees or hours
   std::vector<PixelPoint> dots;  // inside the chart, in drawing order
-  // The last dot before the line leaves the chart across the edge its label
-  // belongs to (the right-hand edge for declinations; the bottom edge, or on
-  // a southern stereographic chart the top edge, for right ascensions).
+  // The dot where the line meets the edge its label belongs to: the
+  // right-hand edge for declinations; for right ascensions the bottom edge,
+  // or on a southern stereographic chart the top edge.
   std::optional<PixelPoint> labelEdgeDot;
   std::optional<GridLabel> label;  // absent where labels would crowd
 };

@@ -11,7 +11,6 @@
 #include "chart/polar_projection.h"
 #include "chart/stereographic_projection.h"
 #include "chart/star_symbol.h"
-#include "common/number_text.h"
 
 namespace noctavel {
 
