@@ -7,6 +7,7 @@
 #include "shell/chart_centre_prompt.h"
 #include "shell/control_loop.h"
 #include "shell/main_loop.h"
+#include "shell/sky_on_chart.h"
 
 namespace noctavel {
 
@@ -52,6 +53,7 @@ void chartCentreStep(Program& program, bool chartOnScreen) {
   centreUnchosenFieldOnChart(program.chart);
   if (std::fabs(program.chart.chartDec) <= 75) plotMainChart(program);
   else plotPolarMainChart(program);
+  drawSkyOnMainChart(program);
   screen.mouseShow();
   enableChartKeyTraps(program);
 }

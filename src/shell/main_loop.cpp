@@ -11,6 +11,7 @@
 #include "scopes/telescope_panel.h"
 #include "shell/control_loop.h"
 #include "shell/key_handlers.h"
+#include "shell/sky_on_chart.h"
 
 namespace noctavel {
 
@@ -192,6 +193,11 @@ void identify(Program& program, int x, int y) {
     break;
   }
 
+  if (!found && identifyBody(program, x, y)) {
+    program.shell.pageJustShown = 1;
+    found = true;
+  }
+
   if (!found) {
     screen.setTextColour(15, 1);
     blankInformationText(screen);
@@ -268,6 +274,10 @@ void mainLoopPass(Program& program) {
   }
   if (key == "+") changeMagnitudeOffset(program, 1);
   if (key == "-") changeMagnitudeOffset(program, -1);
+  if (key == "H" || key == "h") toggleSkyOverlay(program, SkyOverlay::Horizon);
+  if (key == "L" || key == "l") toggleSkyOverlay(program, SkyOverlay::Figures);
+  if (key == "B" || key == "b") toggleSkyOverlay(program, SkyOverlay::Boundaries);
+  if (key == "T" || key == "t") siteAndTimeKey(program);
   screen.setTextColour(screen.textForeground(), 1);
   if (shell.scopeRedrawRequest == 1 && activities.drawTelescopeViews) {
     screen.mouseHide();
