@@ -96,6 +96,7 @@ void startUp(Program& program) {
 
   program.chart.chartRa = 5.0;
   program.chart.chartDec = 0.0f;
+  program.chart.fieldChosen = false;
   program.shell.plotWithoutPrompt = 1;
 }
 
