@@ -221,7 +221,7 @@ TEST(FaintStarSelection, NumbersFollowTheComponentOfEachRecord) {
   sources.crossIds = parseCrossIds(
       "7\t\t108952\t555\t\n"
       "3885\tA\t74296\t4758\t231\n3885\tB\t74295\t4757\t230\n"
-      "9\t\t200001\t900\t\n");
+      "9\t\t200001\t900\t\n12\t\t300001\t\t\n");
   sources.stars[7] = {7, 8.21, {1.5, 10.25}};  // the known J2000 position and V
   ZoneFile file;
   auto record = [](std::int32_t hip, int component, std::uint16_t spectralIndex) {
@@ -234,12 +234,13 @@ TEST(FaintStarSelection, NumbersFollowTheComponentOfEachRecord) {
     star.position = {2.0, 3.0};
     return star;
   };
-  file.stars = {record(7, 0, 1), record(3885, 1, 0), record(3885, 2, 0), record(9, 2, 0), record(0, 0, 0)};
+  file.stars = {record(7, 0, 1),  record(3885, 1, 0), record(3885, 2, 0), record(9, 2, 0),
+                record(12, 1, 0), record(12, 2, 0),   record(0, 0, 0)};
   const std::vector<ZoneFile> files{file};
   const std::vector<std::string> spectra{"", "A1V"};
   const std::vector<std::string> letters{"", "A", "B"};
   std::vector<FaintStar> rows = selectFaintStars({sources, files, spectra, letters});
-  ASSERT_EQ(rows.size(), 5u);
+  ASSERT_EQ(rows.size(), 7u);
   std::sort(rows.begin(), rows.end(), [](const FaintStar& a, const FaintStar& b) { return a.sao < b.sao; });
   struct Expected {
     std::int32_t sao, hip, hd;
@@ -248,10 +249,12 @@ TEST(FaintStarSelection, NumbersFollowTheComponentOfEachRecord) {
   };
   const Expected expected[] = {
       {0, 0, 0, 9.5, "K0"},           // Tycho star: class from its B-V
-      {0, 0, 0, 9.5, "K0"},           // B component of a star whose only line has no letter
+      {0, 0, 0, 9.5, "K0"},           // B of a pair whose only line has no letter
       {74295, 0, 4757, 9.5, "K0"},    // B component with a line of its own
       {74296, 3885, 4758, 9.5, "K0"},
       {108952, 7, 555, 8.21, "A1"},   // known star: catalogue position and V
+      {200001, 9, 900, 9.5, "K0"},    // a lone B record is the star its number names
+      {300001, 12, 0, 9.5, "K0"},     // A of that pair takes the line without a letter
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i].sao, expected[i].sao) << i;
@@ -261,7 +264,7 @@ TEST(FaintStarSelection, NumbersFollowTheComponentOfEachRecord) {
     EXPECT_EQ(rows[i].spectralClass, expected[i].spectral) << i;
   }
   EXPECT_DOUBLE_EQ(rows[4].position.raHours, 1.5);
-  EXPECT_DOUBLE_EQ(rows[0].position.raHours, 2.0);
+  EXPECT_DOUBLE_EQ(rows[5].position.raHours, 2.0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "faint_star_selection.h"
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 #include "colour_class.h"
@@ -18,13 +19,27 @@ const CrossId* firstLine(const std::vector<CrossId>& ids, Test test) {
 }
 
 // The cross-identification line of a record: without a letter, the first
-// line with an SAO number; else its letter's line, and for the A component
-// failing that the line without a letter.
-const CrossId* crossIdOf(const std::vector<CrossId>& ids, const std::string& letter) {
+// line with an SAO number; else its letter's line, and for the primary
+// record failing that the line without a letter.
+const CrossId* crossIdOf(const std::vector<CrossId>& ids, const std::string& letter, bool primary) {
   if (letter.empty()) return firstLine(ids, [](const CrossId& id) { return id.sao.has_value(); });
   if (const CrossId* own = firstLine(ids, [&](const CrossId& id) { return id.component == letter; })) return own;
-  if (letter != "A") return nullptr;
+  if (!primary) return nullptr;
   return firstLine(ids, [](const CrossId& id) { return id.component.empty(); });
+}
+
+// The lowest component index among the records of each HIP number: the
+// record the number itself names (A of a pair, or a lone B).
+std::map<std::int32_t, int> primaryComponents(const std::vector<ZoneFile>& files) {
+  std::map<std::int32_t, int> primary;
+  for (const ZoneFile& file : files) {
+    for (const ZoneStar& star : file.stars) {
+      if (star.hip == 0) continue;
+      const auto [at, added] = primary.emplace(star.hip, star.component);
+      if (!added) at->second = std::min(at->second, star.component);
+    }
+  }
+  return primary;
 }
 
 std::string spectralClassOfRecord(const ZoneStar& star, const std::vector<std::string>& spectralTypes) {
@@ -35,7 +50,7 @@ std::string spectralClassOfRecord(const ZoneStar& star, const std::vector<std::s
   return spectralClassFromColour(star.bMinusV);
 }
 
-FaintStar faintStarOf(const ZoneStar& record, const FaintStarInputs& in) {
+FaintStar faintStarOf(const ZoneStar& record, const FaintStarInputs& in, const std::map<std::int32_t, int>& primaries) {
   const std::string letter = record.hip != 0 ? componentLetter(in.componentLetters, record.component) : "";
   FaintStar star;
   star.position = {record.position.raHours, record.position.decDegrees};
@@ -44,9 +59,10 @@ FaintStar faintStarOf(const ZoneStar& record, const FaintStarInputs& in) {
   if (record.hip == 0) return star;
 
   const auto ids = in.sources.crossIds.find(record.hip);
-  const CrossId* id = ids == in.sources.crossIds.end() ? nullptr : crossIdOf(ids->second, letter);
+  const bool primary = primaries.at(record.hip) == record.component;
+  const CrossId* id = ids == in.sources.crossIds.end() ? nullptr : crossIdOf(ids->second, letter, primary);
   if (id != nullptr && id->sao) star.sao = *id->sao;
-  if (letter.empty() || letter == "A") star.hip = record.hip;
+  if (primary) star.hip = record.hip;
   if (letter.empty()) {
     star.hd = hdNumberOf(record.hip, id != nullptr ? *id : CrossId{}, in.sources).value_or(0);
     const auto known = in.sources.stars.find(record.hip);
@@ -63,9 +79,10 @@ FaintStar faintStarOf(const ZoneStar& record, const FaintStarInputs& in) {
 }  // namespace
 
 std::vector<FaintStar> selectFaintStars(const FaintStarInputs& inputs) {
+  const std::map<std::int32_t, int> primaries = primaryComponents(inputs.zoneFiles);
   std::vector<FaintStar> stars;
   for (const ZoneFile& file : inputs.zoneFiles) {
-    for (const ZoneStar& record : file.stars) stars.push_back(faintStarOf(record, inputs));
+    for (const ZoneStar& record : file.stars) stars.push_back(faintStarOf(record, inputs, primaries));
   }
   std::sort(stars.begin(), stars.end(), [](const FaintStar& a, const FaintStar& b) {
     return std::tie(a.position.raHours, a.position.decDegrees, a.sao, a.magnitude, a.hip) <

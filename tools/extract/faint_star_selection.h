@@ -7,8 +7,9 @@
 // position and V of stars.14.json (some records of fast-moving stars hold
 // their 1991.25 position); every other record keeps its own decoded position
 // and magnitude. SAO and HD numbers come from the cross-identification line
-// of the record's HIP number and component letter; the A component also
-// takes the line without a letter. The spectral class is that of the
+// of the record's HIP number and component letter; the primary record of a
+// HIP number (the one with the lowest component index: A, or a lone B) also
+// takes the line without a letter, and carries the HIP number. The spectral class is that of the
 // record's spectral type, else derived from its B-V.
 
 #include <cstdint>
@@ -23,7 +24,7 @@ namespace noctavel::extract {
 
 struct FaintStar {
   std::int32_t sao = 0;  // 0 when none
-  std::int32_t hip = 0;  // the star the number names; 0 for Tycho stars and B, C ... components
+  std::int32_t hip = 0;  // for the primary record of a HIP number; 0 for Tycho stars and companions
   std::int32_t hd = 0;   // 0 when none
   SkyPosition position;
   double magnitude = 0;
