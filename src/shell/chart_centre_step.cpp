@@ -6,6 +6,7 @@
 #include "shell/chart_centre_prompt.h"
 #include "shell/control_loop.h"
 #include "shell/main_loop.h"
+#include "shell/sky_on_chart.h"
 
 namespace noctavel {
 
@@ -41,6 +42,7 @@ void chartCentreStep(Program& program, bool chartOnScreen) {
   screen.setTextColour(screen.textForeground(), 1);
   if (std::fabs(program.chart.chartDec) <= 75) plotMainChart(program);
   else plotPolarMainChart(program);
+  drawSkyOnMainChart(program);
   screen.mouseShow();
   enableChartKeyTraps(program);
 }

@@ -11,6 +11,7 @@
 #include "scopes/telescope_panel.h"
 #include "shell/control_loop.h"
 #include "shell/key_handlers.h"
+#include "shell/sky_on_chart.h"
 
 namespace noctavel {
 
@@ -180,6 +181,11 @@ void identify(Program& program, int x, int y) {
     break;
   }
 
+  if (!found && identifyBody(program, x, y)) {
+    program.shell.pageJustShown = 1;
+    found = true;
+  }
+
   if (!found) {
     screen.setTextColour(15, 1);
     blankInformationText(screen);
@@ -243,7 +249,7 @@ void rightClick(Program& program, int x, int y) {
 void mainLoopPass(Program& program) {
   Screen& screen = program.screen;
   ShellState& shell = program.shell;
-  shell.scopeViewSelector = std::fabs(program.chart.chartDec) <= 75 ? 2.0f : 1.0f;
+  shell.scopeViewSelector = scopeViewSelectorFor(program.chart.chartDec);
   screen.mousePoll(shell.pointer);
   const std::string key = screen.pollKey();
   const Activities& activities = program.activities;
@@ -254,6 +260,10 @@ void mainLoopPass(Program& program) {
   if (key == "?" && activities.helpViewer) activities.helpViewer(program);
   if (key == "+") changeMagnitudeOffset(program, 1);
   if (key == "-") changeMagnitudeOffset(program, -1);
+  if (key == "H" || key == "h") toggleSkyOverlay(program, SkyOverlay::Horizon);
+  if (key == "L" || key == "l") toggleSkyOverlay(program, SkyOverlay::Figures);
+  if (key == "B" || key == "b") toggleSkyOverlay(program, SkyOverlay::Boundaries);
+  if (key == "T" || key == "t") siteAndTimeKey(program);
   screen.setTextColour(screen.textForeground(), 1);
   if (shell.scopeRedrawRequest == 1 && activities.drawTelescopeViews) {
     screen.mouseHide();

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "constellation_bounds.h"
+#include "constellation_figures.h"
 #include "constellation_files.h"
 #include "d3_sources.h"
 #include "deep_sky_table.h"
@@ -115,6 +116,9 @@ void run(const Options& options) {
   writeTsv(sources / "star_names.tsv", starNameTable(names));
   writeGzipTsv(sources / "faint_stars.tsv.gz", faintStarTable(faint));
   writeTsv(sources / "deep_sky.tsv", deepSkyTable(deep));
+  writeTsv(sources / "constellation_lines.tsv", constellationLineTable(readJson(d3 / "constellations.lines.json")));
+  writeTsv(sources / "constellation_borders.tsv",
+           constellationBorderTable(readJson(d3 / "constellations.borders.json")));
   writeTextFile(options.data / "constell.dat", constellationFileText(constellations));
   writeTextFile(options.data / "showcon.dat", showconFileText(constellations));
   printCounts(bright, names, faint, deep);
