@@ -45,6 +45,7 @@ void reprintSelectedStar(Program& program) {
   }
   if (star.companionSeparation > 0) screen.printAt(54, 3, star.companionLine);
   screen.printAt(53, 3, star.spectralLine);
+  screen.printAt(55, 3, star.skyLine);
 }
 
 void drawValueBox(Screen& screen, int top) {

@@ -35,7 +35,9 @@ TEST(StarPanelPage, ShowsBetelgeuseIdentifiedOnTheChart) {
   EXPECT_EQ(t.rowText(52), "    Distance=  100 parsecs");
   EXPECT_EQ(t.rowText(53), "  Spectral Type is: M1-M2Ia-Iab");
   EXPECT_EQ(t.rowText(54), "  Binary Star.. \x1E Mag. is 0 Separation  148.7");
-  EXPECT_EQ(t.rowText(55), "");
+  // At the fixed default time from Greenwich: hour angle -1.26 h, altitude
+  // 43.2, transit at 22:15 UT (worked by hand).
+  EXPECT_EQ(t.rowText(55), "  Alt  43 Az 154  R15:35 T22:15 S04:55");
   EXPECT_EQ(t.program.catalogue.currentStar.HDNUM, kBetelgeuse);
 }
 
