@@ -30,7 +30,8 @@ TEST(CommittedTables, ReExtractingGivesTheSameBytes) {
   }
   const fs::path data = fs::path(NOCTAVEL_TEST_FIXTURES).parent_path().parent_path() / "data";
   testing::TemporaryFolder out;
-  const std::string command = std::string(NOCTAVEL_EXTRACT_TOOL) + " --cache '" + folder.string() + "' --data '" +
+  const std::string command = std::string(NOCTAVEL_EXTRACT_TOOL) + " --cache '" + folder.string() + "' --inputs '" +
+                              (data / "sources").string() + "' --data '" +
                               out.path().string() + "' > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   for (const char* name : {"sources/bright_stars.tsv", "sources/star_names.tsv", "sources/deep_sky.tsv",

@@ -2,9 +2,11 @@
 // and writes the committed source tables of data/sources/ and the two
 // constellation tables of data/.
 //
-//   extract --cache DIR --data DIR
+//   extract [--cache DIR] [--inputs DIR] --data DIR
 //
-// --cache defaults to $NOCTAVEL_SOURCE_CACHE, else ~/.cache/noctavel-sources.
+// --cache defaults to $NOCTAVEL_SOURCE_CACHE, else ~/.cache/noctavel-sources;
+// --inputs (the committed source files kept as they came: bsc5.dat and the
+// Caldwell list) to DIR/sources of --data.
 
 #include <cstdlib>
 #include <filesystem>
@@ -30,8 +32,11 @@ using namespace noctavel::extract;
 
 struct Options {
   fs::path cache;
+  fs::path inputs;
   fs::path data;
 };
+
+constexpr const char* kUsage = "usage: extract [--cache DIR] [--inputs DIR] --data DIR";
 
 Options parseOptions(int argc, char** argv) {
   Options options;
@@ -42,13 +47,18 @@ Options parseOptions(int argc, char** argv) {
   }
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
-    if ((argument == "--cache" || argument == "--data") && i + 1 < argc) {
-      (argument == "--cache" ? options.cache : options.data) = argv[++i];
+    if (argument == "--cache" && i + 1 < argc) {
+      options.cache = argv[++i];
+    } else if (argument == "--inputs" && i + 1 < argc) {
+      options.inputs = argv[++i];
+    } else if (argument == "--data" && i + 1 < argc) {
+      options.data = argv[++i];
     } else {
-      throw std::runtime_error("usage: extract [--cache DIR] --data DIR");
+      throw std::runtime_error(kUsage);
     }
   }
-  if (options.data.empty()) throw std::runtime_error("usage: extract [--cache DIR] --data DIR");
+  if (options.data.empty()) throw std::runtime_error(kUsage);
+  if (options.inputs.empty()) options.inputs = options.data / "sources";
   return options;
 }
 
@@ -68,7 +78,8 @@ void run(const Options& options) {
     throw std::runtime_error("no unpacked packages in " + options.cache.string() + ": run scripts/fetch-sources");
   }
 
-  const std::vector<ConstellationName> constellations = parseConstellationNames(readJson(d3 / "constellations.json"));
+  const std::vector<ConstellationName> constellations =
+      withIauSpelling(parseConstellationNames(readJson(d3 / "constellations.json")));
   std::vector<std::string> labels;
   std::set<std::string> abbreviations;
   for (const ConstellationName& c : constellations) {
@@ -82,15 +93,16 @@ void run(const Options& options) {
   stars.stars = parseHipparcosStars(readJson(d3 / "stars.14.json"));
   stars.names = parseStarNames(readJson(d3 / "starnames.json"));
   stars.crossIds = readCrossIds(stellarium / "cross-id.dat");
-  stars.separations = readDoubleStarSeparations(stellarium / "wds_hip_part.dat");
   stars.extras = readHipparcosExtras(stellarium);
+  stars.parallaxErrors = readParallaxErrors(stellarium / "hip_plx_err.dat");
+  stars.brightStars = readBrightStarCatalogue(options.inputs / "bsc5.dat");
 
   DeepSkySources deepSky;
   deepSky.objects = parseDeepSkyObjects(readJson(d3 / "dsos.20.json"));
   deepSky.commonNames = parseDeepSkyNames(readJson(d3 / "dsonames.json"));
   deepSky.messier = parseMessier(readJson(d3 / "messier.json"));
 
-  const std::vector<BrightStar> bright = selectBrightStars(stars, bounds, abbreviations);
+  const std::vector<BrightStar> bright = selectBrightStars(stars, bounds);
   const std::vector<StarName> names = selectStarNames(bright, stars);
   const std::vector<FaintStar> faint = selectFaintStars(stars);
   const std::vector<DeepSkyObject> deep = selectDeepSky(deepSky, bounds);

@@ -5,7 +5,6 @@
 
 #include "number_format.h"
 #include "source_notes.h"
-#include "star_designation.h"
 #include "text_cleanup.h"
 
 namespace noctavel::extract {
@@ -16,11 +15,12 @@ constexpr std::size_t kSpectralTypeWidth = 18;  // column of 20 less its two lea
 constexpr std::size_t kStarNameWidth = 39;
 
 const std::vector<std::string> kBrightStarSources{
-    std::string(kD3Package) + ": data/stars.14.json (HIP, V, position), data/starnames.json (Bayer, Flamsteed, "
-                              "constellation, HD), data/constellations.bounds.json",
-    std::string(kStellariumPackage) + ": stars/default/cross-id.dat (HD, HR), wds_hip_part.dat (separation), "
-                                      "stars_0_0v0_8.cat, stars_1_0v0_8.cat, stars_2_0v0_8.cat, "
-                                      "stars_hip_sp_0v0_4.cat (spectral type, parallax)",
+    std::string(kBrightStarCatalogue) + ": membership, HR, HD, SAO, Bayer, Flamsteed, constellation, V, spectral "
+                                        "type, double-star magnitude difference and separation, J2000 position",
+    std::string(kD3Package) + ": data/stars.14.json (Hipparcos position), data/constellations.bounds.json",
+    std::string(kStellariumPackage) + ": stars/default/cross-id.dat (HR to HIP), stars_0_0v0_8.cat, "
+                                      "stars_1_0v0_8.cat, stars_2_0v0_8.cat (parallax), hip_plx_err.dat "
+                                      "(parallax error)",
 };
 
 const CrossId* firstWith(const std::vector<CrossId>& ids, std::optional<std::int32_t> CrossId::*field) {
@@ -49,14 +49,6 @@ std::int64_t clampedTo16Bits(std::int64_t value) { return std::clamp<std::int64_
 
 }  // namespace
 
-std::string starConstellation(const StarNameEntry* name, const SkyPosition& position, const ConstellationBounds& bounds,
-                              const std::set<std::string>& abbreviations) {
-  if (name != nullptr && abbreviations.contains(name->constellation)) return name->constellation;
-  const std::string label = bounds.constellationAt(position.raHours, position.decDegrees).value_or("");
-  // Both parts of Serpens carry the one abbreviation in star designations.
-  return label.starts_with("Ser") ? "Ser" : label;
-}
-
 std::string spectralClassOf(const std::string& spectralType) {
   const std::size_t letter = spectralType.find_first_of("OBAFGKMCRNSWD");
   if (letter == std::string::npos) return "";
@@ -67,45 +59,79 @@ std::string spectralClassOf(const std::string& spectralType) {
   return code;
 }
 
-std::vector<BrightStar> selectBrightStars(const StarSources& sources, const ConstellationBounds& bounds,
-                                          const std::set<std::string>& abbreviations) {
-  std::vector<BrightStar> selected;
-  for (const auto& [hip, star] : sources.stars) {
-    const auto* ids = lookUp(sources.crossIds, hip);
-    const CrossId* withHr = ids != nullptr ? firstWith(*ids, &CrossId::hr) : nullptr;
-    if (withHr == nullptr) continue;
-    const std::optional<std::int32_t> hd = hdNumberOf(hip, *withHr, sources);
-    if (!hd) continue;
+std::string brightStarDesignation(const BscEntry& entry, const std::string& constellation) {
+  const auto padded = [](std::string text, std::size_t width) {
+    text.resize(width, ' ');
+    return text;
+  };
+  const std::string suffix = padded(constellation, 3);
+  if (!entry.bayer.empty()) return padded(entry.bayer, 3) + entry.superscript + suffix;
+  if (entry.flamsteed > 0) return padded(std::to_string(entry.flamsteed), 4) + suffix;
+  return "    " + suffix;
+}
 
-    const StarNameEntry* name = lookUp(sources.names, hip);
-    BrightStar bright;
-    bright.hip = hip;
-    bright.hr = *withHr->hr;
-    bright.hd = *hd;
-    const std::string constellation = starConstellation(name, star.position, bounds, abbreviations);
-    bright.designation = name != nullptr ? starDesignation(name->bayer, name->flamsteed, constellation)
-                                         : starDesignation("", "", constellation);
-    bright.position = star.position;
-    bright.visualMagnitude = clampedTo16Bits(roundToInteger(star.magnitude * 10));
-    if (const HipparcosExtra* extra = lookUp(sources.extras, hip)) {
-      bright.parallax = clampedTo16Bits(roundToInteger(extra->parallaxMas / 10));
-      bright.spectralType = extra->spectralType.substr(0, kSpectralTypeWidth);
+std::int64_t trustedParallax(double parallaxMas, std::optional<double> errorMas) {
+  if (!(parallaxMas > 0) || !errorMas || !(*errorMas < kMaxParallaxRelativeError * parallaxMas)) return 0;
+  return clampedTo16Bits(roundToInteger(parallaxMas * 10));
+}
+
+std::vector<BrightStar> selectBrightStars(const StarSources& sources, const ConstellationBounds& bounds) {
+  std::map<std::int32_t, std::int32_t> hipByHr;
+  for (const auto& [hip, ids] : sources.crossIds) {
+    for (const CrossId& id : ids) {
+      if (id.hr && hip > 0 && sources.stars.contains(hip)) hipByHr.emplace(*id.hr, hip);
     }
-    if (const double* separation = lookUp(sources.separations, hip)) bright.separation = roundToInteger(*separation * 100);
+  }
+  std::vector<BrightStar> selected;
+  for (const BscEntry& entry : sources.brightStars) {
+    BrightStar bright;
+    bright.hr = entry.hr;
+    bright.hd = entry.hd;
+    bright.sao = entry.sao;
+    bright.flamsteed = entry.flamsteed;
+    bright.position = entry.position;
+    if (const std::int32_t* hip = lookUp(hipByHr, entry.hr)) {
+      bright.hip = *hip;
+      bright.position = sources.stars.at(*hip).position;
+      if (const HipparcosExtra* extra = lookUp(sources.extras, *hip)) {
+        const double* error = lookUp(sources.parallaxErrors, *hip);
+        bright.parallax = trustedParallax(extra->parallaxMas, error ? std::optional(*error) : std::nullopt);
+      }
+    }
+    std::string constellation = entry.constellation;
+    if (constellation.empty()) {
+      const std::string label = bounds.constellationAt(entry.position.raHours, entry.position.decDegrees).value_or("");
+      // Both parts of Serpens carry the one abbreviation in star designations.
+      constellation = label.starts_with("Ser") ? "Ser" : label;
+    }
+    bright.designation = brightStarDesignation(entry, constellation);
+    bright.visualMagnitude = clampedTo16Bits(roundToInteger(entry.visualMagnitude * 10));
+    bright.spectralType = entry.spectralType.substr(0, kSpectralTypeWidth);
+    if (entry.deltaMag) bright.deltaMag = roundToInteger(*entry.deltaMag * 100);
+    if (entry.separation) bright.separation = roundToInteger(*entry.separation * 100);
     selected.push_back(std::move(bright));
   }
   std::sort(selected.begin(), selected.end(),
-            [](const BrightStar& a, const BrightStar& b) { return std::pair(a.hd, a.hip) < std::pair(b.hd, b.hip); });
+            [](const BrightStar& a, const BrightStar& b) { return std::pair(a.hd, a.hr) < std::pair(b.hd, b.hr); });
   return selected;
 }
 
 std::vector<StarName> selectStarNames(const std::vector<BrightStar>& brightStars, const StarSources& sources) {
-  std::vector<StarName> names;
+  std::map<std::int32_t, const BrightStar*> byHip;
+  std::map<std::int32_t, const BrightStar*> byHd;
   for (const BrightStar& star : brightStars) {
-    const StarNameEntry* entry = lookUp(sources.names, star.hip);
-    if (entry == nullptr) continue;
-    const std::string name = cutToWidth(tidyName(entry->name), kStarNameWidth);
-    if (!name.empty()) names.push_back({star.hd, name, star.hip});
+    if (star.hip > 0) byHip.emplace(star.hip, &star);
+    byHd.emplace(star.hd, &star);
+  }
+  std::vector<StarName> names;
+  for (const auto& [hip, entry] : sources.names) {
+    const std::string name = cutToWidth(tidyName(entry.name), kStarNameWidth);
+    if (name.empty()) continue;
+    // The Hipparcos match first; the source's own HD number for a star the
+    // cross-identification leaves unmatched.
+    const BrightStar* const* star = lookUp(byHip, hip);
+    if (star == nullptr && entry.hd) star = lookUp(byHd, *entry.hd);
+    if (star != nullptr) names.push_back({(*star)->hd, name, hip});
   }
   std::sort(names.begin(), names.end(), [](const StarName& a, const StarName& b) {
     return std::tie(a.hd, a.name, a.hip) < std::tie(b.hd, b.name, b.hip);
@@ -134,16 +160,20 @@ std::vector<FaintStar> selectFaintStars(const StarSources& sources) {
 }
 
 TsvTable brightStarTable(const std::vector<BrightStar>& stars) {
+  const auto numberOrBlank = [](const std::optional<std::int64_t>& value) {
+    return value ? std::to_string(*value) : std::string();
+  };
   TsvTable table;
   table.header = tableHeader("bright stars, table Stars of stardata.dbf", kBrightStarSources, stars.size(),
-                             "HDNUM, then HIP");
+                             "HDNUM, then HR");
   table.columns = {"HDNUM", "CONSTELLATION", "RA", "DEC", "VISMAG", "DIS", "SPECTRALTYPE", "DELTAMAG", "SEPCOMP",
-                   "HIP", "HR"};
+                   "HIP", "HR", "SAO", "FLAMSTEED"};
   for (const BrightStar& s : stars) {
     table.rows.push_back({std::to_string(s.hd), s.designation, fixed(s.position.raHours, 7),
                           fixed(s.position.decDegrees, 6), std::to_string(s.visualMagnitude), std::to_string(s.parallax),
-                          s.spectralType, "0", std::to_string(s.separation), std::to_string(s.hip),
-                          std::to_string(s.hr)});
+                          s.spectralType, numberOrBlank(s.deltaMag), numberOrBlank(s.separation), std::to_string(s.hip),
+                          std::to_string(s.hr), s.sao > 0 ? std::to_string(s.sao) : "",
+                          s.flamsteed > 0 ? std::to_string(s.flamsteed) : ""});
   }
   return table;
 }
