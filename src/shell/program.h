@@ -51,7 +51,7 @@ struct ShellState {
 struct SelectedStarLines {
   std::string nameLine, designationLine, positionLine, magnitudeLine, spectralLine, companionLine;
   float parallax = 0;                 // arc seconds
-  std::int32_t companionSeparation = 0;
+  std::int32_t companionSeparation = 0;  // 0: no binary line
 };
 
 // Texts of the title window that come from the build.

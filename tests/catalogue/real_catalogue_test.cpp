@@ -114,8 +114,10 @@ TEST_F(RealCatalogue, SiriusIsADoubleStarWithItsSeparation) {
   EXPECT_EQ(db.currentStar.HDNUM, 48915);
   EXPECT_EQ(db.currentStar.CONSTELLATION.view(), "Alp CMa");
   EXPECT_GT(db.currentStar.SEPCOMP, 0);
-  EXPECT_EQ(db.currentStar.SPECTRALTYPE.trimmed(), "  A1V+DA");
-  EXPECT_EQ(db.currentStar.DIS, 38);  // 379.21 milli-arcseconds
+  EXPECT_EQ(db.currentStar.SPECTRALTYPE.trimmed(), "  A1Vm");
+  EXPECT_EQ(db.currentStar.DIS, 3792);  // 379.21 milli-arcseconds
+  EXPECT_EQ(db.currentStar.DELTAMAG, 1030);
+  EXPECT_EQ(db.currentStar.SEPCOMP, 1120);
 }
 
 TEST_F(RealCatalogue, EveryMessierObjectIsFoundWithoutABlank) {

@@ -1,6 +1,7 @@
 #include "star_tables.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "number_format.h"
@@ -47,6 +48,32 @@ std::optional<std::int32_t> hdNumberOf(std::int32_t hip, const CrossId& preferre
 
 std::int64_t clampedTo16Bits(std::int64_t value) { return std::clamp<std::int64_t>(value, -32768, 32767); }
 
+// A Hipparcos position this far from the catalogue's own is another star
+// (the catalogue's own positions are off by up to some 45" for a few stars).
+constexpr double kMaxMatchArcseconds = 60.0;
+
+double separationArcseconds(const SkyPosition& a, const SkyPosition& b) {
+  constexpr double kDegree = 3.14159265358979323846 / 180.0;
+  const double ra1 = a.raHours * 15 * kDegree, ra2 = b.raHours * 15 * kDegree;
+  const double dec1 = a.decDegrees * kDegree, dec2 = b.decDegrees * kDegree;
+  const double cosine = std::sin(dec1) * std::sin(dec2) + std::cos(dec1) * std::cos(dec2) * std::cos(ra1 - ra2);
+  return std::acos(std::clamp(cosine, -1.0, 1.0)) / kDegree * 3600.0;
+}
+
+// HR number to Hipparcos star: the cross-identification line of the star
+// itself (no component letter, or "A"), not one of its other components,
+// which Hipparcos measured as one with it.
+std::map<std::int32_t, std::int32_t> hipparcosMatches(const StarSources& sources) {
+  std::map<std::int32_t, std::int32_t> hipByHr;
+  for (const auto& [hip, ids] : sources.crossIds) {
+    if (hip <= 0 || !sources.stars.contains(hip)) continue;
+    for (const CrossId& id : ids) {
+      if (id.hr && (id.component.empty() || id.component == "A")) hipByHr.emplace(*id.hr, hip);
+    }
+  }
+  return hipByHr;
+}
+
 }  // namespace
 
 std::string spectralClassOf(const std::string& spectralType) {
@@ -76,12 +103,7 @@ std::int64_t trustedParallax(double parallaxMas, std::optional<double> errorMas)
 }
 
 std::vector<BrightStar> selectBrightStars(const StarSources& sources, const ConstellationBounds& bounds) {
-  std::map<std::int32_t, std::int32_t> hipByHr;
-  for (const auto& [hip, ids] : sources.crossIds) {
-    for (const CrossId& id : ids) {
-      if (id.hr && hip > 0 && sources.stars.contains(hip)) hipByHr.emplace(*id.hr, hip);
-    }
-  }
+  const std::map<std::int32_t, std::int32_t> hipByHr = hipparcosMatches(sources);
   std::vector<BrightStar> selected;
   for (const BscEntry& entry : sources.brightStars) {
     BrightStar bright;
@@ -90,7 +112,8 @@ std::vector<BrightStar> selectBrightStars(const StarSources& sources, const Cons
     bright.sao = entry.sao;
     bright.flamsteed = entry.flamsteed;
     bright.position = entry.position;
-    if (const std::int32_t* hip = lookUp(hipByHr, entry.hr)) {
+    const std::int32_t* hip = lookUp(hipByHr, entry.hr);
+    if (hip != nullptr && separationArcseconds(entry.position, sources.stars.at(*hip).position) < kMaxMatchArcseconds) {
       bright.hip = *hip;
       bright.position = sources.stars.at(*hip).position;
       if (const HipparcosExtra* extra = lookUp(sources.extras, *hip)) {
