@@ -74,7 +74,8 @@ void printCounts(const std::vector<BrightStar>& bright, const std::vector<StarNa
 void run(const Options& options) {
   const fs::path d3 = options.cache / "d3-celestial" / "package" / "data";
   const fs::path stellarium = options.cache / "stellarium-data" / "usr" / "share" / "stellarium" / "stars" / "default";
-  if (!fs::is_directory(d3) || !fs::is_directory(stellarium)) {
+  const fs::path openNgc = options.cache / "kstars-data" / "usr" / "share" / "kstars" / "OpenNGC.kscat";
+  if (!fs::is_directory(d3) || !fs::is_directory(stellarium) || !fs::exists(openNgc)) {
     throw std::runtime_error("no unpacked packages in " + options.cache.string() + ": run scripts/fetch-sources");
   }
 
@@ -98,9 +99,10 @@ void run(const Options& options) {
   stars.brightStars = readBrightStarCatalogue(options.inputs / "bsc5.dat");
 
   DeepSkySources deepSky;
+  deepSky.openNgc = readOpenNgc(openNgc);
   deepSky.objects = parseDeepSkyObjects(readJson(d3 / "dsos.20.json"));
   deepSky.commonNames = parseDeepSkyNames(readJson(d3 / "dsonames.json"));
-  deepSky.messier = parseMessier(readJson(d3 / "messier.json"));
+  deepSky.caldwell = parseCaldwellList(readWholeFile(options.inputs / "caldwell.tsv"));
 
   const std::vector<BrightStar> bright = selectBrightStars(stars, bounds);
   const std::vector<StarName> names = selectStarNames(bright, stars);
@@ -113,6 +115,7 @@ void run(const Options& options) {
   writeTsv(sources / "star_names.tsv", starNameTable(names));
   writeTsv(sources / "faint_stars.tsv", faintStarTable(faint));
   writeTsv(sources / "deep_sky.tsv", deepSkyTable(deep));
+  writeTsv(sources / "deep_sky_names.tsv", deepSkyNameTable(deep));
   writeTextFile(options.data / "constell.dat", constellationFileText(constellations));
   writeTextFile(options.data / "showcon.dat", showconFileText(constellations));
   printCounts(bright, names, faint, deep);
