@@ -49,6 +49,23 @@ struct DeepRecord {
   bool operator==(const DeepRecord&) const = default;
 };
 
+// Table DeepName: one name of a deep-sky object, in its compared form.
+struct DeepNameRecord {
+  FixedText<40> NAME;
+  FixedText<17> OBJECT;              // OBJECT of the Deep record
+
+  bool operator==(const DeepNameRecord&) const = default;
+};
+
+// Table StarDesignation: one designation of a bright star, in its compared
+// form ("ALPORI", "58ORI", "HR2061").
+struct StarDesignationRecord {
+  FixedText<32> DESIGNATION;
+  std::int32_t HDNUM = 0;            // HDNUM of the Stars record
+
+  bool operator==(const StarDesignationRecord&) const = default;
+};
+
 inline constexpr std::int16_t kUnknownMagnitude = 32767;
 inline constexpr std::int16_t kUnknownDeltaMag = 32767;
 

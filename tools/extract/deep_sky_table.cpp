@@ -98,10 +98,14 @@ void placeCommonName(const std::string& commonName, Naming& naming) {
   naming.descriptionParts.insert(naming.descriptionParts.begin(), commonName);
 }
 
-std::string joinedDescription(const std::vector<std::string>& parts) {
+std::string joinedParts(const std::vector<std::string>& parts) {
   std::string text;
   for (const std::string& part : parts) text += (text.empty() ? "" : "; ") + part;
-  return cutToWidth(capitalised(text), kDescriptionWidth);
+  return text;
+}
+
+std::string joinedDescription(const std::vector<std::string>& parts) {
+  return cutToWidth(capitalised(joinedParts(parts)), kDescriptionWidth);
 }
 
 constexpr std::size_t kNameWidth = 40;
@@ -159,9 +163,13 @@ std::int64_t openNgcMagnitude(const std::string& type, const std::optional<doubl
   return magnitudeTenths(type == "DARK NEBULA" ? "dn" : "", magnitude);
 }
 
+// The kind after the parts, then each further name that fits whole.
 std::string joinedDescription(Naming naming, const std::string& kind, const std::vector<std::string>& moreNames) {
   naming.descriptionParts.push_back(kind);
-  for (const std::string& name : moreNames) naming.descriptionParts.push_back("also " + name);
+  for (const std::string& name : moreNames) {
+    naming.descriptionParts.push_back("also " + name);
+    if (characterCount(joinedParts(naming.descriptionParts)) > kDescriptionWidth) naming.descriptionParts.pop_back();
+  }
   return joinedDescription(naming.descriptionParts);
 }
 
@@ -182,11 +190,14 @@ DeepSkyObject openNgcObject(const OpenNgcEntry& entry, const std::vector<const O
     }
   }
   for (const OpenNgcEntry* duplicate : duplicates) designations.push_back(designationOfIdentifier(duplicate->identifier));
-  // d3-celestial knows some common names OpenNGC lacks (the Crab Nebula).
+  // d3-celestial knows some common names OpenNGC lacks (the Crab Nebula),
   const std::string messierKey = messier ? "M " + std::to_string(*messier) : std::string();
   const std::string d3Name = nameFor(d3Names, {designation, messierKey});
-  if (!d3Name.empty() && std::find(commonNames.begin(), commonNames.end(), d3Name) == commonNames.end()) {
-    commonNames.push_back(d3Name);
+  // and its English name goes first, as the alternative name ("Orion Nebula"
+  // rather than "Great Orion Nebula").
+  if (!d3Name.empty()) {
+    std::erase(commonNames, d3Name);
+    commonNames.insert(commonNames.begin(), d3Name);
   }
 
   DeepSkyObject object;
@@ -197,12 +208,17 @@ DeepSkyObject openNgcObject(const OpenNgcEntry& entry, const std::vector<const O
   for (const std::string& name : designations) addName(object.names, name);
   for (const std::string& name : commonNames) addName(object.names, name);
 
-  const DeepSkyEntry* fromD3 = nullptr;
+  // d3-celestial's entry of the object, one of the same kind first.
+  std::vector<const DeepSkyEntry*> candidates;
   for (const std::string& key : {designation, messierKey}) {
-    if (const auto found = d3.find(key); fromD3 == nullptr && !key.empty() && found != d3.end()) fromD3 = found->second;
+    if (const auto found = d3.find(key); !key.empty() && found != d3.end()) candidates.push_back(found->second);
   }
-  object.type = openNgcType(entry.type, fromD3);
-  const bool sameKind = fromD3 != nullptr && objectType(fromD3->type, fromD3->morph) == object.type;
+  object.type = openNgcType(entry.type, candidates.empty() ? nullptr : candidates.front());
+  const auto sameKindEntry = std::find_if(candidates.begin(), candidates.end(), [&](const DeepSkyEntry* candidate) {
+    return objectType(candidate->type, candidate->morph) == object.type;
+  });
+  const DeepSkyEntry* fromD3 = sameKindEntry != candidates.end() ? *sameKindEntry : nullptr;
+  const bool sameKind = fromD3 != nullptr;
   const auto constellation = bounds.constellationAt(entry.position.raHours, entry.position.decDegrees);
   if (!constellation) throw std::runtime_error(designation + ": position inside no constellation boundary");
   object.constellation = *constellation;
