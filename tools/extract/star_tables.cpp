@@ -60,18 +60,40 @@ double separationArcseconds(const SkyPosition& a, const SkyPosition& b) {
   return std::acos(std::clamp(cosine, -1.0, 1.0)) / kDegree * 3600.0;
 }
 
-// HR number to Hipparcos star: the cross-identification line of the star
-// itself (no component letter, or "A"), not one of its other components,
-// which Hipparcos measured as one with it.
-std::map<std::int32_t, std::int32_t> hipparcosMatches(const StarSources& sources) {
-  std::map<std::int32_t, std::int32_t> hipByHr;
+struct HipparcosCandidate {
+  std::int32_t hip = 0;
+  std::optional<std::int32_t> sao;
+};
+
+// HR number to the Hipparcos stars cross-id.dat gives it on a line of the
+// star itself (no component letter, or "A"), not of one of its other
+// components, which Hipparcos measured as one with it.
+std::map<std::int32_t, std::vector<HipparcosCandidate>> hipparcosCandidates(const StarSources& sources) {
+  std::map<std::int32_t, std::vector<HipparcosCandidate>> byHr;
   for (const auto& [hip, ids] : sources.crossIds) {
     if (hip <= 0 || !sources.stars.contains(hip)) continue;
     for (const CrossId& id : ids) {
-      if (id.hr && (id.component.empty() || id.component == "A")) hipByHr.emplace(*id.hr, hip);
+      if (id.hr && (id.component.empty() || id.component == "A")) byHr[*id.hr].push_back({hip, id.sao});
     }
   }
-  return hipByHr;
+  return byHr;
+}
+
+// Of several Hipparcos stars with one HR number (14 Aur and its companion),
+// the one with the catalogue's SAO number, else the one nearest its V.
+const HipparcosCandidate* bestCandidate(const std::vector<HipparcosCandidate>& candidates, const BscEntry& entry,
+                                        const StarSources& sources) {
+  const HipparcosCandidate* best = nullptr;
+  double bestDifference = 0;
+  for (const HipparcosCandidate& candidate : candidates) {
+    if (entry.sao > 0 && candidate.sao == entry.sao) return &candidate;
+    const double difference = std::abs(sources.stars.at(candidate.hip).magnitude - entry.visualMagnitude);
+    if (best == nullptr || difference < bestDifference) {
+      best = &candidate;
+      bestDifference = difference;
+    }
+  }
+  return best;
 }
 
 }  // namespace
@@ -102,6 +124,29 @@ std::int64_t trustedParallax(double parallaxMas, std::optional<double> errorMas)
   return clampedTo16Bits(roundToInteger(parallaxMas * 10));
 }
 
+// The Hipparcos star of each catalogue entry, by HR number: its best
+// candidate when that lies near the catalogue's position, and only for one
+// entry, the one nearest its magnitude (17 Hya A and B share one).
+std::map<std::int32_t, std::int32_t> hipparcosMatches(const StarSources& sources) {
+  const auto candidatesByHr = hipparcosCandidates(sources);
+  std::map<std::int32_t, const BscEntry*> entryByHip;
+  for (const BscEntry& entry : sources.brightStars) {
+    const auto* candidates = lookUp(candidatesByHr, entry.hr);
+    const HipparcosCandidate* match = candidates != nullptr ? bestCandidate(*candidates, entry, sources) : nullptr;
+    if (match == nullptr) continue;
+    const HipparcosStar& star = sources.stars.at(match->hip);
+    if (separationArcseconds(entry.position, star.position) >= kMaxMatchArcseconds) continue;
+    const auto [held, added] = entryByHip.emplace(match->hip, &entry);
+    if (!added && std::abs(star.magnitude - entry.visualMagnitude) <
+                      std::abs(star.magnitude - held->second->visualMagnitude)) {
+      held->second = &entry;
+    }
+  }
+  std::map<std::int32_t, std::int32_t> hipByHr;
+  for (const auto& [hip, entry] : entryByHip) hipByHr.emplace(entry->hr, hip);
+  return hipByHr;
+}
+
 std::vector<BrightStar> selectBrightStars(const StarSources& sources, const ConstellationBounds& bounds) {
   const std::map<std::int32_t, std::int32_t> hipByHr = hipparcosMatches(sources);
   std::vector<BrightStar> selected;
@@ -112,8 +157,7 @@ std::vector<BrightStar> selectBrightStars(const StarSources& sources, const Cons
     bright.sao = entry.sao;
     bright.flamsteed = entry.flamsteed;
     bright.position = entry.position;
-    const std::int32_t* hip = lookUp(hipByHr, entry.hr);
-    if (hip != nullptr && separationArcseconds(entry.position, sources.stars.at(*hip).position) < kMaxMatchArcseconds) {
+    if (const std::int32_t* hip = lookUp(hipByHr, entry.hr)) {
       bright.hip = *hip;
       bright.position = sources.stars.at(*hip).position;
       if (const HipparcosExtra* extra = lookUp(sources.extras, *hip)) {
