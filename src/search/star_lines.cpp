@@ -9,6 +9,11 @@ namespace noctavel {
 
 namespace {
 constexpr double kTenthsBelowParsecs = 20.0;
+// The catalogue holds separations in hundredths of an arc second; they are
+// measured to the tenth.
+std::string separationText(std::int32_t hundredths) {
+  return numberText(std::nearbyint(static_cast<double>(hundredths) / 10.0) / 10.0);
+}
 }  // namespace
 
 SelectedStarLines starLines(const StarsRecord& star, std::string_view name, const ShowconTable& showcon,
@@ -21,7 +26,7 @@ SelectedStarLines starLines(const StarsRecord& star, std::string_view name, cons
   lines.spectralLine = "Spectral Type is: " + trimmed(star.SPECTRALTYPE.view());
   lines.companionLine = "Binary Star.. " + std::string(1, static_cast<char>(30)) + " Mag. is" +
                         numberText(static_cast<float>(star.DELTAMAG) / 100.0f) + " Separation " +
-                        numberText(static_cast<double>(star.SEPCOMP) / 100.0);
+                        separationText(star.SEPCOMP);
   lines.parallax = static_cast<float>(star.DIS) / 10000.0f;
   // A separation without its magnitude difference gets no line rather than a
   // false "Mag. is 0".

@@ -6,8 +6,7 @@
 // double-star values; position and parallax from Hipparcos where cross-id.dat
 // matches the HR number to a Hipparcos star, the catalogue's own J2000
 // position otherwise. Star names: the proper names of starnames.json for
-// those stars, by HD number. Faint stars: every Hipparcos star of
-// stars.14.json with an SAO number.
+// those stars, by HD number. (The faint-star table is faint_star_selection.h.)
 
 #include <cstdint>
 #include <map>
@@ -58,14 +57,9 @@ struct StarName {
   std::int32_t hip = 0;
 };
 
-struct FaintStar {
-  std::int32_t sao = 0;
-  std::int32_t hip = 0;
-  SkyPosition position;
-  double magnitude = 0;
-  std::string spectralClass;  // class letter and subclass digit, "" if unknown
-  std::int32_t hd = 0;        // 0 if none
-};
+// HD number of a Hipparcos star: that of the preferred cross-identification
+// line, else of its first line with one, else of starnames.json.
+std::optional<std::int32_t> hdNumberOf(std::int32_t hip, const CrossId& preferred, const StarSources& sources);
 
 std::vector<BrightStar> selectBrightStars(const StarSources& sources, const ConstellationBounds& bounds);
 
@@ -78,7 +72,6 @@ std::string brightStarDesignation(const BscEntry& entry, const std::string& cons
 // kMaxParallaxRelativeError of it, else 0.
 std::int64_t trustedParallax(double parallaxMas, std::optional<double> errorMas);
 std::vector<StarName> selectStarNames(const std::vector<BrightStar>& brightStars, const StarSources& sources);
-std::vector<FaintStar> selectFaintStars(const StarSources& sources);
 
 // Class letter and subclass digit of a spectral type: the first of the
 // letters O B A F G K M (and the rarer C R N S W D) in capitals, with the
@@ -87,6 +80,5 @@ std::string spectralClassOf(const std::string& spectralType);
 
 TsvTable brightStarTable(const std::vector<BrightStar>& stars);
 TsvTable starNameTable(const std::vector<StarName>& names);
-TsvTable faintStarTable(const std::vector<FaintStar>& stars);
 
 }  // namespace noctavel::extract
