@@ -127,7 +127,9 @@ TEST(DeepSkySelection, OpenNgcObjectsWithEveryNameAndTheOtherCataloguesBeside) {
                      entry("M 8", "M 8", "bn", 18.06, -24.4), entry("Cr 1", "NGC 9", "oc", 0.15, 23.0)};
   sources.objects[0].morph = "EN+RN";
   sources.commonNames = {{"Sh2 276", "Barnard's Loop"}, {"NGC 1952", "Crab Nebula"}};
-  sources.caldwell = {{99, "IC 11", {}}, {9, "Sh2 276", {"Loop"}}};
+  sources.caldwell = {{"IC 11", {"C 99", "Caldwell 99"}, {}, "caldwell.tsv line 1"},
+                      {"Sh2 276", {"C 9", "Caldwell 9"}, {"Loop"}, "caldwell.tsv line 2"}};
+  sources.moreNames = {{"M42", {}, {"Fish Mouth"}, "extra_names.tsv line 1"}};
 
   const auto objects = selectDeepSky(sources, twoCaps());
   std::vector<std::string> designations;
@@ -143,7 +145,8 @@ TEST(DeepSkySelection, OpenNgcObjectsWithEveryNameAndTheOtherCataloguesBeside) {
   EXPECT_EQ(m42.size, "90'x60'");
   EXPECT_EQ(m42.constellation, "Sth");
   EXPECT_EQ(m42.description, "Emission and reflection nebula; also Orion Nebula");
-  EXPECT_EQ(m42.names, (std::vector<std::string>{"M42", "NGC 1976", "Messier 42", "Great Orion Nebula", "Orion Nebula"}));
+  EXPECT_EQ(m42.names, (std::vector<std::string>{"M42", "NGC 1976", "Messier 42", "Great Orion Nebula", "Orion Nebula",
+                                                 "Fish Mouth"}));
   EXPECT_EQ(objects[0].aka, "Crab Nebula") << "a common name OpenNGC lacks";
   EXPECT_EQ(objects[2].type, "ASTERISM");
   EXPECT_EQ(objects[3].aka, "NGC 5866") << "a Messier object without a common name shows its NGC number";
@@ -157,19 +160,26 @@ TEST(DeepSkySelection, OpenNgcObjectsWithEveryNameAndTheOtherCataloguesBeside) {
   EXPECT_EQ(objects[7].aka, "Barnard's Loop");
   EXPECT_EQ(objects[7].names, (std::vector<std::string>{"Sh2 276", "Barnard's Loop", "C 9", "Caldwell 9", "Loop"}));
 
-  sources.caldwell = {{1, "NGC 188", {}}};
+  sources.caldwell = {{"NGC 188", {"C 1", "Caldwell 1"}, {}, "caldwell.tsv line 1"}};
   EXPECT_THROW(selectDeepSky(sources, twoCaps()), std::runtime_error) << "a Caldwell number without its object";
 }
 
-TEST(DeepSkySelection, CaldwellListAndOpenNgcDesignations) {
-  const auto list = parseCaldwellList("# comment\nCALDWELL\tOBJECT\tNAMES\n14\tNGC 869\t\n9\tC 9\tCave Nebula;Sh2 155\n");
-  ASSERT_EQ(list.size(), 2u);
-  EXPECT_EQ(list[0].number, 14);
-  EXPECT_EQ(list[0].object, "NGC 869");
-  EXPECT_TRUE(list[0].names.empty());
-  EXPECT_EQ(list[1].names, (std::vector<std::string>{"Cave Nebula", "Sh2 155"}));
-  EXPECT_THROW(parseCaldwellList("CALDWELL\tOBJECT\tNAMES\nx\tNGC 1\t\n"), std::runtime_error);
-  EXPECT_THROW(parseCaldwellList("CALDWELL\tOBJECT\tNAMES\n1\tNGC 1\n"), std::runtime_error);
+TEST(DeepSkySelection, NameListsAndOpenNgcDesignations) {
+  const auto caldwell =
+      parseNameList("# comment\nCALDWELL\tOBJECT\tNAMES\n14\tNGC 869\t\n9\tC 9\tCave Nebula;Sh2 155\n", "c.tsv");
+  ASSERT_EQ(caldwell.size(), 2u);
+  EXPECT_EQ(caldwell[0].object, "NGC 869");
+  EXPECT_EQ(caldwell[0].designations, (std::vector<std::string>{"C 14", "Caldwell 14"}));
+  EXPECT_TRUE(caldwell[0].names.empty());
+  EXPECT_EQ(caldwell[1].names, (std::vector<std::string>{"Cave Nebula", "Sh2 155"}));
+  EXPECT_EQ(caldwell[1].where, "c.tsv line 4");
+  const auto extra = parseNameList("OBJECT\tNAMES\nM44\tBeehive Cluster\n", "e.tsv");
+  ASSERT_EQ(extra.size(), 1u);
+  EXPECT_TRUE(extra[0].designations.empty());
+  EXPECT_EQ(extra[0].names, (std::vector<std::string>{"Beehive Cluster"}));
+  EXPECT_THROW(parseNameList("CALDWELL\tOBJECT\tNAMES\nx\tNGC 1\t\n", "c.tsv"), std::runtime_error);
+  EXPECT_THROW(parseNameList("CALDWELL\tOBJECT\tNAMES\n1\tNGC 1\n", "c.tsv"), std::runtime_error);
+  EXPECT_THROW(parseNameList("OBJECT\n1\n", "e.tsv"), std::runtime_error);
 
   EXPECT_EQ(designationOfIdentifier("NGC0869"), "NGC 869");
   EXPECT_EQ(designationOfIdentifier("IC0434"), "IC 434");

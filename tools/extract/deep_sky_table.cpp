@@ -228,6 +228,11 @@ DeepSkyObject openNgcObject(const OpenNgcEntry& entry, const std::vector<const O
   object.classification =
       sameKind ? classText(fromD3->type, fromD3->morph, cataloguePrefix(designation), fromD3->magnitude) : "-";
 
+  // The alternative name is the first that fits its column whole.
+  const auto fitting = std::find_if(commonNames.begin(), commonNames.end(), [](const std::string& name) {
+    return characterCount(dashesReplaced(name, ' ')) <= kAkaWidth;
+  });
+  if (fitting != commonNames.end()) std::rotate(commonNames.begin(), fitting, fitting + 1);
   Naming naming;
   if (!commonNames.empty()) placeCommonName(commonNames.front(), naming);
   if (naming.aka.empty() && messier) naming.aka = designation;
@@ -297,23 +302,22 @@ std::map<const OpenNgcEntry*, std::vector<const OpenNgcEntry*>> duplicatesOf(con
   return duplicates;
 }
 
-void addCaldwellNames(const std::vector<CaldwellEntry>& caldwell, std::vector<DeepSkyObject>& objects) {
-  for (const CaldwellEntry& c : caldwell) {
+void addListedNames(const std::vector<ListedNames>& lists, std::vector<DeepSkyObject>& objects) {
+  for (const ListedNames& listed : lists) {
     // The object itself, else the one whose duplicate entry it is.
     auto holder = std::find_if(objects.begin(), objects.end(),
-                               [&](const DeepSkyObject& object) { return object.object == c.object; });
+                               [&](const DeepSkyObject& object) { return object.object == listed.object; });
     if (holder == objects.end()) {
       holder = std::find_if(objects.begin(), objects.end(), [&](const DeepSkyObject& object) {
-        return std::find(object.names.begin(), object.names.end(), c.object) != object.names.end();
+        return std::find(object.names.begin(), object.names.end(), listed.object) != object.names.end();
       });
     }
-    if (holder == objects.end()) {
-      throw std::runtime_error("caldwell.tsv: C" + std::to_string(c.number) + " " + c.object + " is no object");
+    if (holder == objects.end()) throw std::runtime_error(listed.where + ": " + listed.object + " is no object");
+    for (const std::string& name : listed.designations) addName(holder->names, name);
+    for (const std::string& name : listed.names) addName(holder->names, name);
+    if (holder->aka == "-" && !listed.names.empty()) {
+      holder->aka = cutToWidth(dashesReplaced(listed.names.front(), ' '), kAkaWidth);
     }
-    addName(holder->names, "C " + std::to_string(c.number));
-    addName(holder->names, "Caldwell " + std::to_string(c.number));
-    for (const std::string& name : c.names) addName(holder->names, name);
-    if (holder->aka == "-" && !c.names.empty()) holder->aka = cutToWidth(dashesReplaced(c.names.front(), ' '), kAkaWidth);
   }
 }
 
@@ -323,34 +327,49 @@ std::string cataloguePrefix(const std::string& designation) { return designation
 
 bool isSelectedCatalogue(const std::string& prefix) { return catalogueRank(prefix) < kCatalogueOrder.size(); }
 
-std::vector<CaldwellEntry> parseCaldwellList(const std::string& text) {
-  std::vector<CaldwellEntry> entries;
-  std::istringstream lines(text);
-  std::string line;
-  bool header = true;
-  for (std::size_t number = 1; std::getline(lines, line); ++number) {
-    if (line.empty() || line[0] == '#') continue;
-    if (std::exchange(header, false)) continue;
+std::vector<ListedNames> parseNameList(const std::string& text, const std::string& fileName) {
+  const auto cellsOf = [](const std::string& line) {
     std::vector<std::string> cells;
     for (std::size_t start = 0;;) {
       const std::size_t tab = line.find('\t', start);
       cells.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-      if (tab == std::string::npos) break;
+      if (tab == std::string::npos) return cells;
       start = tab + 1;
     }
-    if (cells.size() != 3 || cells[1].empty()) {
-      throw std::runtime_error("caldwell.tsv line " + std::to_string(number) + ": CALDWELL, OBJECT, NAMES expected");
+  };
+  std::vector<ListedNames> entries;
+  std::vector<std::string> columns;
+  std::istringstream lines(text);
+  std::string line;
+  for (std::size_t number = 1; std::getline(lines, line); ++number) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::string where = fileName + " line " + std::to_string(number);
+    const std::vector<std::string> cells = cellsOf(line);
+    if (columns.empty()) {
+      columns = cells;
+      continue;
     }
-    CaldwellEntry entry;
-    try {
-      entry.number = std::stoi(cells[0]);
-    } catch (const std::exception&) {
-      throw std::runtime_error("caldwell.tsv line " + std::to_string(number) + ": not a number");
+    const auto cell = [&](const char* column) -> const std::string* {
+      const auto found = std::find(columns.begin(), columns.end(), column);
+      return found == columns.end() ? nullptr : &cells[static_cast<std::size_t>(found - columns.begin())];
+    };
+    if (cells.size() != columns.size() || cell("OBJECT") == nullptr || cell("NAMES") == nullptr ||
+        cell("OBJECT")->empty()) {
+      throw std::runtime_error(where + ": OBJECT and NAMES expected");
     }
-    entry.object = cells[1];
-    for (std::size_t start = 0; start < cells[2].size();) {
-      const std::size_t semicolon = cells[2].find(';', start);
-      entry.names.push_back(cells[2].substr(start, semicolon == std::string::npos ? std::string::npos : semicolon - start));
+    ListedNames entry;
+    entry.where = where;
+    entry.object = *cell("OBJECT");
+    if (const std::string* caldwell = cell("CALDWELL")) {
+      if (caldwell->empty() || caldwell->find_first_not_of("0123456789") != std::string::npos) {
+        throw std::runtime_error(where + ": CALDWELL \"" + *caldwell + "\" is not a number");
+      }
+      entry.designations = {"C " + *caldwell, "Caldwell " + *caldwell};
+    }
+    const std::string& names = *cell("NAMES");
+    for (std::size_t start = 0; start < names.size();) {
+      const std::size_t semicolon = names.find(';', start);
+      entry.names.push_back(names.substr(start, semicolon == std::string::npos ? std::string::npos : semicolon - start));
       if (semicolon == std::string::npos) break;
       start = semicolon + 1;
     }
@@ -380,7 +399,8 @@ std::vector<DeepSkyObject> selectDeepSky(const DeepSkySources& sources, const Co
     if (std::abs(entry.position.decDegrees) > 90.0) continue;
     selected.push_back(otherCatalogueObject(entry, sources.commonNames, bounds));
   }
-  addCaldwellNames(sources.caldwell, selected);
+  addListedNames(sources.caldwell, selected);
+  addListedNames(sources.moreNames, selected);
 
   std::sort(selected.begin(), selected.end(), [](const DeepSkyObject& a, const DeepSkyObject& b) {
     const std::size_t ra = catalogueRank(catalogueOfObject(a.object));

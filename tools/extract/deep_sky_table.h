@@ -25,20 +25,23 @@
 
 namespace noctavel::extract {
 
-struct CaldwellEntry {
-  int number = 0;
-  std::string object;              // designation in the deep-sky table
-  std::vector<std::string> names;  // further names of an object outside NGC and IC
+// Names a hand-kept list gives an object: caldwell.tsv (CALDWELL, OBJECT,
+// NAMES) and extra_names.tsv (OBJECT, NAMES), NAMES ';'-separated.
+struct ListedNames {
+  std::string object;                     // designation in the deep-sky table
+  std::vector<std::string> designations;  // "C 14", "Caldwell 14"
+  std::vector<std::string> names;         // common names and other designations
+  std::string where;                      // "caldwell.tsv line 19"
 };
 
-// caldwell.tsv: CALDWELL, OBJECT, NAMES (';'-separated).
-std::vector<CaldwellEntry> parseCaldwellList(const std::string& text);
+std::vector<ListedNames> parseNameList(const std::string& text, const std::string& fileName);
 
 struct DeepSkySources {
   std::vector<OpenNgcEntry> openNgc;
   std::vector<DeepSkyEntry> objects;                // of dsos.20.json
   std::map<std::string, std::string> commonNames;   // of dsonames.json
-  std::vector<CaldwellEntry> caldwell;
+  std::vector<ListedNames> caldwell;
+  std::vector<ListedNames> moreNames;  // of extra_names.tsv
 };
 
 struct DeepSkyObject {

@@ -5,8 +5,8 @@
 //   extract [--cache DIR] [--inputs DIR] --data DIR
 //
 // --cache defaults to $NOCTAVEL_SOURCE_CACHE, else ~/.cache/noctavel-sources;
-// --inputs (the committed source files kept as they came: bsc5.dat and the
-// Caldwell list) to DIR/sources of --data.
+// --inputs (the committed source files kept as they came or by hand: bsc5.dat,
+// the Caldwell list and the extra names) to DIR/sources of --data.
 
 #include <cstdlib>
 #include <filesystem>
@@ -106,7 +106,8 @@ void run(const Options& options) {
   deepSky.openNgc = readOpenNgc(openNgc);
   deepSky.objects = parseDeepSkyObjects(readJson(d3 / "dsos.20.json"));
   deepSky.commonNames = parseDeepSkyNames(readJson(d3 / "dsonames.json"));
-  deepSky.caldwell = parseCaldwellList(readWholeFile(options.inputs / "caldwell.tsv"));
+  deepSky.caldwell = parseNameList(readWholeFile(options.inputs / "caldwell.tsv"), "caldwell.tsv");
+  deepSky.moreNames = parseNameList(readWholeFile(options.inputs / "extra_names.tsv"), "extra_names.tsv");
 
   const std::vector<BrightStar> bright = selectBrightStars(stars, bounds);
   const std::vector<StarName> names = selectStarNames(bright, stars);
