@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/blanks.h"
 #include "catalogue/name_keys.h"
+#include "common/blanks.h"
 #include "screen/input_line.h"
 #include "screen/window.h"
 #include "search/finder_chart.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <set>
 #include <sstream>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 #include "deep_sky_fields.h"
 #include "number_format.h"
@@ -27,7 +27,7 @@ const std::vector<std::string> kDeepSkySources{
     std::string(kD3Package) + ": data/dsos.20.json (the other catalogues; classes of NGC and IC objects), "
                               "data/dsonames.json (their common names), data/constellations.bounds.json "
                               "(constellation)",
-    "data/sources/caldwell.tsv (Caldwell numbers)",
+    "data/sources/caldwell.tsv (Caldwell numbers), data/sources/extra_names.tsv (names no source gives)",
 };
 
 constexpr std::array<const char*, 16> kCatalogueOrder{"M",  "NGC", "IC",  "C",   "Cr",  "B",  "LDN", "LBN",

@@ -1,7 +1,7 @@
 #pragma once
 // Readers of the star tables of the Debian package stellarium-data
 // (usr/share/stellarium/stars/default/): the cross-identification of
-// Hipparcos stars with SAO, HD and HR numbers, and the double-star separations.
+// Hipparcos stars with SAO, HD and HR numbers, and the parallax errors.
 
 #include <cstdint>
 #include <filesystem>
