@@ -21,8 +21,6 @@ constexpr int kTextInput = 2;
 constexpr int kMarkColumn = 24;
 
 constexpr int kRunItem = 5;
-constexpr int kExitItem = 6;
-constexpr int kAltitudeItem = 7;
 
 // Criteria bits of the menu items 1 to 4 and 7 (5 runs, 6 leaves).
 constexpr std::array<int, 8> kItemBits = {0, SearchCriteria::kConstellation, SearchCriteria::kType,

@@ -220,6 +220,23 @@ TEST(AltitudeSearch, TheMenusAskForObjectsInLeoBrighterThanTenUpTonight) {
   EXPECT_GT(seen.misses, 0) << "Leo sets in the short June night: some stay too low";
 }
 
+// Marked alone with its key, answered T: the set time itself.
+TEST(AltitudeSearch, AnsweredTTheAltitudeCountsAtTheSetTime) {
+  AltitudeWalks t("key 7\nexpect 13 24 *7. Up Tonight\nkey 5\ntype -5\nkey Enter\ntype t\nkey Enter\n");
+  t.program.site.site = kSantiago;
+  t.program.site.time = timeOf("2026-06-15T22:00-04:00");
+  std::optional<SearchCriteria> asked;
+  ASSERT_TRUE(t.runsToEnd([&] { asked = askSearchParameters(t.program); }));
+  EXPECT_EQ(t.failedChecks(), 0) << t.screen.report.str();
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(asked->mask, C::kAltitude);
+  EXPECT_EQ(asked->altitude.minAltitude, -5);
+  EXPECT_EQ(asked->altitude.site.latitude, kSantiago.latitude);
+  ASSERT_EQ(asked->altitude.spans.size(), 1u);
+  EXPECT_EQ(asked->altitude.spans[0].from, t.program.site.time.fixedUtc);
+  EXPECT_EQ(asked->altitude.spans[0].to, t.program.site.time.fixedUtc);
+}
+
 TEST(AltitudeSearch, TheDarkSpansOfANight) {
   const NightWindow night{1000, 87400};
   const struct Case {
