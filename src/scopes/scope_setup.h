@@ -19,6 +19,18 @@ struct ScopeSetup {
   bool operator==(const ScopeSetup&) const = default;
 };
 
+// What the telescope views can draw: fields of view from a tenth of a degree
+// to 60 degrees, magnitude limits from -2 (the brightest stars only) to 20
+// (beyond the faintest star of the catalogue).
+inline constexpr float kNarrowestField = 0.1f;
+inline constexpr float kWidestField = 60.0f;
+inline constexpr float kBrightestMagLimit = -2.0f;
+inline constexpr float kFaintestMagLimit = 20.0f;
+bool isDrawableField(float degrees);
+bool isDrawableMagLimit(float magnitude);
+// Both fields (their leading numbers) and both limits drawable.
+bool isDrawableSetup(const ScopeSetup& setup);
+
 // The set-up the program ships in scopes.sav; in effect until a set-up file
 // is read, so a damaged scopes.sav at start-up leaves it in effect.
 ScopeSetup builtInScopeSetup();

@@ -23,7 +23,7 @@ using namespace noctavel;
 // A printer nothing is printed to: the passes never print.
 class NoPrinter : public PrinterChannel {
 public:
-  void write(std::span<const std::uint8_t>) override {}
+  void write(std::span<const std::uint8_t>, PrinterPatience&) override {}
 };
 
 Program& program() {
@@ -31,6 +31,7 @@ Program& program() {
   static HeadlessBackend backend({}, false, report);
   static Screen screen(backend);
   static Program made(screen, WorkingDirectory(fuzz::folder()), std::make_unique<NoPrinter>(), {"", ""});
+  made.reproducibleTime = true;  // the same input draws the same way
   return made;
 }
 

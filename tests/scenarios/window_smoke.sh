@@ -31,7 +31,7 @@ done
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
 
-"$noctavel" --data "$work" --scale 2 &
+"$noctavel" --data "$work" --scale 2 --site 51.48,0 &
 pid=$!
 fail() { echo "$*"; kill "$pid" 2>/dev/null; exit 1; }
 
