@@ -20,7 +20,8 @@ void readText(sqlite3_stmt* statement, int column, FixedText<N>& field) {
   field.assign(text != nullptr ? std::string_view(text, static_cast<std::size_t>(length)) : std::string_view{});
 }
 
-// A number column holding text, a blob or nothing is bad data, not 0.
+// A number column holding text, a blob or nothing (or a fraction where a
+// whole number belongs) is bad data, not 0.
 void requireNumber(sqlite3_stmt* statement, int column, bool whole) {
   const int type = sqlite3_column_type(statement, column);
   const bool number = type == SQLITE_INTEGER || (type == SQLITE_FLOAT && !whole);

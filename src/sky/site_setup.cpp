@@ -1,9 +1,8 @@
 #include "sky/site_setup.h"
 
-#include <fstream>
-
 #include "chart/field_reader.h"
 #include "common/errors.h"
+#include "common/file_replace.h"
 #include "common/number_text.h"
 
 namespace noctavel {
@@ -24,11 +23,9 @@ void loadSiteSetup(const std::filesystem::path& file, SiteSetup& setup) {
 }
 
 void saveSiteSetup(const std::filesystem::path& file, const SiteSetup& setup) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  const char* crlf = "\r\n";
-  out << numberText(setup.site.latitude) << ' ' << crlf << numberText(setup.site.longitude) << ' ' << crlf
-      << numberText(setup.site.elevation) << ' ' << crlf << setup.time.text << crlf;
-  if (!out) throw RuntimeError(ErrorCode::kDeviceIoError, "cannot write " + file.string());
+  const std::string crlf = "\r\n";
+  replaceFile(file, numberText(setup.site.latitude) + " " + crlf + numberText(setup.site.longitude) + " " + crlf +
+                        numberText(setup.site.elevation) + " " + crlf + setup.time.text + crlf);
 }
 
 }  // namespace noctavel

@@ -14,6 +14,7 @@
 #include "common/errors.h"
 #include "scopes/scope_setup.h"
 #include "screen/save_under.h"
+#include "sky/site_setup.h"
 #include "support/test_screen.h"
 
 namespace noctavel {
@@ -52,6 +53,7 @@ TEST_F(FileReplace, TheProgramsOwnFilesReplaceALinkInsteadOfWritingThroughIt) {
       {"scpcoord.rbg", [&] { SaveUnderFiles(work).capture(t.screen, 2, 8, 8, 31, 23); }},
       {"scopes.sav", [&] { saveScopeSetup(work / "scopes.sav", builtInScopeSetup()); }},
       {"mine.sav", [&] { saveScopeSetup(work / "mine.sav", builtInScopeSetup()); }},
+      {"site.sav", [&] { saveSiteSetup(work / "site.sav", SiteSetup{}); }},
   };
   for (const auto& c : cases) {
     fs::create_symlink(outside, work / c.name);
@@ -64,7 +66,7 @@ TEST_F(FileReplace, TheProgramsOwnFilesReplaceALinkInsteadOfWritingThroughIt) {
   ScopeSetup loaded;
   loadScopeSetup(work / "mine.sav", loaded);
   EXPECT_TRUE(loaded == builtInScopeSetup());
-  EXPECT_EQ(std::distance(fs::directory_iterator(work), fs::directory_iterator()), 4) << "no file left beside";
+  EXPECT_EQ(std::distance(fs::directory_iterator(work), fs::directory_iterator()), 5) << "no file left beside";
 }
 
 TEST_F(FileReplace, AFailedWriteIsAnIoErrorAndLeavesNothingBehind) {
