@@ -53,7 +53,7 @@ ViewCursors openCatalogue(Program& program, bool polar) {
   cursors.deep = db.openTable("stardata.dbf", "Deep");
   db.setIndex(cursors.deep, polar ? "DeepDec" : "DeepRADec");
   const StarFileSet set = polar ? polarStarFilesFor(program.chart.chartDec) : StarFileSet::WholeSky;
-  program.telescopeStarFiles.emplace(openStarFiles(program.directory.path(), set));
+  program.telescopeStarFiles.emplace(openStarFiles(program.directory, set));
   return cursors;
 }
 

@@ -3,8 +3,6 @@
 #include <charconv>
 #include <string_view>
 
-#include "common/working_directory.h"
-
 namespace noctavel {
 
 std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* const* argv) {
@@ -42,13 +40,6 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
   }
   if (options.headless != options.script.has_value()) return "--headless and --script go together";
   return options;
-}
-
-std::filesystem::path chooseDataDirectory(const CommandLine& options, const std::filesystem::path& current,
-                                          const std::filesystem::path& buildData) {
-  if (options.dataDir) return *options.dataDir;
-  if (WorkingDirectory(current).find("stardata.dbf")) return current;
-  return buildData;
 }
 
 }  // namespace noctavel
