@@ -3,41 +3,24 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sstream>
-
+#include "bench_program.h"
 #include "chart/main_chart.h"
-#include "screen/headless_backend.h"
-#include "shell/startup.h"
 
 namespace {
 
 using namespace noctavel;
 
-struct ChartBench {
-  ChartBench()
-      : backend({}, true, report),
-        screen(backend),
-        program(screen, WorkingDirectory(NOCTAVEL_DATA_DIR), nullptr, {}) {
-    for (int k = 1; k <= 7; ++k) program.deepTypeToggle[k] = static_cast<std::int16_t>(k);
-    loadSymbolImages(program);
-    loadScopeSetup(program.directory.require("scopes.sav"), program.scopes);
-  }
-  std::ostringstream report;
-  HeadlessBackend backend;
-  Screen screen;
-  Program program;
-};
-
 void drawChart(benchmark::State& state, double ra, float dec, bool polar) {
-  ChartBench bench;
+  const auto bench = benchProgramOrSkip(state);
+  if (!bench) return;
   for (auto _ : state) {
-    bench.program.chart.chartRa = ra;
-    bench.program.chart.chartDec = dec;
-    if (polar) plotPolarMainChart(bench.program);
-    else plotMainChart(bench.program);
+    bench->program.chart.chartRa = ra;
+    bench->program.chart.chartDec = dec;
+    if (polar) plotPolarMainChart(bench->program);
+    else plotMainChart(bench->program);
   }
-  state.counters["stars"] = bench.program.mainChartStars.count - 1;
-  state.counters["gridDots"] = bench.program.gridDots.count;
+  state.counters["stars"] = bench->program.mainChartStars.count - 1;
+  state.counters["gridDots"] = bench->program.gridDots.count;
 }
 
 void BM_StereographicChartOrion(benchmark::State& state) { drawChart(state, 5.0, 0.0f, false); }

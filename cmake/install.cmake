@@ -1,5 +1,5 @@
-# Installing like desktop software: the program under bin/, the window module
-# under lib/noctavel/, the data the build made read-only under
+# Installing like desktop software: the program under bin/, the window and
+# page modules under lib/noctavel/, the data the build made read-only under
 # share/noctavel/, and a desktop entry, icon and manual page; plus a Debian
 # package of the same tree (cpack -G DEB).
 
@@ -20,7 +20,7 @@ add_custom_command(OUTPUT ${NOCTAVEL_MANPAGE}
 add_custom_target(noctavel_desktop_files ALL DEPENDS ${NOCTAVEL_ICON} ${NOCTAVEL_MANPAGE})
 
 install(TARGETS noctavel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS noctavel_window LIBRARY DESTINATION ${NOCTAVEL_INSTALL_MODULEDIR})
+install(TARGETS noctavel_window noctavel_page LIBRARY DESTINATION ${NOCTAVEL_INSTALL_MODULEDIR})
 install(FILES ${NOCTAVEL_DATA_FILES} DESTINATION ${NOCTAVEL_INSTALL_DATADIR}
   PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
 install(FILES ${CMAKE_SOURCE_DIR}/desktop/noctavel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -36,7 +36,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
-# Library dependencies (SDL2 for the window module, SQLite, libpng, zlib)
+# Library dependencies (SDL2 for the window module, cairo for the page
+# module, SQLite, libpng, zlib)
 # are read from the binaries by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)

@@ -6,7 +6,7 @@
 set -e
 cd "$(dirname "$0")/.."
 
-PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsqlite3-dev libpng-dev zlib1g-dev \
+PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsqlite3-dev libpng-dev zlib1g-dev libcairo2-dev \
 console-data console-setup-linux"
 BUILD_TESTS=OFF
 if [ "${NOCTAVEL_WITH_TEST_TOOLS:-0}" = 1 ]; then

@@ -9,8 +9,10 @@
 
 #include "common/errors.h"
 #include "common/program_directory.h"
+#include "output/printer_target.h"
 #include "screen/headless_backend.h"
 #include "screen/window_loader.h"
+#include "shell/chart_export.h"
 #include "shell/command_line.h"
 #include "shell/control_loop.h"
 #include "shell/user_directory.h"
@@ -65,7 +67,11 @@ int run(const CommandLine& options) {
   std::unique_ptr<HeadlessBackend> headless;
   std::unique_ptr<ScreenBackend> window;
   ScreenBackend* backend = nullptr;
-  if (options.headless) {
+  if (options.exportFile) {
+    // Drawing only: no input is ever asked for.
+    headless = std::make_unique<HeadlessBackend>(std::vector<ScriptCommand>{}, false, std::cerr);
+    backend = headless.get();
+  } else if (options.headless) {
     headless = headlessBackend(options);
     backend = headless.get();
   } else {
@@ -73,8 +79,12 @@ int run(const CommandLine& options) {
     backend = window.get();
   }
   Screen screen(*backend);
-  auto printer = std::make_unique<FilePrinter>(options.printer.value_or(directory->path() / "printer.prn"));
+  auto printer = makePrinter(options.printer.value_or(directory->path() / "printer.prn"));
   Program program(screen, *directory, std::move(printer), {kTitleLine, kCatalogueContentLine});
+  if (options.exportFile) {
+    return exportChart(program, {*options.exportFile, options.target, options.ra.value_or(0), options.dec.value_or(0)},
+                       std::cerr);
+  }
   int status = runProgram(program);
   if (headless) {
     headless->reportUnreached();
@@ -88,7 +98,11 @@ int run(const CommandLine& options) {
 int main(int argc, char** argv) {
   const auto parsed = noctavel::parseCommandLine(argc, argv);
   if (const auto* error = std::get_if<std::string>(&parsed)) {
-    std::cerr << "noctavel: " << *error << '\n' << noctavel::kUsage;
+    std::cerr << "noctavel: " << *error << '\n';
+    // An export's errors are one line each, for scripts that call it.
+    bool exporting = false;
+    for (int i = 1; i < argc; ++i) exporting = exporting || std::string_view(argv[i]) == "--export";
+    if (!exporting) std::cerr << noctavel::kUsage;
     return 2;
   }
   try {

@@ -8,10 +8,8 @@
 
 namespace noctavel {
 
-// Loads the module from its folder beside the running program (the same
-// relative place in the build tree and in an installed tree) and opens the
-// window. Throws std::runtime_error with the loader's reason when the module
-// is missing or the window cannot be opened.
+// Loads the window module and opens the window. Throws std::runtime_error
+// with the reason when the module is missing or the window cannot be opened.
 std::unique_ptr<ScreenBackend> openWindowBackend(const WindowOptions& options);
 
 }  // namespace noctavel

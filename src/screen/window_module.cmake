@@ -18,5 +18,3 @@ set_target_properties(noctavel_window PROPERTIES
 target_link_options(noctavel_window PRIVATE -Wl,--no-undefined)
 
 target_sources(noctavel_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/window_loader.cpp)
-target_link_libraries(noctavel_core PUBLIC ${CMAKE_DL_LIBS})
-target_compile_definitions(noctavel_core PRIVATE NOCTAVEL_MODULE_FROM_BIN="${NOCTAVEL_MODULE_FROM_BIN}")

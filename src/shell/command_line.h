@@ -2,6 +2,8 @@
 // The program's command line:
 //   noctavel [--data DIR] [--scale N] [--fullscreen] [--no-mouse]
 //            [--printer PATH] [--headless --script FILE]
+//   noctavel --export FILE.png|FILE.pdf (--target NAME | --ra HOURS --dec DEGREES)
+//            [--data DIR]
 
 #include <filesystem>
 #include <optional>
@@ -18,6 +20,10 @@ struct CommandLine {
   std::optional<std::filesystem::path> printer;
   bool headless = false;
   std::optional<std::filesystem::path> script;
+  // --export FILE with --target NAME or --ra HOURS --dec DEGREES.
+  std::optional<std::filesystem::path> exportFile;
+  std::optional<std::string> target;
+  std::optional<double> ra, dec;
 };
 
 // The options, or a message saying what is wrong with them.
@@ -25,6 +31,7 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
 
 inline constexpr const char* kUsage =
     "usage: noctavel [--data DIR] [--scale N] [--fullscreen] [--no-mouse] [--printer PATH]\n"
-    "                [--headless --script FILE]\n";
+    "                [--headless --script FILE]\n"
+    "       noctavel --export FILE.png|FILE.pdf (--target NAME | --ra HOURS --dec DEGREES) [--data DIR]\n";
 
 }  // namespace noctavel

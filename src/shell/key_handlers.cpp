@@ -11,7 +11,11 @@ void installEscTraps(Program& program) {
     traps.define(kEscTraps[i], "\x1b", locks[i]);
     traps.enable(kEscTraps[i]);
   }
-  for (int trap : kEscTraps) traps.bind(trap, [&program] { escHandler(program); });
+  bindEscTraps(traps, [&program] { escHandler(program); });
+}
+
+void bindEscTraps(KeyTraps& traps, const std::function<void()>& handler) {
+  for (int trap : kEscTraps) traps.bind(trap, handler);
 }
 
 void escHandler(Program& program) {

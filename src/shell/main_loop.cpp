@@ -243,7 +243,7 @@ void rightClick(Program& program, int x, int y) {
 void mainLoopPass(Program& program) {
   Screen& screen = program.screen;
   ShellState& shell = program.shell;
-  shell.scopeViewSelector = std::fabs(program.chart.chartDec) <= 75 ? 2.0f : 1.0f;
+  shell.scopeViewSelector = scopeViewSelectorFor(program.chart.chartDec);
   screen.mousePoll(shell.pointer);
   const std::string key = screen.pollKey();
   const Activities& activities = program.activities;

@@ -59,22 +59,29 @@ void loadSymbolImages(Program& program) {
   for (int type : kReadOrder) program.symbolImages[type] = symbolBlock(readSymbolFile(files[type]));
 }
 
-void startUp(Program& program) {
-  Screen& screen = program.screen;
+void resetSharedTables(Program& program) {
   for (int k = 1; k <= 7; ++k) program.deepTypeToggle[k] = static_cast<std::int16_t>(k);
   program.shell.printerName = "Epson compatible";
+}
 
-  showTitleWindow(program);
-  screen.waitKey();  // any key starts; the key itself is dropped
-  showInitializingWindow(program);
+void loadResources(Program& program) {
   checkDataFilesPresent(program.directory);
-
   program.shell.gridHidden = 1;
-  screen.setTextColour(11, screen.textBackground());
+  program.screen.setTextColour(11, program.screen.textBackground());
   loadSymbolImages(program);
   loadConstellationTables(program.directory, program.constellations, program.showcon);
   program.shell.setupName = "scopes";
   loadScopeSetup(program.directory.require("scopes.sav"), program.scopes);
+}
+
+void startUp(Program& program) {
+  Screen& screen = program.screen;
+  resetSharedTables(program);
+
+  showTitleWindow(program);
+  screen.waitKey();  // any key starts; the key itself is dropped
+  showInitializingWindow(program);
+  loadResources(program);
 
   program.shell.unexpectedErrorCount = 0;
   delaySeconds(screen, 2.0f);

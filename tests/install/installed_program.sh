@@ -5,7 +5,7 @@
 # per-user working directory is made and seeded on the first run, that a
 # set-up saved there is found again by the next run, that XDG_DATA_HOME and
 # --data choose the working directory, and that the install tree is never
-# written.
+# written. A PDF export finds the installed page module.
 set -u
 build=$1 scripts=$2
 work=$(mktemp -d)
@@ -51,6 +51,10 @@ HOME=$work/home3 env -u XDG_DATA_HOME "$program" --data "$work/own" --headless -
   || fail "run with --data failed"
 [ -f "$work/own/mine.sav" ] || fail "--data did not receive the saved set-up"
 [ ! -e "$work/home3" ] || fail "--data run made a per-user directory"
+
+# The installed modules are found: a PDF export loads the page module.
+HOME=$work/home env -u XDG_DATA_HOME "$program" --export "$work/m31.pdf" --target M31 || fail "the PDF export failed"
+[ "$(head -c 4 "$work/m31.pdf")" = "%PDF" ] || fail "the export is not a PDF"
 
 listing > "$work/after"
 diff "$work/before" "$work/after" >&2 || fail "the install tree was written"

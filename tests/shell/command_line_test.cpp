@@ -29,5 +29,36 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
   }
 }
 
+TEST(CommandLine, AnExportNamesItsFileAndWhereTheViewsGo) {
+  const char* byName[] = {"noctavel", "--export", "m42.pdf", "--target", "M42"};
+  const auto named = std::get<CommandLine>(parseCommandLine(5, byName));
+  EXPECT_EQ(named.exportFile, std::filesystem::path("m42.pdf"));
+  EXPECT_EQ(named.target, "M42");
+  const char* byPosition[] = {"noctavel", "--export", "x.PNG", "--ra", "5.5", "--dec", "+41.25"};
+  const auto placed = std::get<CommandLine>(parseCommandLine(7, byPosition));
+  EXPECT_EQ(placed.ra, 5.5);
+  EXPECT_EQ(placed.dec, 41.25);
+}
+
+TEST(CommandLine, RefusesExportsThatCannotBeDrawn) {
+  const std::vector<std::vector<const char*>> bad = {
+      {"noctavel", "--export", "x.png"},
+      {"noctavel", "--export", "x.jpg", "--target", "M42"},
+      {"noctavel", "--export", "x.png", "--ra", "5"},
+      {"noctavel", "--export", "x.png", "--ra", "24.5", "--dec", "0"},
+      {"noctavel", "--export", "x.png", "--ra", "5", "--dec", "-91"},
+      {"noctavel", "--export", "x.png", "--ra", "5h", "--dec", "0"},
+      {"noctavel", "--export", "x.png", "--ra", "nan", "--dec", "0"},
+      {"noctavel", "--export", "x.png", "--target", "M42", "--ra", "5", "--dec", "0"},
+      {"noctavel", "--target", "M42"},
+      {"noctavel", "--export", "x.png", "--target", "M42", "--headless", "--script", "s"},
+      {"noctavel", "--printer", "lp:-oraw"},
+  };
+  for (const auto& argv : bad) {
+    EXPECT_TRUE(std::holds_alternative<std::string>(parseCommandLine(static_cast<int>(argv.size()), argv.data())))
+        << argv.size() << " " << argv.back();
+  }
+}
+
 }  // namespace
 }  // namespace noctavel

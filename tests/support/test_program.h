@@ -15,13 +15,16 @@ namespace noctavel::testing {
 // Printer that keeps what it gets and fails the writes it is told to.
 class RecordingPrinter : public PrinterChannel {
 public:
-  void write(std::span<const std::uint8_t> bytes) override {
+  void write(std::span<const std::uint8_t> bytes, PrinterPatience&) override {
     ++writes;
-    if (writes == failAtWrite) throw RuntimeError(failCode, "printer fault for the test");
+    if (writes == failAtWrite || (failFromWrite > 0 && writes >= failFromWrite)) {
+      throw RuntimeError(failCode, "printer fault for the test");
+    }
     received.insert(received.end(), bytes.begin(), bytes.end());
   }
   int writes = 0;
   int failAtWrite = 0;
+  int failFromWrite = 0;  // this write and every later one fail
   int failCode = 27;
   std::vector<std::uint8_t> received;
 };
