@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_program.h"
+#include "chart/chart_grid.h"
 #include "chart/main_chart.h"
 
 namespace {
@@ -25,8 +26,22 @@ void drawChart(benchmark::State& state, double ra, float dec, bool polar) {
 
 void BM_StereographicChartOrion(benchmark::State& state) { drawChart(state, 5.0, 0.0f, false); }
 void BM_PolarChartNorth(benchmark::State& state) { drawChart(state, 0.0, 80.0f, true); }
+void BM_StereographicChartNear75(benchmark::State& state) { drawChart(state, 22.0, 75.0f, false); }
+
+// The grid's mapping alone, on the charts that need the most dots.
+void BM_StereographicGridNear75(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(stereographicChartGrid(22.0, 75.0));
+  state.counters["gridDots"] = stereographicChartGrid(22.0, 75.0).dotCount();
+}
+void BM_PolarGridNearPole(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(polarChartGrid(3.75, -89.1));
+  state.counters["gridDots"] = polarChartGrid(3.75, -89.1).dotCount();
+}
 
 }  // namespace
 
 BENCHMARK(BM_StereographicChartOrion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PolarChartNorth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StereographicChartNear75)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StereographicGridNear75)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PolarGridNearPole)->Unit(benchmark::kMillisecond);

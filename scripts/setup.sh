@@ -7,11 +7,11 @@ set -e
 cd "$(dirname "$0")/.."
 
 PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsqlite3-dev libpng-dev zlib1g-dev libcairo2-dev \
-console-data console-setup-linux"
+console-data console-setup-linux libnova-dev"
 BUILD_TESTS=OFF
 if [ "${NOCTAVEL_WITH_TEST_TOOLS:-0}" = 1 ]; then
   PACKAGES="$PACKAGES libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev \
-xvfb xdotool imagemagick xauth desktop-file-utils dpkg-dev"
+xvfb xdotool imagemagick xauth liberfa-dev desktop-file-utils dpkg-dev"
   BUILD_TESTS=ON
 fi
 

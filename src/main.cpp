@@ -81,6 +81,12 @@ int run(const CommandLine& options) {
   Screen screen(*backend);
   auto printer = makePrinter(options.printer.value_or(directory->path() / "printer.prn"));
   Program program(screen, *directory, std::move(printer), {kTitleLine, kCatalogueContentLine});
+  // Headless runs and exports show the sky of a given or fixed time, never
+  // the machine's clock, so that their images can be made again.
+  program.reproducibleTime = options.headless || options.exportFile.has_value();
+  if (options.site) program.site.site = *options.site;
+  if (options.time) program.site.time = *options.time;
+  program.siteGiven = options.site || options.time;
   if (options.exportFile) {
     return exportChart(program, {*options.exportFile, options.target, options.ra.value_or(0), options.dec.value_or(0)},
                        std::cerr);

@@ -9,6 +9,10 @@ struct ChartView {
   float chartDec = 0.0f;      // degrees
   double fieldRa = 0.0;       // hours, telescope views' centre
   float fieldDec = 0.0f;      // degrees
+  // False while the views have no centre of their own on the chart (at
+  // start-up, after a centre was typed or picked): the chart-centre step
+  // then centres them on the chart's middle.
+  bool fieldChosen = false;
   // The finder panel's projection as its last drawing left it: the
   // stereographic reference point, and the polar pole terms. Panning in the
   // finder view maps positions with these.

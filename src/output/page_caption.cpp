@@ -27,7 +27,7 @@ std::string pageCaption(const ChartView& chart, const ScopeSetup& scopes, const 
   std::snprintf(position, sizeof position, "R.A. %ldh %ld.%ldm, Dec. %s%ld\u00b0 %02ld'", raTenths / 600,
                 (raTenths % 600) / 10, raTenths % 10, chart.fieldDec < 0 && decMinutes > 0 ? "-" : "+",
                 decMinutes / 60, decMinutes % 60);
-  char day[16];
+  char day[32];
   std::snprintf(day, sizeof day, "%04d-%02d-%02d", date.tm_year + 1900, date.tm_mon + 1, date.tm_mday);
   auto instrument = [](const char* name, const std::string& field, const std::string& orientation) {
     return std::string(name) + " " + trimmed(field) + "\u00b0 " + orientationWords(orientation);

@@ -47,6 +47,17 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
       options.noMouse = true;
     } else if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--site" || arg == "--time") {
+      const auto v = value(arg);
+      if (!v || v->empty()) return std::string(arg) + " needs a value";
+      std::string problem;
+      if (arg == "--site") {
+        options.site = parseSite(*v, problem);
+        if (!options.site) return "--site: " + problem;
+      } else {
+        options.time = parseTime(*v, problem);
+        if (!options.time) return "--time: " + problem;
+      }
     } else if (arg == "--export" || arg == "--target" || arg == "--ra" || arg == "--dec") {
       const auto v = value(arg);
       if (!v || v->empty()) return std::string(arg) + " needs a value";

@@ -1,7 +1,8 @@
 #pragma once
 // The program's command line:
 //   noctavel [--data DIR] [--scale N] [--fullscreen] [--no-mouse]
-//            [--printer PATH] [--headless --script FILE]
+//            [--printer PATH] [--site LAT,LON[,ELEV]] [--time WHEN]
+//            [--headless --script FILE]
 //   noctavel --export FILE.png|FILE.pdf (--target NAME | --ra HOURS --dec DEGREES)
 //            [--data DIR]
 
@@ -9,6 +10,9 @@
 #include <optional>
 #include <string>
 #include <variant>
+
+#include "sky/observing_site.h"
+#include "sky/observing_time.h"
 
 namespace noctavel {
 
@@ -20,6 +24,8 @@ struct CommandLine {
   std::optional<std::filesystem::path> printer;
   bool headless = false;
   std::optional<std::filesystem::path> script;
+  std::optional<ObservingSite> site;  // overrides site.sav for the run
+  std::optional<ObservingTime> time;
   // --export FILE with --target NAME or --ra HOURS --dec DEGREES.
   std::optional<std::filesystem::path> exportFile;
   std::optional<std::string> target;
@@ -31,6 +37,7 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
 
 inline constexpr const char* kUsage =
     "usage: noctavel [--data DIR] [--scale N] [--fullscreen] [--no-mouse] [--printer PATH]\n"
+    "                [--site LAT,LON[,ELEV]] [--time YYYY-MM-DDTHH:MM[:SS][Z|+-HH:MM]]\n"
     "                [--headless --script FILE]\n"
     "       noctavel --export FILE.png|FILE.pdf (--target NAME | --ra HOURS --dec DEGREES) [--data DIR]\n";
 

@@ -19,6 +19,10 @@ void bindEscTraps(KeyTraps& traps, const std::function<void()>& handler) {
 }
 
 void escHandler(Program& program) {
+  // The grid goes with the chart: F2 waits for the next chart's grid.
+  program.screen.keyTraps().suspend(kTrapF2);
+  program.gridDots.count = 0;
+  program.shell.gridHidden = 1;
   program.closeAllFiles();
   program.screen.mouseHide();
   delaySeconds(program.screen, 0.2f);

@@ -95,8 +95,8 @@ PanTarget stereographicSearch(Program& program, const Seed& seed, int x, int y) 
   const auto field = parseLeadingNumber(setup.finderField);
   const float f = field && field->value > 0 ? static_cast<float>(field->value) : 1.0f;
   const StereographicFrame frame = telescopePanelFrame(program.chart.finderRefRa, program.chart.finderRefDec, f);
-  const int reverseX = setup.finderOrientation.find('r') != std::string::npos ? -1 : 1;
-  const int reverseY = setup.finderOrientation.find('i') != std::string::npos ? -1 : 1;
+  const int reverseX = orientationReverses(setup.finderOrientation) ? -1 : 1;
+  const int reverseY = orientationInverts(setup.finderOrientation) ? -1 : 1;
   double ra = seed.ra;
   float dec = seed.dec;
   for (int step = 0; step < kPanSearchStepLimit; ++step) {

@@ -5,6 +5,7 @@
 #include "chart/symbol_images.h"
 #include "common/errors.h"
 #include "shell/key_handlers.h"
+#include "shell/sky_on_chart.h"
 
 namespace noctavel {
 
@@ -72,6 +73,7 @@ void loadResources(Program& program) {
   loadConstellationTables(program.directory, program.constellations, program.showcon);
   program.shell.setupName = "scopes";
   loadScopeSetup(program.directory.require("scopes.sav"), program.scopes);
+  loadSiteAtStartUp(program);
 }
 
 void startUp(Program& program) {
@@ -94,6 +96,7 @@ void startUp(Program& program) {
 
   program.chart.chartRa = 5.0;
   program.chart.chartDec = 0.0f;
+  program.chart.fieldChosen = false;
   program.shell.plotWithoutPrompt = 1;
 }
 

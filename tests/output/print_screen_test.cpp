@@ -282,7 +282,9 @@ TEST(PrinterTargets, PageFilesHoldOnePageEachPrint) {
     const std::string second = fileText(file);
     EXPECT_TRUE(first.starts_with(c.signature)) << c.name;
     EXPECT_EQ(first.size(), second.size()) << c.name << ": the second print replaces the first";
-    if (c.signature == "%PDF-") EXPECT_NE(first.find("%%EOF"), std::string::npos);
+    if (c.signature == "%PDF-") {
+      EXPECT_NE(first.find("%%EOF"), std::string::npos);
+    }
   }
 }
 

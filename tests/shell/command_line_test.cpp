@@ -18,10 +18,23 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(options.script, std::filesystem::path("s.nvs"));
 }
 
+TEST(CommandLine, ReadsTheSiteAndTime) {
+  const char* argv[] = {"noctavel", "--site", "-33.87,151.21,58", "--time", "2026-12-23T22:00+11:00"};
+  const auto parsed = parseCommandLine(5, argv);
+  ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
+  const auto& options = std::get<CommandLine>(parsed);
+  ASSERT_TRUE(options.site && options.time);
+  EXPECT_DOUBLE_EQ(options.site->latitude, -33.87);
+  EXPECT_DOUBLE_EQ(options.site->elevation, 58);
+  EXPECT_EQ(options.time->fixedUtc, 1798023600);
+}
+
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
   const std::vector<std::vector<const char*>> bad = {
       {"noctavel", "--colour"}, {"noctavel", "--scale", "0"}, {"noctavel", "--scale", "2x"},
       {"noctavel", "--data"},   {"noctavel", "--headless"},   {"noctavel", "--script", "s"},
+      {"noctavel", "--site", "91,0"}, {"noctavel", "--site", "10"}, {"noctavel", "--time", "2026-02-30T10:00"},
+      {"noctavel", "--time"},
   };
   for (const auto& argv : bad) {
     EXPECT_TRUE(std::holds_alternative<std::string>(parseCommandLine(static_cast<int>(argv.size()), argv.data())))

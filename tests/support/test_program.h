@@ -35,7 +35,9 @@ struct TestProgram {
                        const std::filesystem::path& data = std::filesystem::path(NOCTAVEL_TEST_FIXTURES) / "startup")
       : screen(script), dir(freshDataDir(data)),
         program(screen.screen, WorkingDirectory(dir), std::make_unique<RecordingPrinter>(),
-                {"Noctavel Sky Atlas v1.0", "  Test catalogue line  "}) {}
+                {"Noctavel Sky Atlas v1.0", "  Test catalogue line  "}) {
+    program.reproducibleTime = true;  // a headless screen: the sky of the fixed default time
+  }
   ~TestProgram() { std::filesystem::remove_all(dir); }
 
   static std::filesystem::path freshDataDir(const std::filesystem::path& data) {
