@@ -10,10 +10,21 @@
 
 namespace noctavel {
 
+namespace {
+
+bool insideBuildTree(const std::filesystem::path& folder) {
+  const std::filesystem::path relative = folder.lexically_relative(NOCTAVEL_BUILD_TREE);
+  return !relative.empty() && *relative.begin() != "..";
+}
+
+}  // namespace
+
 void* moduleEntry(std::string_view moduleFile, const char* entry) {
-  std::filesystem::path file = (programDirectory() / NOCTAVEL_MODULE_FROM_BIN / moduleFile).lexically_normal();
-  // Test programs run from elsewhere in the build tree.
-  if (std::error_code error; !std::filesystem::exists(file, error)) {
+  const std::filesystem::path folder = programDirectory();
+  std::filesystem::path file = (folder / NOCTAVEL_MODULE_FROM_BIN / moduleFile).lexically_normal();
+  // Test programs run from elsewhere in the build tree; an installed program
+  // only ever loads its own modules.
+  if (std::error_code error; !std::filesystem::exists(file, error) && insideBuildTree(folder)) {
     file = std::filesystem::path(NOCTAVEL_BUILD_MODULE_DIR) / moduleFile;
   }
   // dlopen counts a second load of the same file as the first; modules are

@@ -10,7 +10,8 @@ namespace noctavel {
 // The address of `entry` in the module file `moduleFile`, loaded (once; a
 // module stays for the rest of the run) from its folder beside the running
 // program (lib/noctavel/ of an installed tree, the same place in the build
-// tree) or, failing that, from the build tree the program was built in.
+// tree) or, for a program inside the build tree (a test), from the build
+// tree's module folder.
 // Throws std::runtime_error with the loader's reason.
 void* moduleEntry(std::string_view moduleFile, const char* entry);
 

@@ -52,9 +52,11 @@ HOME=$work/home3 env -u XDG_DATA_HOME "$program" --data "$work/own" --headless -
 [ -f "$work/own/mine.sav" ] || fail "--data did not receive the saved set-up"
 [ ! -e "$work/home3" ] || fail "--data run made a per-user directory"
 
-# The installed modules are found: a PDF export loads the page module.
-HOME=$work/home env -u XDG_DATA_HOME "$program" --export "$work/m31.pdf" --target M31 || fail "the PDF export failed"
+# A PDF export loads the installed page module, not the build tree's.
+HOME=$work/home LD_DEBUG=libs env -u XDG_DATA_HOME "$program" --export "$work/m31.pdf" --target M31 \
+  2> "$work/trace" || fail "the PDF export failed"
 [ "$(head -c 4 "$work/m31.pdf")" = "%PDF" ] || fail "the export is not a PDF"
+grep -q "calling init: $prefix/lib/noctavel/noctavel-page.so" "$work/trace" || fail "the installed page module was not loaded"
 
 listing > "$work/after"
 diff "$work/before" "$work/after" >&2 || fail "the install tree was written"
