@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "chart/deep_symbols.h"
-#include "chart/polar_projection.h"
-#include "chart/stereographic_projection.h"
+#include "chart/field_view.h"
 
 namespace noctavel {
 
@@ -53,7 +52,7 @@ void plotDeepObject(Program& program, PanelCode code, bool polar, PixelPoint at,
 
 void deepSkyPassStereo(Program& program, TableCursor deep, const FieldPanel& panel, RaSlice slice) {
   CatalogueDb& db = program.catalogue;
-  auto project = [&](double ra, double dec) { return projectStereographic(ra, dec, panel.frame); };
+  auto project = [&](double ra, double dec) { return projectFieldView(ra, dec, panel.view); };
   db.seekGreaterOrEqual(deep, {slice.startRa});
   double ra = 0.0;
   do {
@@ -73,7 +72,7 @@ void deepSkyPassStereo(Program& program, TableCursor deep, const FieldPanel& pan
 
 void deepSkyPassPolar(Program& program, TableCursor deep, const FieldPanel& panel, const DecSlice& slice) {
   CatalogueDb& db = program.catalogue;
-  auto project = [&](double ra, double dec) { return projectPolarField(ra, dec, panel.polarFrame); };
+  auto project = [&](double ra, double dec) { return projectFieldView(ra, dec, panel.view); };
   db.seekGreaterOrEqual(deep, {static_cast<double>(slice.startDec)});
   if (db.atEnd(deep)) db.moveLast(deep);
   // The walk also ends at either end of the index, which a slice reaches

@@ -23,7 +23,7 @@ FieldPanel makeFieldPanel(PanelCode code, float fieldDegrees, std::string_view f
 PixelPoint orientFieldPoint(PanelCode code, PixelPoint point, std::string_view finderOrientation,
                             std::string_view mainOrientation) {
   const std::string_view text = orientationFor(code, finderOrientation, mainOrientation);
-  if (text.find('r') != std::string_view::npos) point.x = 990 - point.x;
+  if (text.find('r') != std::string_view::npos) point.x = 1000 - point.x;
   if (text.find('i') != std::string_view::npos) point.y = (code == PanelCode::MainPolar ? 600 : 200) - point.y;
   return point;
 }

@@ -6,9 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "chart/polar_projection.h"
+#include "chart/field_view.h"
 #include "chart/projection_constants.h"
-#include "chart/stereographic_projection.h"
 
 namespace noctavel {
 
@@ -18,9 +17,8 @@ struct FieldPanel {
   PanelCode code = PanelCode::Finder;
   float fieldDegrees = 1.0f;
   std::string orientation;         // the finder's text for code 1, the main scope's otherwise
-  StereographicFrame frame;        // codes 1 and 2: reference point, its sine and cosine
-  PolarFieldFrame polarFrame;      // polar panels: the pole terms
-  PixelPoint circleCentre;         // (500, 100) for codes 1 and 2, (500, 300) for code 3
+  FieldView view;                  // the projection about the field centre
+  PixelPoint circleCentre;         // the view's centre: (500, 100) for codes 1 and 2, (500, 300) for code 3
 };
 
 // A panel with its orientation text and circle centre chosen by its code;
@@ -28,15 +26,17 @@ struct FieldPanel {
 FieldPanel makeFieldPanel(PanelCode code, float fieldDegrees, std::string_view finderOrientation,
                           std::string_view mainOrientation);
 
-// Mirrors a panel point as the telescope shows the sky: a lower-case "r" in
-// the panel's orientation text reverses (x becomes 990 - x), an "i" inverts
-// (y becomes 200 - y, or 600 - y for code 3). Upper-case letters do nothing.
-// Code 2 points are mirrored before their 200-pixel shift.
+// Mirrors a panel point as the telescope shows the sky, about the view's
+// centre: a lower-case "r" in the panel's orientation text reverses (x
+// becomes 1000 - x), an "i" inverts (y becomes 200 - y, or 600 - y for code
+// 3). Upper-case letters do nothing. Code 2 points are mirrored before their
+// 200-pixel shift.
 PixelPoint orientFieldPoint(PanelCode code, PixelPoint point, std::string_view finderOrientation,
                             std::string_view mainOrientation);
 
 // True when (x, y) lies beyond the field circle around (cx, cy): squared
 // distance above 9000, a radius of about 94.9 pixels; on the limit is inside.
 bool outsideFieldCircle(int x, int y, int cx, int cy);
+inline constexpr double kFieldCircleRadius = 94.8683;  // the square root of 9000
 
 }  // namespace noctavel

@@ -44,10 +44,6 @@ StereographicFrame mainChartFrame(double refRa, double refDec) {
   return makeStereographicFrame(refRa, refDec, 30.0f, 350.0f, 350.0f, 171.5f);
 }
 
-StereographicFrame telescopePanelFrame(double refRa, double refDec, float fieldDegrees) {
-  return makeStereographicFrame(refRa, refDec, fieldDegrees, 200.0f, 590.0f, 105.0f);
-}
-
 DeclinationTerms declinationTerms(double dec) {
   const float s = static_cast<float>(dec) * geometry::kRadiansPerDegree;
   return {std::sin(s), std::cos(s)};

@@ -1,5 +1,5 @@
 #pragma once
-// The stereographic mapping of the main chart and the telescope panels.
+// The stereographic mapping of the main chart.
 // East is to the left and north up: the frame's scale term is negative.
 
 #include "chart/projection_constants.h"
@@ -26,11 +26,6 @@ StereographicFrame makeStereographicFrame(double refRa, double refDec, float fie
 // The main chart: 30 degrees across 350 pixels, the reference point in the
 // middle of the right-hand border at (350, 171.5).
 StereographicFrame mainChartFrame(double refRa, double refDec);
-
-// A telescope panel: the field across 200 pixels, the reference point at
-// (590, 105), 90 pixels right of the panel centre. The main-scope panel is
-// drawn 200 pixels lower than this frame puts it.
-StereographicFrame telescopePanelFrame(double refRa, double refDec, float fieldDegrees);
 
 // The pixel of (ra hours, dec degrees); a position on the far side of the
 // sphere lands far off the screen (rnd holds it at +-1e9), never fails.

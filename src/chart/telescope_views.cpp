@@ -1,12 +1,11 @@
 #include "chart/telescope_views.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "chart/deep_sky_pass.h"
-#include "chart/east_edge_search.h"
-#include "chart/field_search.h"
-#include "chart/polar_projection.h"
+#include "chart/field_view.h"
 #include "chart/telescope_star_pass.h"
 #include "chart/telescope_walk.h"
 #include "common/number_text.h"
@@ -52,7 +51,7 @@ ViewCursors openCatalogue(Program& program, bool polar) {
   db.setIndex(cursors.stars, polar ? "Dec" : "RightAsc");
   cursors.deep = db.openTable("stardata.dbf", "Deep");
   db.setIndex(cursors.deep, polar ? "DeepDec" : "DeepRADec");
-  const StarFileSet set = polar ? polarStarFilesFor(program.chart.chartDec) : StarFileSet::WholeSky;
+  const StarFileSet set = polar ? polarStarFilesFor(program.chart.fieldDec) : StarFileSet::WholeSky;
   program.telescopeStarFiles.emplace(openStarFiles(program.directory.path(), set));
   return cursors;
 }
@@ -99,47 +98,52 @@ void drawReadoutBox(Program& program) {
 
 ScopePanel scopeOf(PanelCode code) { return code == PanelCode::Finder ? ScopePanel::Finder : ScopePanel::MainScope; }
 
-FieldPanel panelFor(const Program& program, PanelCode code, float field) {
-  return makeFieldPanel(code, field, program.scopes.finderOrientation, program.scopes.mainOrientation);
+// A panel with its view about the field centre.
+FieldPanel panelFor(const Program& program, PanelCode code, ViewForm form, float field) {
+  FieldPanel panel = makeFieldPanel(code, field, program.scopes.finderOrientation, program.scopes.mainOrientation);
+  const ChartView& chart = program.chart;
+  panel.view = makeFieldView(form, chart.fieldRa, chart.fieldDec, field, viewCentreFor(form, scopeOf(code)));
+  return panel;
 }
+
+// How far from the centre a walk must reach: the field circle, a pixel
+// wider so that a star rounded onto its rim is not missed.
+double walkReachDegrees(const FieldView& view) { return viewRadiusDegrees(view, kFieldCircleRadius + 1.0); }
 
 void drawStereographicPanel(Program& program, const ViewCursors& cursors, PanelCode code, float field,
                             float magLimit) {
-  ChartView& chart = program.chart;
-  const SearchSpinner spinner = [&program] { spin(program); };
-  const FieldReference reference = searchFieldReference(chart.fieldRa, chart.fieldDec, field, scopeOf(code), spinner);
-  if (code == PanelCode::Finder) {
-    chart.finderRefRa = reference.walkStartRa;
-    chart.finderRefDec = reference.refDec;
-  }
-  const EastEdge edge = searchEastEdge(reference.frame, reference.lastPixel, reference.walkStartRa, reference.refDec,
-                                       kTelescopePanelEastEdge, chart.chartDec, spinner);
-  FieldPanel panel = panelFor(program, code, field);
-  panel.frame = reference.frame;
-  const RaSlice slice{reference.walkStartRa, edge.ra};
+  const FieldPanel panel = panelFor(program, code, ViewForm::Stereographic, field);
+  if (code == PanelCode::Finder) program.chart.finderView = panel.view;
+  const RaRange range = raRangeAround(panel.view, walkReachDegrees(panel.view));
+  const RaSlice slice{range.startRa, range.endRa};
   brightStarPassStereo(program, cursors.stars, panel, slice);
   faintStarPassStereo(program, *program.telescopeStarFiles, panel, slice, magLimit);
   deepSkyPassStereo(program, cursors.deep, panel, slice);
 }
 
 void drawPolarPanel(Program& program, const ViewCursors& cursors, PanelCode code, float field, float magLimit) {
-  ChartView& chart = program.chart;
-  FieldPanel panel = panelFor(program, code, field);
-  panel.polarFrame = makePolarFieldFrame(chart.fieldRa, chart.fieldDec, field, scopeOf(code));
-  if (code == PanelCode::Finder) {
-    chart.finderPoleX = panel.polarFrame.poleX;
-    chart.finderPoleY = panel.polarFrame.poleY;
-  }
-  const PolarFieldReference reference =
-      searchPolarFieldReference(chart.fieldRa, chart.fieldDec, field, scopeOf(code), [&program] { spin(program); });
-  if (code == PanelCode::Finder) chart.finderRefDec = reference.refDec;
-  const DecSlice slice = polarDecSlice(reference.refDec, field, code);
+  const FieldPanel panel = panelFor(program, code, ViewForm::Polar, field);
+  if (code == PanelCode::Finder) program.chart.finderView = panel.view;
+  const DecSlice slice = polarDecSlice(program.chart.fieldDec, field, code);
   brightStarPassPolar(program, cursors.stars, panel, slice);
   faintStarPassPolar(program, *program.telescopeStarFiles, panel, slice, magLimit);
   deepSkyPassPolar(program, cursors.deep, panel, slice);
 }
 
 }  // namespace
+
+FieldView currentFinderView(const ChartView& chart, const ScopeSetup& setup) {
+  if (chart.finderView.pixelsPerRadian > 0.0) return chart.finderView;
+  return makeFieldView(ViewForm::Stereographic, chart.fieldRa, chart.fieldDec, fieldDegrees(setup.finderField),
+                       viewCentreFor(ViewForm::Stereographic, ScopePanel::Finder));
+}
+
+double mainScopeOutlineRadius(const FieldView& finder, const ScopeSetup& setup) {
+  // Half the field is its radius; a field of half the sky or more fills
+  // every view.
+  const double halfField = std::clamp(fieldDegrees(setup.mainField) / 2.0, 0.0, 170.0);
+  return std::min(viewRadiusPixels(finder, halfField), 2000.0);
+}
 
 void drawTelescopeViews(Program& program, bool polar) {
   Screen& screen = program.screen;
