@@ -54,8 +54,7 @@ void deepSkyPassStereo(Program& program, TableCursor deep, const FieldPanel& pan
   CatalogueDb& db = program.catalogue;
   auto project = [&](double ra, double dec) { return projectFieldView(ra, dec, panel.view); };
   db.seekGreaterOrEqual(deep, {slice.startRa});
-  double ra = 0.0;
-  do {
+  while (true) {
     program.screen.pollPoint();
     if (db.atEnd(deep)) {
       db.seekGreaterOrEqual(deep, {0.0});
@@ -64,10 +63,10 @@ void deepSkyPassStereo(Program& program, TableCursor deep, const FieldPanel& pan
     }
     db.retrieve(deep);
     const DeepRecord& object = db.currentObject;
+    if (!(slice.endRa > object.RA)) return;  // beyond the slice, as the star passes
     tryObject(program, panel, false, object, project);
-    ra = object.RA;
     db.moveNext(deep);
-  } while (slice.endRa > ra);
+  }
 }
 
 void deepSkyPassPolar(Program& program, TableCursor deep, const FieldPanel& panel, const DecSlice& slice) {

@@ -99,7 +99,10 @@ double viewRadiusDegrees(const FieldView& view, double pixels) {
 RaRange raRangeAround(const FieldView& view, double degrees) {
   double start = std::fmod(view.centreRa, 24.0);
   if (start < 0.0) start += 24.0;
-  if (std::fabs(view.centreDec) + degrees >= 90.0 || degrees >= 90.0) return {start, start + 24.0};
+  // A whole circle ends a hair before its start, so that the walk's wrap
+  // (which subtracts 24 hours, not exactly) never comes back to the first
+  // record; records of the same right ascension were all read from the start.
+  if (std::fabs(view.centreDec) + degrees >= 90.0 || degrees >= 90.0) return {start, start + 24.0 - 1e-12};
   // The widest right-ascension reach of a cap of radius r around declination
   // d: sin(half width) = sin r / cos d.
   const double halfWidth =

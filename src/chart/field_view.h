@@ -57,7 +57,7 @@ double viewRadiusDegrees(const FieldView& view, double pixels);
 
 // The right-ascension slice that holds every point within `degrees` of the
 // view's centre: start in 0..24 hours, end possibly above 24. A cap holding
-// a pole holds every right ascension: the slice is then 24 hours long.
+// a pole holds every right ascension: the slice is then the whole circle.
 struct RaRange {
   double startRa = 0.0;
   double endRa = 0.0;

@@ -50,8 +50,7 @@ void plotTelescopeStar(Program& program, PanelCode code, PixelPoint at, const Sa
 void brightStarPassStereo(Program& program, TableCursor stars, const FieldPanel& panel, RaSlice slice) {
   CatalogueDb& db = program.catalogue;
   db.seekGreaterOrEqual(stars, {slice.startRa});
-  double ra = 0.0;
-  do {
+  while (true) {
     program.screen.pollPoint();
     if (db.atEnd(stars)) {
       // The slice reaches past 24 hours: go on from 0 hours.
@@ -61,11 +60,13 @@ void brightStarPassStereo(Program& program, TableCursor stars, const FieldPanel&
     }
     db.retrieve(stars);
     const StarsRecord& star = db.currentStar;
+    // The slice ends before the first star beyond it: a slice of the whole
+    // circle would otherwise come back to its first star.
+    if (!(slice.endRa > star.RA)) return;
     const PixelPoint p = projectFieldView(star.RA, star.DEC, panel.view);
     if (!outside(p, panel.circleCentre)) plotTelescopeStar(program, panel.code, p, star);
-    ra = star.RA;
     db.moveNext(stars);
-  } while (slice.endRa > ra);
+  }
 }
 
 void faintStarPassStereo(Program& program, StarFiles& files, const FieldPanel& panel, RaSlice slice, float magLimit) {
@@ -84,9 +85,9 @@ void faintStarPassStereo(Program& program, StarFiles& files, const FieldPanel& p
     const float magnitude = step.star.magnitude();
     if (!withinFaintLimits(magnitude, magLimit)) continue;  // no end test for these
     const double ra = step.star.rightAscensionHours();
+    if (!(slice.endRa > ra)) return;
     const PixelPoint p = projectFieldView(ra, step.star.declinationDegrees(), panel.view);
     if (!outside(p, panel.circleCentre)) plotTelescopeStar(program, panel.code, p, step.star);
-    if (!(slice.endRa > ra)) return;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chart/deep_sky_pass.h"
+#include "chart/field_clip.h"
 #include "chart/field_view.h"
 #include "chart/telescope_star_pass.h"
 #include "chart/telescope_walk.h"
@@ -116,6 +117,7 @@ void drawStereographicPanel(Program& program, const ViewCursors& cursors, PanelC
   if (code == PanelCode::Finder) program.chart.finderView = panel.view;
   const RaRange range = raRangeAround(panel.view, walkReachDegrees(panel.view));
   const RaSlice slice{range.startRa, range.endRa};
+  const FieldClip clip(program.screen, {panel.circleCentre.x, screenY(code, panel.circleCentre.y)});
   brightStarPassStereo(program, cursors.stars, panel, slice);
   faintStarPassStereo(program, *program.telescopeStarFiles, panel, slice, magLimit);
   deepSkyPassStereo(program, cursors.deep, panel, slice);
@@ -125,6 +127,7 @@ void drawPolarPanel(Program& program, const ViewCursors& cursors, PanelCode code
   const FieldPanel panel = panelFor(program, code, ViewForm::Polar, field);
   if (code == PanelCode::Finder) program.chart.finderView = panel.view;
   const DecSlice slice = polarDecSlice(program.chart.fieldDec, field, code);
+  const FieldClip clip(program.screen, panel.circleCentre);
   brightStarPassPolar(program, cursors.stars, panel, slice);
   faintStarPassPolar(program, *program.telescopeStarFiles, panel, slice, magLimit);
   deepSkyPassPolar(program, cursors.deep, panel, slice);

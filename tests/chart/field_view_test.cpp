@@ -10,44 +10,17 @@
 #include <cmath>
 #include <numbers>
 
-#include "chart/polar_projection.h"
+#include "support/sky_vectors.h"
 
 namespace noctavel {
 namespace {
 
-using Vec = std::array<double, 3>;
+using testing::dot;
+using testing::offsetPoint;
+using testing::stereographicOffset;
+using testing::unitVector;
 
-constexpr double kDeg = std::numbers::pi / 180.0;
-
-Vec unit(double raHours, double decDegrees) {
-  const double a = raHours * 15.0 * kDeg, d = decDegrees * kDeg;
-  return {std::cos(d) * std::cos(a), std::cos(d) * std::sin(a), std::sin(d)};
-}
-double dot(const Vec& a, const Vec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-
-// Offsets east and north of the centre, in radians on the tangent plane of
-// a stereographic projection about the centre.
-struct Plane {
-  double east, north;
-};
-Plane stereographicPlane(double ra0, double dec0, double ra, double dec) {
-  const Vec c = unit(ra0, dec0), v = unit(ra, dec);
-  const Vec east = {-std::sin(ra0 * 15.0 * kDeg), std::cos(ra0 * 15.0 * kDeg), 0.0};
-  const Vec north = {-std::sin(dec0 * kDeg) * std::cos(ra0 * 15.0 * kDeg),
-                     -std::sin(dec0 * kDeg) * std::sin(ra0 * 15.0 * kDeg), std::cos(dec0 * kDeg)};
-  const double k = 2.0 / (1.0 + dot(v, c));
-  return {k * dot(v, east), k * dot(v, north)};
-}
-
-// A point `degrees` from the centre towards position angle `angle` (from
-// north through east).
-std::array<double, 2> offsetPoint(double ra0, double dec0, double degrees, double angle) {
-  const double d0 = dec0 * kDeg, r = degrees * kDeg, a = angle * kDeg;
-  const double sinDec = std::sin(d0) * std::cos(r) + std::cos(d0) * std::sin(r) * std::cos(a);
-  const double dec = std::asin(sinDec);
-  const double h = std::atan2(std::sin(a) * std::sin(r) * std::cos(d0), std::cos(r) - std::sin(d0) * sinDec);
-  return {ra0 + h / (15.0 * kDeg), dec / kDeg};
-}
+constexpr double kDeg = testing::kRadPerDeg;
 
 struct Centre {
   double ra, dec;
@@ -82,7 +55,7 @@ TEST(FieldView, StereographicFormIsNorthUpEastLeftAboutTheCentre) {
       for (double angle = 0.0; angle < 360.0; angle += 45.0) {
         for (double reach : {0.1, 0.3, 0.48}) {
           const auto star = offsetPoint(c.ra, c.dec, reach * f, angle);
-          const Plane plane = stereographicPlane(c.ra, c.dec, star[0], star[1]);
+          const testing::PlaneOffset plane = stereographicOffset(c.ra, c.dec, star[0], star[1]);
           const ExactPixel p = projectFieldViewExact(star[0], star[1], view);
           EXPECT_NEAR(p.x, 500.0 - scale * plane.east, 0.01) << c.ra << " " << c.dec << " F " << f << " pa " << angle;
           EXPECT_NEAR(p.y, 100.0 - scale * plane.north, 0.01) << c.ra << " " << c.dec << " F " << f << " pa " << angle;
@@ -97,26 +70,19 @@ TEST(FieldView, StereographicFormIsNorthUpEastLeftAboutTheCentre) {
 TEST(FieldView, PolarFormIsTurnedAsThePolarMainChart) {
   for (const Centre& c : kCentres) {
     if (std::fabs(c.dec) < 75.0 || std::fabs(c.dec) > 89.9) continue;
-    const FieldView view = makeFieldView(ViewForm::Polar, c.ra, c.dec, 5.0f, {500, 100});
-    const double scale = 200.0 / 5.0;
-    for (double angle = 0.0; angle < 360.0; angle += 30.0) {
-      const auto star = offsetPoint(c.ra, c.dec, 2.0, angle);
-      const ExactPixel p = projectFieldViewExact(star[0], star[1], view);
-      // The polar main chart's direction from the centre to this star, taken
-      // unrounded from its pole terms.
-      const PolarChartFrame chart = makePolarChartFrame(c.ra, c.dec);
-      const ExactPixel pole = polarChartPole(chart);
-      auto onChart = [&](double ra, double dec) {
-        const double t = ra * std::numbers::pi / 12.0, r = 90.0 - std::fabs(dec);
-        return std::array<double, 2>{pole.x + (c.dec > 0 ? -1.0 : 1.0) * r * std::cos(t), pole.y - r * std::sin(t)};
-      };
-      const auto from = onChart(c.ra, c.dec), to = onChart(star[0], star[1]);
-      const double dx = to[0] - from[0], dy = to[1] - from[1];
-      const double chartLength = std::hypot(dx, dy), viewLength = std::hypot(p.x - 500.0, p.y - 100.0);
-      EXPECT_NEAR(viewLength, 2.0 * scale, 0.2) << c.dec << " pa " << angle;
-      // Same direction within the chart's own distortion over 2 degrees.
-      const double cosine = (dx * (p.x - 500.0) + dy * (p.y - 100.0)) / (chartLength * viewLength);
-      EXPECT_GT(cosine, 0.99) << c.ra << " " << c.dec << " pa " << angle;
+    const testing::ScreenAxes axes = testing::polarChartAxes(c.ra, c.dec);
+    for (float f : kFields) {
+      const FieldView view = makeFieldView(ViewForm::Polar, c.ra, c.dec, f, {500, 100});
+      const double scale = 200.0 / f / kDeg;
+      for (double angle = 0.0; angle < 360.0; angle += 30.0) {
+        const auto star = offsetPoint(c.ra, c.dec, 0.45 * f, angle);
+        const testing::PlaneOffset plane = stereographicOffset(c.ra, c.dec, star[0], star[1]);
+        const ExactPixel p = projectFieldViewExact(star[0], star[1], view);
+        const double x = 500.0 + scale * (plane.east * axes.eastX + plane.north * axes.northX);
+        const double y = 100.0 + scale * (plane.east * axes.eastY + plane.north * axes.northY);
+        EXPECT_NEAR(p.x, x, 0.05) << c.ra << " " << c.dec << " F " << f << " pa " << angle;
+        EXPECT_NEAR(p.y, y, 0.05) << c.ra << " " << c.dec << " F " << f << " pa " << angle;
+      }
     }
   }
 }
@@ -130,7 +96,7 @@ TEST(FieldView, TheInverseReturnsTheProjectedPosition) {
           const auto star = offsetPoint(c.ra, c.dec, 0.4 * f, angle);
           const ExactPixel p = projectFieldViewExact(star[0], star[1], view);
           const SkyPosition back = skyFromFieldView(p.x, p.y, view);
-          const Vec a = unit(back.ra, back.dec), b = unit(star[0], star[1]);
+          const testing::Vec a = unitVector(back.ra, back.dec), b = unitVector(star[0], star[1]);
           EXPECT_NEAR(std::acos(std::min(1.0, dot(a, b))) / kDeg, 0.0, 1e-3 * f) << c.dec << " F " << f;
           EXPECT_GE(back.ra, 0.0);
           EXPECT_LT(back.ra, 24.0);
