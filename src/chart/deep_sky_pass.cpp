@@ -26,11 +26,11 @@ void recordObject(PlottedObjectTable& table, const DeepRecord& object, int x, in
 
 // Tries one record of a walk: the limit, the projection and the circle.
 template <typename Project>
-void tryObject(Program& program, const FieldPanel& panel, bool polar, const DeepRecord& object, Project project) {
+void tryObject(Program& program, const FieldPanel& panel, const DeepRecord& object, Project project) {
   if (!passesDeepSkyLimit(program.scopes, object)) return;
   const PixelPoint p = project(object.RA, object.DEC);
   if (outsideFieldCircle(p.x, p.y, panel.circleCentre.x, panel.circleCentre.y)) return;
-  plotDeepObject(program, panel.code, polar, p, object);
+  plotDeepObject(program, panel.code, panel.view.form == ViewForm::Polar, p, object);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ void deepSkyPassStereo(Program& program, TableCursor deep, const FieldPanel& pan
     db.retrieve(deep);
     const DeepRecord& object = db.currentObject;
     if (!(slice.endRa > object.RA)) return;  // beyond the slice, as the star passes
-    tryObject(program, panel, false, object, project);
+    tryObject(program, panel, object, project);
     db.moveNext(deep);
   }
 }
@@ -80,7 +80,7 @@ void deepSkyPassPolar(Program& program, TableCursor deep, const FieldPanel& pane
     program.screen.pollPoint();
     db.retrieve(deep);
     const DeepRecord& object = db.currentObject;
-    tryObject(program, panel, true, object, project);
+    tryObject(program, panel, object, project);
     const double dec = object.DEC;
     if (slice.descending) db.movePrevious(deep);
     else db.moveNext(deep);

@@ -1,7 +1,5 @@
 #include "chart/field_clip.h"
 
-#include <algorithm>
-
 namespace noctavel {
 
 namespace {
@@ -9,27 +7,29 @@ namespace {
 // Beyond the black field, and beyond anything a view draws near its rim
 // (dots of radius 5, symbols reaching 4 pixels from their place).
 constexpr int kReach = kBlackFieldRadius + 10;
-
-int left(PixelPoint c) { return std::max(c.x - kReach, 0); }
-int top(PixelPoint c) { return std::max(c.y - kReach, 0); }
+// Inside this radius the field is black all through when a view begins, and
+// every pixel drawn there stays: only the ring outside it is kept.
+constexpr int kInnerField = 80;
 
 }  // namespace
 
-FieldClip::FieldClip(Screen& screen, PixelPoint screenCentre)
-    : screen_(screen),
-      centre_(screenCentre),
-      before_(screen.getImage(left(screenCentre), top(screenCentre), std::min(screenCentre.x + kReach, 639),
-                              std::min(screenCentre.y + kReach, 479))) {}
+FieldClip::FieldClip(Screen& screen, PixelPoint screenCentre) : screen_(screen) {
+  for (int dy = -kReach; dy <= kReach; ++dy) {
+    for (int dx = -kReach; dx <= kReach; ++dx) {
+      const int d2 = dx * dx + dy * dy;
+      if (d2 < kInnerField * kInnerField || d2 > kReach * kReach) continue;
+      const int x = screenCentre.x + dx, y = screenCentre.y + dy;
+      if (x < 0 || x >= 640 || y < 0 || y >= 480) continue;
+      const int colour = screen.pixel(x, y);
+      const bool onField = d2 <= kBlackFieldRadius * kBlackFieldRadius && colour == 0;
+      if (!onField) kept_.push_back({x, y, colour});
+    }
+  }
+}
 
 FieldClip::~FieldClip() {
-  const int x0 = left(centre_), y0 = top(centre_);
-  for (int y = 0; y < before_.height; ++y) {
-    for (int x = 0; x < before_.width; ++x) {
-      const int dx = x0 + x - centre_.x, dy = y0 + y - centre_.y;
-      const bool onField = dx * dx + dy * dy <= kBlackFieldRadius * kBlackFieldRadius && before_.at(x, y) == 0;
-      if (onField) continue;
-      if (screen_.pixel(x0 + x, y0 + y) != before_.at(x, y)) screen_.setPixel(x0 + x, y0 + y, before_.at(x, y));
-    }
+  for (const KeptPixel& p : kept_) {
+    if (screen_.pixel(p.x, p.y) != p.colour) screen_.setPixel(p.x, p.y, p.colour);
   }
 }
 

@@ -6,8 +6,9 @@
 // not black when the view began, is put back when the view is done (or
 // abandoned).
 
+#include <vector>
+
 #include "chart/projection_constants.h"
-#include "screen/image_block.h"
 #include "screen/screen.h"
 
 namespace noctavel {
@@ -24,9 +25,11 @@ class FieldClip {
   FieldClip& operator=(const FieldClip&) = delete;
 
  private:
+  struct KeptPixel {
+    int x, y, colour;
+  };
   Screen& screen_;
-  PixelPoint centre_;
-  ImageBlock before_;
+  std::vector<KeptPixel> kept_;  // the pixels off the black field near the view
 };
 
 }  // namespace noctavel

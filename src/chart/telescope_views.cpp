@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <optional>
 #include <string>
 
 #include "chart/deep_sky_pass.h"
@@ -111,13 +113,54 @@ FieldPanel panelFor(const Program& program, PanelCode code, ViewForm form, float
 // wider so that a star rounded onto its rim is not missed.
 double walkReachDegrees(const FieldView& view) { return viewRadiusDegrees(view, kFieldCircleRadius + 1.0); }
 
+// Near a pole a field's right-ascension slice spans much of the catalogue
+// and of "sao.dat" (all of them when the field holds the pole), while the
+// declination indexes and the polar star files hold the same stars in order
+// of declination: the band of declination around the field is then the
+// smaller read, when the field lies within the polar files' region.
+std::optional<DecSlice> polarBand(const FieldView& view, double reach, const RaRange& range) {
+  const double dec = view.centreDec;
+  if (std::fabs(dec) - reach < 90.0 - kPolarRegionDegrees) return std::nullopt;
+  const double radians = std::numbers::pi / 180.0;
+  const double band = (std::sin(std::min(std::fabs(dec) + reach, 90.0) * radians) -
+                       std::sin((std::fabs(dec) - reach) * radians)) / 2.0;
+  if (band >= (range.endRa - range.startRa) / 24.0) return std::nullopt;
+  DecSlice slice;
+  slice.descending = dec >= 0.0;
+  const float r = static_cast<float>(reach), d = static_cast<float>(dec);
+  slice.startDec = slice.descending ? std::min(d + r, 90.0f) : std::max(d - r, -90.0f);
+  slice.endDec = slice.descending ? d - r : d + r;
+  return slice;
+}
+
+// The passes of a panel walked by declination, over cursors and polar star
+// files of their own.
+void drawByDeclination(Program& program, const FieldPanel& panel, const DecSlice& band, float magLimit) {
+  CatalogueDb& db = program.catalogue;
+  const TableCursor stars = db.openTable("stardata.dbf", "Stars");
+  db.setIndex(stars, "Dec");
+  const TableCursor deep = db.openTable("stardata.dbf", "Deep");
+  db.setIndex(deep, "DeepDec");
+  StarFiles polarFiles = openStarFiles(program.directory.path(), polarStarFilesFor(program.chart.fieldDec));
+  brightStarPassPolar(program, stars, panel, band);
+  faintStarPassPolar(program, polarFiles, panel, band, magLimit);
+  deepSkyPassPolar(program, deep, panel, band);
+  db.closeTable(stars);
+  db.closeTable(deep);
+}
+
 void drawStereographicPanel(Program& program, const ViewCursors& cursors, PanelCode code, float field,
                             float magLimit) {
   const FieldPanel panel = panelFor(program, code, ViewForm::Stereographic, field);
   if (code == PanelCode::Finder) program.chart.finderView = panel.view;
-  const RaRange range = raRangeAround(panel.view, walkReachDegrees(panel.view));
+  const double reach = walkReachDegrees(panel.view);
+  const RaRange range = raRangeAround(panel.view, reach);
   const RaSlice slice{range.startRa, range.endRa};
   const FieldClip clip(program.screen, {panel.circleCentre.x, screenY(code, panel.circleCentre.y)});
+  if (const auto band = polarBand(panel.view, reach, range)) {
+    drawByDeclination(program, panel, *band, magLimit);
+    return;
+  }
   brightStarPassStereo(program, cursors.stars, panel, slice);
   faintStarPassStereo(program, *program.telescopeStarFiles, panel, slice, magLimit);
   deepSkyPassStereo(program, cursors.deep, panel, slice);

@@ -20,6 +20,7 @@
 #include "chart/stereographic_projection.h"
 #include "chart/telescope_star_pass.h"
 #include "scopes/telescope_panel.h"
+#include "search/finder_chart.h"
 #include "screen/png_writer.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
@@ -422,6 +423,39 @@ TEST(PolarViews, WalksRunningOffTheirFilesEnd) {
     t.program.scopes.mainField = "200";
     t.draw(true);
     EXPECT_GT(t.starCount(), 1) << c.dec;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// After a finder chart
+
+// The found object at the centre of both views, whatever the declination,
+// the form the chart-centre step picks and the mirroring.
+TEST(FinderChart, TheTargetIsAtTheCentreOfBothViews) {
+  struct Case {
+    const char* object;
+    const char* orientation;
+  } cases[] = {{"M13", ""}, {"M31", "r"}, {"NGC 869", "ir"}, {"NGC 6543", "i"}, {"M42", "r"},
+               {"NGC 2070", "ir"}, {"NGC 1866", ""}, {"NGC 3195", "r"}};
+  for (const Case& c : cases) {
+    Views t;
+    const DeepRecord target = t.RealDataProgram::object(c.object);
+    handOffFinderChart(t.program, target.RA, target.DEC);
+    t.program.scopes.finderOrientation = c.orientation;
+    t.program.scopes.mainOrientation = c.orientation;
+    t.draw(std::fabs(t.program.chart.chartDec) > 75.0f);
+    std::vector<PixelPoint> places;
+    const PlottedObjectTable& table = t.program.plottedObjects;
+    for (int n = 1; n < table.count && n <= PlottedObjectTable::kEntries; ++n) {
+      if (CatalogueDb::textCompare(std::string_view(table.entries[n].name.data(), 17), c.object) == 0) {
+        places.push_back({table.entries[n].x, table.entries[n].y});
+      }
+    }
+    ASSERT_EQ(places.size(), 2u) << c.object;
+    EXPECT_NEAR(places[0].x, 500, 1) << c.object;
+    EXPECT_NEAR(places[0].y, 100, 1) << c.object;
+    EXPECT_NEAR(places[1].x, 500, 1) << c.object;
+    EXPECT_NEAR(places[1].y, 300, 1) << c.object;
   }
 }
 

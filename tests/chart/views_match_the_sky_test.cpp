@@ -65,24 +65,34 @@ struct Sky : testing::RealDataProgram {
     }
   }
 
-  // The bright star nearest to (ra, dec).
-  StarsRecord nearestStar(double ra, double dec) {
+  // Every bright star of the catalogue.
+  void readStars() {
     CatalogueDb& db = program.catalogue;
     const TableCursor stars = db.openTable("stardata.dbf", "Stars");
     db.setIndex(stars, "RightAsc");
-    StarsRecord best;
-    double bestDistance = 1e9;
     for (db.moveFirst(stars); !db.atEnd(stars); db.moveNext(stars)) {
       db.retrieve(stars);
-      const double d = testing::separationDegrees(ra, dec, db.currentStar.RA, db.currentStar.DEC);
-      if (d < bestDistance) {
-        bestDistance = d;
-        best = db.currentStar;
-      }
+      catalogue.push_back(db.currentStar);
     }
     db.closeAllTables();
+  }
+
+  // The bright star nearest to (ra, dec).
+  StarsRecord nearestStar(double ra, double dec) {
+    if (catalogue.empty()) readStars();
+    StarsRecord best;
+    double bestDistance = 1e9;
+    for (const StarsRecord& star : catalogue) {
+      const double d = testing::separationDegrees(ra, dec, star.RA, star.DEC);
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = star;
+      }
+    }
     return best;
   }
+
+  std::vector<StarsRecord> catalogue;
 
   std::vector<bool> blackField;
   std::vector<std::uint8_t> bare;  // the panel before any view is drawn
@@ -158,6 +168,25 @@ TEST_P(ViewsMatchTheSky, InBothFormsEveryOrientationAndField) {
           ASSERT_NEAR(entry[2], e.y, 2.0) << where << " entry " << n << " at " << ra << " " << dec;
         }
         EXPECT_EQ(centresFound, 2) << where << ": the target star in both views";
+
+        // Every bright star the projection puts well inside a field circle is
+        // in that view: the walks read all of the field.
+        for (const bool finder : {true, false}) {
+          const double field = std::stod(finder ? fields.finder : fields.main);
+          const int cy = finder ? 100 : 300;
+          for (const StarsRecord& star : t.catalogue) {
+            if (testing::separationDegrees(centre.RA, centre.DEC, star.RA, star.DEC) > field) continue;
+            const Expected e = expectedPixel(polar, field, centre.RA, centre.DEC, star.RA, star.DEC, 500, cy,
+                                             orientation);
+            if (std::hypot(e.x - 500, e.y - cy) > 92) continue;
+            bool recorded = false;
+            for (int n = 1; n < table.count && n <= PlottedStarTable::kEntries; ++n) {
+              recorded |= table.entries[n][0] == 0 && (table.entries[n][2] < 200) == finder &&
+                          program.telescopeStarRecords[n].HDNUM == star.HDNUM;
+            }
+            EXPECT_TRUE(recorded) << where << (finder ? " finder" : " main scope") << " misses HD " << star.HDNUM;
+          }
+        }
         EXPECT_GE(checked, 5) << where;
 
         // Whatever the views draw stays on the black fields of the panel (the
