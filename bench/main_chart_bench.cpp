@@ -3,47 +3,45 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sstream>
-
+#include "bench_program.h"
+#include "chart/chart_grid.h"
 #include "chart/main_chart.h"
-#include "screen/headless_backend.h"
-#include "shell/startup.h"
 
 namespace {
 
 using namespace noctavel;
 
-struct ChartBench {
-  ChartBench()
-      : backend({}, true, report),
-        screen(backend),
-        program(screen, WorkingDirectory(NOCTAVEL_DATA_DIR), nullptr, {}) {
-    for (int k = 1; k <= 7; ++k) program.deepTypeToggle[k] = static_cast<std::int16_t>(k);
-    loadSymbolImages(program);
-    loadScopeSetup(program.directory.require("scopes.sav"), program.scopes);
-  }
-  std::ostringstream report;
-  HeadlessBackend backend;
-  Screen screen;
-  Program program;
-};
-
 void drawChart(benchmark::State& state, double ra, float dec, bool polar) {
-  ChartBench bench;
+  const auto bench = benchProgramOrSkip(state);
+  if (!bench) return;
   for (auto _ : state) {
-    bench.program.chart.chartRa = ra;
-    bench.program.chart.chartDec = dec;
-    if (polar) plotPolarMainChart(bench.program);
-    else plotMainChart(bench.program);
+    bench->program.chart.chartRa = ra;
+    bench->program.chart.chartDec = dec;
+    if (polar) plotPolarMainChart(bench->program);
+    else plotMainChart(bench->program);
   }
-  state.counters["stars"] = bench.program.mainChartStars.count - 1;
-  state.counters["gridDots"] = bench.program.gridDots.count;
+  state.counters["stars"] = bench->program.mainChartStars.count - 1;
+  state.counters["gridDots"] = bench->program.gridDots.count;
 }
 
 void BM_StereographicChartOrion(benchmark::State& state) { drawChart(state, 5.0, 0.0f, false); }
 void BM_PolarChartNorth(benchmark::State& state) { drawChart(state, 0.0, 80.0f, true); }
+void BM_StereographicChartNear75(benchmark::State& state) { drawChart(state, 22.0, 75.0f, false); }
+
+// The grid's mapping alone, on the charts that need the most dots.
+void BM_StereographicGridNear75(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(stereographicChartGrid(22.0, 75.0));
+  state.counters["gridDots"] = stereographicChartGrid(22.0, 75.0).dotCount();
+}
+void BM_PolarGridNearPole(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(polarChartGrid(3.75, -89.1));
+  state.counters["gridDots"] = polarChartGrid(3.75, -89.1).dotCount();
+}
 
 }  // namespace
 
 BENCHMARK(BM_StereographicChartOrion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PolarChartNorth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StereographicChartNear75)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StereographicGridNear75)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PolarGridNearPole)->Unit(benchmark::kMillisecond);

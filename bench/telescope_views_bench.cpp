@@ -3,44 +3,27 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sstream>
-
+#include "bench_program.h"
 #include "chart/telescope_views.h"
-#include "screen/headless_backend.h"
-#include "shell/startup.h"
 
 namespace {
 
 using namespace noctavel;
 
-struct ViewsBench {
-  ViewsBench()
-      : backend({}, true, report),
-        screen(backend),
-        program(screen, WorkingDirectory(NOCTAVEL_DATA_DIR), nullptr, {}) {
-    screen.setTextRows(60);
-    for (int k = 1; k <= 7; ++k) program.deepTypeToggle[k] = static_cast<std::int16_t>(k);
-    loadSymbolImages(program);
-    loadScopeSetup(program.directory.require("scopes.sav"), program.scopes);
-    program.shell.pointer = {0, 100, 100};  // on the main chart: the views are drawn
-  }
-  std::ostringstream report;
-  HeadlessBackend backend;
-  Screen screen;
-  Program program;
-};
-
 void drawViews(benchmark::State& state, double ra, float dec, float chartDec, bool polar) {
-  ViewsBench bench;
-  bench.program.chart.chartRa = ra;
-  bench.program.chart.chartDec = chartDec;
+  const auto bench = benchProgramOrSkip(state);
+  if (!bench) return;
+  bench->screen.setTextRows(60);
+  bench->program.shell.pointer = {0, 100, 100};  // on the main chart: the views are drawn
+  bench->program.chart.chartRa = ra;
+  bench->program.chart.chartDec = chartDec;
   for (auto _ : state) {
-    bench.program.chart.fieldRa = ra;
-    bench.program.chart.fieldDec = dec;
-    drawTelescopeViews(bench.program, polar);
+    bench->program.chart.fieldRa = ra;
+    bench->program.chart.fieldDec = dec;
+    drawTelescopeViews(bench->program, polar);
   }
-  state.counters["stars"] = bench.program.telescopeStars.count - 1;
-  state.counters["objects"] = bench.program.plottedObjects.count - 1;
+  state.counters["stars"] = bench->program.telescopeStars.count - 1;
+  state.counters["objects"] = bench->program.plottedObjects.count - 1;
 }
 
 void BM_TelescopeViewsOrionNebula(benchmark::State& state) { drawViews(state, 5.58814, -5.3911f, -5.3911f, false); }

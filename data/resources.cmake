@@ -1,6 +1,6 @@
 # Faint-star files, deep-sky symbols, pictures, the default telescope set-up
 # and the help text. The binary files are written by tools/build-resources.
-set(NOCTAVEL_FAINT_STAR_SOURCE ${CMAKE_CURRENT_LIST_DIR}/sources/faint_stars.tsv)
+set(NOCTAVEL_FAINT_STAR_SOURCE ${CMAKE_CURRENT_LIST_DIR}/sources/faint_stars.tsv.gz)
 set(NOCTAVEL_BRIGHT_STAR_SOURCE ${CMAKE_CURRENT_LIST_DIR}/sources/bright_stars.tsv)
 
 set(NOCTAVEL_STAR_FILES
@@ -8,8 +8,8 @@ set(NOCTAVEL_STAR_FILES
   ${NOCTAVEL_DATA_DIR}/saonorth.dat ${NOCTAVEL_DATA_DIR}/saonorth.idx
   ${NOCTAVEL_DATA_DIR}/saosouth.dat ${NOCTAVEL_DATA_DIR}/saosouth.idx)
 add_custom_command(OUTPUT ${NOCTAVEL_STAR_FILES}
-  COMMAND build-resources stars ${NOCTAVEL_FAINT_STAR_SOURCE} ${NOCTAVEL_DATA_DIR}
-  DEPENDS build-resources ${NOCTAVEL_FAINT_STAR_SOURCE}
+  COMMAND build-resources stars ${NOCTAVEL_FAINT_STAR_SOURCE} ${NOCTAVEL_BRIGHT_STAR_SOURCE} ${NOCTAVEL_DATA_DIR}
+  DEPENDS build-resources ${NOCTAVEL_FAINT_STAR_SOURCE} ${NOCTAVEL_BRIGHT_STAR_SOURCE}
   COMMENT "Faint-star files"
   VERBATIM)
 

@@ -4,10 +4,10 @@
 set -e
 cd "$(dirname "$0")/.."
 
-PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsqlite3-dev libpng-dev zlib1g-dev \
-libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev console-data console-setup-linux"
+PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsqlite3-dev libpng-dev zlib1g-dev libcairo2-dev \
+libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libnova-dev console-data console-setup-linux"
 if [ "${NOCTAVEL_WITH_TEST_TOOLS:-0}" = 1 ]; then
-  PACKAGES="$PACKAGES xvfb xdotool imagemagick xauth"
+  PACKAGES="$PACKAGES xvfb xdotool imagemagick xauth liberfa-dev"
 fi
 
 missing=""

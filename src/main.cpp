@@ -7,8 +7,10 @@
 #include <sstream>
 
 #include "common/errors.h"
+#include "output/printer_target.h"
 #include "screen/headless_backend.h"
 #include "screen/window_backend.h"
+#include "shell/chart_export.h"
 #include "shell/command_line.h"
 #include "shell/control_loop.h"
 
@@ -41,7 +43,11 @@ int run(const CommandLine& options) {
   std::unique_ptr<HeadlessBackend> headless;
   std::unique_ptr<WindowBackend> window;
   ScreenBackend* backend = nullptr;
-  if (options.headless) {
+  if (options.exportFile) {
+    // Drawing only: no input is ever asked for.
+    headless = std::make_unique<HeadlessBackend>(std::vector<ScriptCommand>{}, false, std::cerr);
+    backend = headless.get();
+  } else if (options.headless) {
     headless = headlessBackend(options);
     backend = headless.get();
   } else {
@@ -49,8 +55,18 @@ int run(const CommandLine& options) {
     backend = window.get();
   }
   Screen screen(*backend);
-  auto printer = std::make_unique<FilePrinter>(options.printer.value_or(dataDir / "printer.prn"));
+  auto printer = makePrinter(options.printer.value_or(dataDir / "printer.prn"));
   Program program(screen, WorkingDirectory(dataDir), std::move(printer), {kTitleLine, kCatalogueContentLine});
+  // Headless runs and exports show the sky of a given or fixed time, never
+  // the machine's clock, so that their images can be made again.
+  program.reproducibleTime = options.headless || options.exportFile.has_value();
+  if (options.site) program.site.site = *options.site;
+  if (options.time) program.site.time = *options.time;
+  program.siteGiven = options.site || options.time;
+  if (options.exportFile) {
+    return exportChart(program, {*options.exportFile, options.target, options.ra.value_or(0), options.dec.value_or(0)},
+                       std::cerr);
+  }
   int status = runProgram(program);
   if (headless) {
     headless->reportUnreached();
@@ -64,7 +80,11 @@ int run(const CommandLine& options) {
 int main(int argc, char** argv) {
   const auto parsed = noctavel::parseCommandLine(argc, argv);
   if (const auto* error = std::get_if<std::string>(&parsed)) {
-    std::cerr << "noctavel: " << *error << '\n' << noctavel::kUsage;
+    std::cerr << "noctavel: " << *error << '\n';
+    // An export's errors are one line each, for scripts that call it.
+    bool exporting = false;
+    for (int i = 1; i < argc; ++i) exporting = exporting || std::string_view(argv[i]) == "--export";
+    if (!exporting) std::cerr << noctavel::kUsage;
     return 2;
   }
   try {

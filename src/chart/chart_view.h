@@ -11,6 +11,10 @@ struct ChartView {
   float chartDec = 0.0f;      // degrees
   double fieldRa = 0.0;       // hours, telescope views' centre
   float fieldDec = 0.0f;      // degrees
+  // False while the views have no centre of their own on the chart (at
+  // start-up, after a centre was typed or picked): the chart-centre step
+  // then centres them on the chart's middle.
+  bool fieldChosen = false;
   // The finder view's mapping as its last drawing left it: panning in the
   // finder view and its main-scope outline map positions with it.
   FieldView finderView;

@@ -35,8 +35,53 @@ std::optional<std::string> constellationFullName(const ConstellationTable& table
   return std::nullopt;
 }
 
-std::optional<std::string> constellationAbbreviationFor(const ConstellationTable& table, std::string_view text) {
-  const std::string wanted = upperCase(text);
+namespace {
+
+// The constellation a designation suffix stands for: the entry of that
+// abbreviation, or the first whose abbreviation begins with it (a suffix
+// "Ser" names the first part of Serpens, "Ser1").
+const ConstellationEntry* entryForSuffix(const ConstellationTable& table, std::string_view suffix) {
+  const ConstellationEntry* beginsWith = nullptr;
+  for (const ConstellationEntry& entry : table) {
+    if (equalIgnoringCase(entry.abbreviation, suffix)) return &entry;
+    if (!beginsWith && upperCase(entry.abbreviation).starts_with(upperCase(suffix))) beginsWith = &entry;
+  }
+  return beginsWith;
+}
+
+// The first constellation one of whose names passes the test: abbreviation,
+// full name, then genitive (the long form of its designation suffix).
+template <typename Test>
+std::optional<std::string> firstNamed(const ConstellationTable& table, const ShowconTable& showcon, bool withAbbreviation,
+                                      Test passes) {
+  if (withAbbreviation) {
+    for (const ConstellationEntry& entry : table) {
+      if (!entry.abbreviation.empty() && passes(upperCase(entry.abbreviation))) return entry.abbreviation;
+    }
+  }
+  for (const ConstellationEntry& entry : table) {
+    if (!entry.fullName.empty() && passes(upperCase(entry.fullName))) return entry.abbreviation;
+  }
+  for (const ShowconEntry& genitive : showcon) {
+    if (genitive.expansion.empty() || !passes(upperCase(genitive.expansion))) continue;
+    if (const ConstellationEntry* entry = entryForSuffix(table, genitive.suffix)) return entry->abbreviation;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> constellationAbbreviationFor(const ConstellationTable& table, const ShowconTable& showcon,
+                                                        std::string_view text) {
+  const std::string wanted = upperCase(trimmed(text));
+  if (!wanted.empty()) {
+    if (auto exact = firstNamed(table, showcon, true, [&](const std::string& name) { return name == wanted; })) {
+      return exact;
+    }
+    if (auto begins = firstNamed(table, showcon, false, [&](const std::string& name) { return name.starts_with(wanted); })) {
+      return begins;
+    }
+  }
   for (const ConstellationEntry& entry : table) {
     if (!entry.fullName.empty() && upperCase(entry.fullName).find(wanted) != std::string::npos) return entry.abbreviation;
   }

@@ -33,9 +33,13 @@ void loadConstellationTables(const WorkingDirectory& directory, ConstellationTab
 
 // Full name of an abbreviation (exact, case-sensitive), first entry first.
 std::optional<std::string> constellationFullName(const ConstellationTable& table, std::string_view abbreviation);
-// Abbreviation of the first entry whose full name contains the text, letter
-// case ignored.
-std::optional<std::string> constellationAbbreviationFor(const ConstellationTable& table, std::string_view text);
+// The abbreviation of the constellation a typed text names, letter case and
+// surrounding blanks ignored: the first entry whose abbreviation, full name or
+// genitive (from the designation table) is the text; else the first whose
+// full name or genitive begins with it; else the first whose full name
+// contains it (an empty text names the first entry).
+std::optional<std::string> constellationAbbreviationFor(const ConstellationTable& table, const ShowconTable& showcon,
+                                                        std::string_view text);
 // The designation without trailing blanks, its last three characters replaced
 // by the long form of the first suffix they equal (letter case ignored).
 std::string expandStarDesignation(const ShowconTable& table, std::string_view designation);

@@ -10,6 +10,9 @@ std::string_view orientationFor(PanelCode code, std::string_view finderOrientati
 
 }  // namespace
 
+bool orientationReverses(std::string_view orientation) { return orientation.find_first_of("rR") != std::string_view::npos; }
+bool orientationInverts(std::string_view orientation) { return orientation.find_first_of("iI") != std::string_view::npos; }
+
 FieldPanel makeFieldPanel(PanelCode code, float fieldDegrees, std::string_view finderOrientation,
                           std::string_view mainOrientation) {
   FieldPanel panel;
@@ -23,8 +26,8 @@ FieldPanel makeFieldPanel(PanelCode code, float fieldDegrees, std::string_view f
 PixelPoint orientFieldPoint(PanelCode code, PixelPoint point, std::string_view finderOrientation,
                             std::string_view mainOrientation) {
   const std::string_view text = orientationFor(code, finderOrientation, mainOrientation);
-  if (text.find('r') != std::string_view::npos) point.x = 1000 - point.x;
-  if (text.find('i') != std::string_view::npos) point.y = (code == PanelCode::MainPolar ? 600 : 200) - point.y;
+  if (orientationReverses(text)) point.x = 1000 - point.x;
+  if (orientationInverts(text)) point.y = (code == PanelCode::MainPolar ? 600 : 200) - point.y;
   return point;
 }
 

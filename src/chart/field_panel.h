@@ -26,10 +26,14 @@ struct FieldPanel {
 FieldPanel makeFieldPanel(PanelCode code, float fieldDegrees, std::string_view finderOrientation,
                           std::string_view mainOrientation);
 
+// What an orientation text asks for: an "r" reverses left and right, an "i"
+// inverts top and bottom, in either letter case.
+bool orientationReverses(std::string_view orientation);
+bool orientationInverts(std::string_view orientation);
+
 // Mirrors a panel point as the telescope shows the sky, about the view's
-// centre: a lower-case "r" in the panel's orientation text reverses (x
-// becomes 1000 - x), an "i" inverts (y becomes 200 - y, or 600 - y for code
-// 3). Upper-case letters do nothing. Code 2 points are mirrored before their
+// centre: a reversing orientation makes x 1000 - x, an inverting one makes y
+// 200 - y (600 - y for code 3). Code 2 points are mirrored before their
 // 200-pixel shift.
 PixelPoint orientFieldPoint(PanelCode code, PixelPoint point, std::string_view finderOrientation,
                             std::string_view mainOrientation);

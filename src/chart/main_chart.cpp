@@ -5,19 +5,16 @@
 #include <string>
 
 #include "chart/chart_frame.h"
+#include "chart/chart_grid.h"
 #include "chart/deep_symbols.h"
 #include "chart/east_edge_search.h"
 #include "chart/polar_projection.h"
 #include "chart/stereographic_projection.h"
 #include "chart/star_symbol.h"
-#include "common/number_text.h"
 
 namespace noctavel {
 
 namespace {
-
-// FIX: the integer part, toward zero.
-double fix(double value) { return std::trunc(value); }
 
 // A grid dot goes only on black chart pixels, so it never covers a star, a
 // symbol or a label; pixels off the screen are not black.
@@ -25,8 +22,9 @@ bool blackPixel(const Screen& screen, int x, int y) {
   return x >= 0 && y >= 0 && x < Framebuffer::kWidth && y < Framebuffer::kHeight && screen.pixel(x, y) == 0;
 }
 
-// Stores a grid dot; dots beyond the table's 5000 are not kept (and so never
-// drawn by F2, which shows exactly the stored dots).
+// Stores a grid dot; a dot beyond the table is not kept (and so never drawn
+// by F2, which shows exactly the stored dots). The table holds every dot of
+// the densest chart.
 void storeGridDot(GridDots& grid, int x, int y) {
   if (grid.count >= GridDots::kEntries) return;
   ++grid.count;
@@ -93,89 +91,27 @@ void walkStarsStereographic(Program& program, const StereographicFrame& frame, d
   db.closeTable(stars);
 }
 
-void declinationLines(Program& program, const StereographicFrame& grid, double edgeRa) {
-  Screen& screen = program.screen;
-  const float chartDec = program.chart.chartDec;
-  for (float dec = chartDec - 25; dec < chartDec + 25; dec += 5) {
-    bool labelled = false;
-    double ra = program.chart.chartRa - 4;
-    const DeclinationTerms parallel = declinationTerms(dec);
-    do {
+// F2 waits while the chart is drawn: the grid it shows is the one about to
+// be computed, and a press meanwhile shows that grid once it is complete.
+void beginChart(Screen& screen, GridDots& grid, ShellState& shell) {
+  screen.keyTraps().suspend(kTrapF2);
+  clearGridDots(grid);
+  shell.gridHidden = 1;  // a fresh chart shows no grid until F2
+}
+
+// Keeps the dots that fall on black chart pixels, so that the grid never
+// covers a star, a symbol or a label, and prints the labels in colours 11 on 8.
+void storeGrid(Screen& screen, GridDots& dots, const ChartGrid& grid) {
+  screen.setTextColour(11, 8);
+  for (const GridLine& line : grid.lines) {
+    for (const PixelPoint& dot : line.dots) {
       screen.pollPoint();
-      ra += 0.01;
-      const PixelPoint p = projectStereographic(ra, parallel, grid);
-      if (p.x < 350 && blackPixel(screen, p.x, p.y)) {
-        storeGridDot(program.gridDots, p.x, p.y);
-        if (!labelled) {
-          const int row = p.y / 8 + 1;
-          if (row > 2 && row < 41) screen.printAt(row, 45, numberText(static_cast<float>(fix(dec))));
-          labelled = true;
-        }
-      }
-    } while (ra < edgeRa + 5);
+      if (blackPixel(screen, dot.x, dot.y)) storeGridDot(dots, dot.x, dot.y);
+    }
+    if (line.label) screen.printAt(line.label->row, line.label->column, line.label->text);
   }
-}
-
-std::string rightAscensionLabel(double ra) {
-  const double hours = std::floor(ra);
-  return numberText(hours) + "h" + withoutLeadingBlank(numberText((ra - hours) * 60)) + "\"";
-}
-
-void rightAscensionLines(Program& program, const StereographicFrame& grid, double edgeRa, float edgeDec) {
-  Screen& screen = program.screen;
-  const float chartDec = program.chart.chartDec;
-  double ra = fix(program.chart.chartRaDrawn) - 1;
-  if (edgeRa + 4 < ra) edgeRa = ra + 1;
-  std::string label;
-  do {
-    bool labelled = false;
-    float dec = static_cast<float>(fix(chartDec - 25));
-    bool lineEnded = false;
-    do {
-      screen.pollPoint();
-      dec += 0.15f;
-      const PixelPoint p = projectStereographic(ra, dec, grid);
-      if (std::fabs(dec) <= 80 && p.x < 350 && blackPixel(screen, p.x, p.y)) {
-        storeGridDot(program.gridDots, p.x, p.y);
-        if (!labelled) {
-          const int column = p.x / 8 - 1;
-          const bool fits = column > 1 && column < 41;
-          if (chartDec >= 0) {
-            if (fits) screen.printAt(43, column - 1, label);
-            labelled = true;
-          } else if (p.y < 13) {
-            if (fits) {
-              screen.printAt(1, column - 1, label);
-              lineEnded = true;
-            } else {
-              labelled = true;
-            }
-          }
-        }
-      }
-    } while (!lineEnded && dec < edgeDec + 25);
-    ra += 0.5;
-    if (ra >= 24) {
-      ra -= 24;
-      edgeRa = 0;
-    }
-    if (ra < 0) {
-      ra += 24;
-      edgeRa = 20;
-    }
-    label = rightAscensionLabel(ra);
-  } while (ra < edgeRa + 4);
-}
-
-void beginGrid(Program& program) {
-  program.screen.keyTraps().suspend(kTrapF2);
-  program.screen.setTextColour(11, 8);
-  clearGridDots(program.gridDots);
-}
-
-void endGrid(Program& program) {
-  program.screen.keyTraps().enable(kTrapF2);
-  program.screen.setTextColour(program.screen.textForeground(), 1);
+  screen.setTextColour(screen.textForeground(), 1);
+  screen.keyTraps().enable(kTrapF2);
 }
 
 }  // namespace
@@ -183,6 +119,7 @@ void endGrid(Program& program) {
 void plotMainChart(Program& program) {
   ChartView& chart = program.chart;
   program.screen.mouseHide();
+  beginChart(program.screen, program.gridDots, program.shell);
   chart.chartRaDrawn = chart.chartRa;
   if (chart.chartRa < 0) chart.chartRa += 24;
 
@@ -201,11 +138,7 @@ void plotMainChart(Program& program) {
     if (p.y > 9) markFoundObject(program, p.x, p.y);
   }
 
-  beginGrid(program);
-  const StereographicFrame grid = mainChartFrame(chart.chartRaDrawn, chart.chartDec);
-  declinationLines(program, grid, edgeRa);
-  rightAscensionLines(program, grid, edgeRa, edge.dec);
-  endGrid(program);
+  storeGrid(program.screen, program.gridDots, stereographicChartGrid(chart.chartRaDrawn, chart.chartDec));
 }
 
 void plotPolarMainChart(Program& program) {
@@ -213,6 +146,7 @@ void plotPolarMainChart(Program& program) {
   Screen& screen = program.screen;
   CatalogueDb& db = program.catalogue;
   screen.mouseHide();
+  beginChart(screen, program.gridDots, program.shell);
   const bool north = chart.chartDec > 0;
   if (chart.chartRa < 0) chart.chartRa += 24;
   const PolarChartFrame frame = makePolarChartFrame(chart.chartRa, chart.chartDec);
@@ -248,28 +182,7 @@ void plotPolarMainChart(Program& program) {
   }
   db.closeTable(stars);
 
-  beginGrid(program);
-  for (float dec = 85; dec > 50; dec -= 5) {
-    for (float ra = 0; ra < 24; ra += 0.5f / (90 - dec)) {
-      screen.pollPoint();
-      const PixelPoint p = project(ra, dec);
-      if (p.x < 350 && blackPixel(screen, p.x, p.y)) storeGridDot(program.gridDots, p.x, p.y);
-    }
-  }
-  for (float ra = 0; ra < 24; ra += 1) {
-    for (float dec = 85; dec > 55; dec -= 0.1f) {
-      screen.pollPoint();
-      const PixelPoint p = project(ra, dec);
-      if (p.x >= 350) break;
-      if (p.y >= 335) {
-        const int column = p.x / 8 - 1;
-        if (column > 1 && column < 41) screen.printAt(43, column + 1, numberText(ra));
-        break;
-      }
-      if (blackPixel(screen, p.x, p.y)) storeGridDot(program.gridDots, p.x, p.y);
-    }
-  }
-  screen.keyTraps().enable(kTrapF2);
+  storeGrid(screen, program.gridDots, polarChartGrid(chart.chartRa, chart.chartDec));
 }
 
 }  // namespace noctavel

@@ -36,15 +36,20 @@ void RecordFile::loadBlock(std::int64_t first) {
   blockFirst_ = first;
 }
 
+const std::uint8_t* RecordFile::recordBytes(std::int64_t n) {
+  if (n < 1 || n > count_) return nullptr;
+  if (blockFirst_ == 0 || n < blockFirst_ || n >= blockFirst_ + blockCount_) loadBlock(n);
+  return block_.data() + static_cast<std::size_t>(n - blockFirst_) * recordSize_;
+}
+
 bool RecordFile::read(std::int64_t n, std::span<std::uint8_t> out) {
   if (out.size() != recordSize_) throw RuntimeError(ErrorCode::kIllegalFunctionCall, "record buffer of the wrong size");
-  if (n < 1 || n > count_) {
+  const std::uint8_t* bytes = recordBytes(n);
+  if (bytes == nullptr) {
     std::fill(out.begin(), out.end(), std::uint8_t{0});
     return false;
   }
-  if (blockFirst_ == 0 || n < blockFirst_ || n >= blockFirst_ + blockCount_) loadBlock(n);
-  const auto at = static_cast<std::size_t>(n - blockFirst_) * recordSize_;
-  std::copy_n(block_.begin() + static_cast<std::ptrdiff_t>(at), recordSize_, out.begin());
+  std::copy_n(bytes, recordSize_, out.begin());
   return true;
 }
 

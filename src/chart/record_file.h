@@ -22,9 +22,14 @@ public:
   // reads as zero bytes and the result is false; nothing is read then.
   bool read(std::int64_t n, std::span<std::uint8_t> out);
 
+  // The bytes of record n inside the read buffer, valid until the next call;
+  // nullptr for a record outside the file.
+  const std::uint8_t* recordBytes(std::int64_t n);
+
 private:
-  // Records are read in blocks, so that a walk costs one read per block.
-  static constexpr std::int64_t kBlockRecords = 512;
+  // Records are read in blocks, so that a walk costs one read per block; a
+  // block holds a few degrees of right ascension of the whole-sky file.
+  static constexpr std::int64_t kBlockRecords = 4096;
 
   void loadBlock(std::int64_t first);
 

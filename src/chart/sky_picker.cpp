@@ -46,6 +46,7 @@ void setChartCentre(ChartView& chart, PickedCentre centre) {
   if (ra == 12) ra = 12.0001;
   chart.chartRa = chart.chartRaDrawn = ra;
   chart.chartDec = centre.dec;
+  chart.fieldChosen = false;
 }
 
 // Writes the readout only when it changes, so a pointer at rest leaves the
@@ -64,6 +65,7 @@ void showReadout(Screen& screen, PickedCentre centre, std::string& shown) {
 void resetCentre(ChartView& chart) {
   chart.chartRa = kAbandonedRa;
   chart.chartDec = 0;
+  chart.fieldChosen = false;
 }
 
 void abandonChoice(Program& program) {

@@ -61,10 +61,10 @@ StarFiles::StarFiles(StarFileSet set, RecordFile stars, RecordFile index)
     : set_(set), stars_(std::move(stars)), index_(std::move(index)) {}
 
 SaoStarRecord StarFiles::readStar(std::int64_t n) {
-  std::array<std::uint8_t, kSaoRecordSize> bytes;
-  pastEnd_ = !stars_.read(n, bytes);
+  const std::uint8_t* bytes = stars_.recordBytes(n);
+  pastEnd_ = bytes == nullptr;
   lastRead_ = n;
-  return decodeSaoRecord(bytes);
+  return pastEnd_ ? SaoStarRecord{} : decodeSaoRecord(std::span<const std::uint8_t, kSaoRecordSize>(bytes, kSaoRecordSize));
 }
 
 std::int32_t StarFiles::readIndex(std::int64_t j) {

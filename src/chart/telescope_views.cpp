@@ -36,16 +36,35 @@ void resetPlottedTables(Program& program) {
   program.telescopeStars.count = 1;
 }
 
-// The selected object's or star's page goes back into the information box.
-void showSelection(Program& program, bool polar) {
+// The selected object's or star's page goes back into the information box,
+// in either form of the views.
+void showSelection(Program& program) {
   const Activities& activities = program.activities;
   const std::int16_t kind = program.shell.selectedObjectKind;
   if (kind == 1) {
     if (activities.showObjectPage) activities.showObjectPage(program);
-  } else if (kind == 2 && !polar) {
+  } else if (kind == 2) {
+    // The star page draws only once a page is due, as it is for the star
+    // found last.
+    program.shell.pageJustShown = 1;
     if (activities.showStarPage) activities.showStarPage(program, program.catalogue.currentStarName.HDCAT);
   }
 }
+
+// The deep-sky passes read the catalogue through currentObject, which also
+// holds the selected object whose page every redraw shows again: it is put
+// back however the drawing ends.
+class SelectedObjectKept {
+public:
+  explicit SelectedObjectKept(CatalogueDb& db) : db_(db), object_(db.currentObject) {}
+  ~SelectedObjectKept() { db_.currentObject = object_; }
+  SelectedObjectKept(const SelectedObjectKept&) = delete;
+  SelectedObjectKept& operator=(const SelectedObjectKept&) = delete;
+
+private:
+  CatalogueDb& db_;
+  DeepRecord object_;
+};
 
 ViewCursors openCatalogue(Program& program, bool polar) {
   CatalogueDb& db = program.catalogue;
@@ -193,11 +212,12 @@ double mainScopeOutlineRadius(const FieldView& finder, const ScopeSetup& setup) 
 
 void drawTelescopeViews(Program& program, bool polar) {
   Screen& screen = program.screen;
+  const SelectedObjectKept kept(program.catalogue);
   program.catalogue.closeAllTables();
   resetPlottedTables(program);
   drawTelescopePanel(program);
   screen.floodFill(150, 400, 1, 1);
-  showSelection(program, polar);
+  showSelection(program);
   const ViewCursors cursors = openCatalogue(program, polar);
 
   if (pointerRestsOnFinderView(program)) {

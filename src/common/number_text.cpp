@@ -33,7 +33,18 @@ std::string formatReal(double value, int digits, char exponentLetter) {
 
 std::string numberText(float value) { return formatReal(value, 7, 'E'); }
 
-std::string numberText(double value) { return formatReal(value, 16, 'D'); }
+// Sixteen digits of a 64-bit real can show the binary noise of a decimal value
+// (837 / 100.0 gives 8.369999999999999); any decimal of up to 15 digits reads
+// back exactly, so 15 are taken whenever they give back the same real.
+std::string numberText(double value) {
+  constexpr double kFifteenDigitsFixed = 1e15;  // from here %.15g would switch to an exponent
+  if (std::isfinite(value) && std::fabs(value) < kFifteenDigitsFixed) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    if (std::strtod(buffer, nullptr) == value) return formatReal(value, 15, 'D');
+  }
+  return formatReal(value, 16, 'D');
+}
 
 std::string numberText(std::int64_t value) { return (value < 0 ? "" : " ") + std::to_string(value); }
 

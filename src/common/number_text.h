@@ -6,8 +6,10 @@
 // a blank, a negative one with "-"; then its digits, rounded to 7 significant
 // digits for a 32-bit real and 16 for a 64-bit real (integers exactly), with no
 // zero before the decimal point below 1 (" .5") and no trailing zeros or point
-// (" 4.5", " 3"). Values too large or small for plain digits take an exponent,
-// "E" for 32-bit and "D" for 64-bit reals (" 1.234568E+07").
+// (" 4.5", " 3"). A 64-bit real that 15 digits give back exactly is shown with
+// at most 15, so a decimal such as 8.37 never shows its binary noise
+// (" 8.369999999999999"). Values too large or small for plain digits take an
+// exponent, "E" for 32-bit and "D" for 64-bit reals (" 1.234568E+07").
 
 #include <cmath>
 #include <cstdint>

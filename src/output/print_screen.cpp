@@ -1,7 +1,9 @@
 #include "output/print_screen.h"
 
-#include "output/bit_image.h"
+#include "output/page_caption.h"
+#include "output/print_job.h"
 #include "output/printer_channel.h"
+#include "output/printer_patience.h"
 #include "shell/error_trap.h"
 
 namespace noctavel {
@@ -39,14 +41,18 @@ void removeConfirmationBox(Screen& screen, const CoveredScreen& covered) {
 void sendScreen(Program& program) {
   // Taken before the first byte goes out, so a printer-fault window drawn
   // meanwhile is not printed.
-  const std::vector<std::vector<std::uint8_t>> steps = bitImageSteps(program.screen.framebuffer());
+  const std::vector<std::vector<std::uint8_t>> steps = printJobSteps(
+      program.printer->format(), program.screen, pageCaption(program.chart, program.scopes, today()));
   ErrorTrap trap(program);
-  PrinterOutput output(*program.printer, trap);
+  ScreenPatience patience(program.screen);
+  EscAbandonsPrinting escGivesUp(program);
+  PrinterOutput output(*program.printer, trap, patience);
   try {
-    output.send(std::vector<std::uint8_t>{'\r', '\n'});
     for (const std::vector<std::uint8_t>& step : steps) output.send(step);
+    output.finish();
   } catch (const PrintingAbandoned&) {
-    // Esc at the printer-fault window: the rest of the job is dropped.
+    // Esc at the printer-fault window or while the printer made us wait:
+    // the rest of the job is dropped.
   }
 }
 

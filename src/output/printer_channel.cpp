@@ -9,26 +9,43 @@ bool isPrinterFault(int code) {
          code == ErrorCode::kDeviceUnavailable;
 }
 
-void FilePrinter::write(std::span<const std::uint8_t> bytes) {
-  if (!stream_.is_open()) {
-    stream_.open(target_, std::ios::binary | std::ios::app);
-    if (!stream_) throw RuntimeError(ErrorCode::kDeviceUnavailable, "cannot open the printer " + target_.string());
-  }
-  stream_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  stream_.flush();
-  if (!stream_) {
-    stream_.close();
-    throw RuntimeError(ErrorCode::kDeviceFault, "the printer " + target_.string() + " does not take data");
+template <typename Step>
+void PrinterOutput::run(Step step) {
+  if (dropped_) return;
+  try {
+    patience_.restart();
+    step();
+  } catch (const RuntimeError& error) {
+    if (!isPrinterFault(error.code())) throw;
+    if (reported_) {
+      // Reported once already: the user said to go on, and the printer is
+      // still not taking the job.
+      dropped_ = true;
+      channel_.drop();
+      return;
+    }
+    reported_ = true;
+    if (faults_.onPrinterFault(error.code()) == PrinterFaultAnswer::Abandon) {
+      channel_.drop();
+      throw PrintingAbandoned{};
+    }
+  } catch (const PrintingAbandoned&) {
+    channel_.drop();
+    throw;
   }
 }
 
 void PrinterOutput::send(std::span<const std::uint8_t> bytes) {
-  try {
-    channel_.write(bytes);
-  } catch (const RuntimeError& error) {
-    if (!isPrinterFault(error.code())) throw;
-    if (faults_.onPrinterFault(error.code()) == PrinterFaultAnswer::Abandon) throw PrintingAbandoned{};
-  }
+  run([&] { channel_.write(bytes, patience_); });
+}
+
+void PrinterOutput::finish() {
+  run([&] { channel_.finish(patience_); });
+  finished_ = true;
+}
+
+PrinterOutput::~PrinterOutput() {
+  if (!finished_ && !dropped_) channel_.drop();
 }
 
 }  // namespace noctavel

@@ -23,6 +23,10 @@ constexpr int kListedNameWidth = 14;  // what fits between a column and the fram
 constexpr int kLetterMode = 2;
 constexpr int kNameMode = 0;
 const std::string kDegree = "\xF8";
+constexpr int kRefusalRow = 18;    // free below the prompts of manual entry
+constexpr int kRefusalWidth = 28;  // what fits between the text column and the frame
+
+std::string shortNumber(float value) { return withoutLeadingBlank(numberText(value)); }
 
 bool isYes(std::string_view answer) {
   static constexpr std::array<std::string_view, 5> kYes = {"y", "Y", "YES", "yes", "Yes"};
@@ -161,17 +165,21 @@ private:
         continue;
       }
 
+      const ScopeSetup before = setup_;
       loadScopeSetup(*file, setup_);
       showLoadedSetup();
+      if (!isDrawableSetup(setup_)) {
+        print(19, kTextColumn, "Values the views cannot draw");
+        setup_ = before;
+        delaySeconds(screen_, 2);
+        continue;
+      }
       placeCursor(20, kTextColumn);
       print(20, kTextColumn, "Is this OK?");
       std::string answer = blanks(9);
       inputLine(screen_, kLetterMode, answer, 20, 50);
       if (isYes(answer)) return Step::Done;
-      setup_.finderField.clear();
-      setup_.finderOrientation.clear();
-      setup_.mainField.clear();
-      setup_.mainOrientation.clear();
+      setup_ = before;  // not taken: the set-up in effect before the file stays
       return Step::CutOff;
     }
   }
@@ -228,6 +236,7 @@ private:
   std::string ask(int row, const std::string& line, int base, int width, int mode, float* value = nullptr) {
     print(row, kTextColumn, line);
     const int column = static_cast<int>(line.size()) + base;
+    if (refusalShown_) print(row, column + 1, blanks(width));  // the refused answer goes
     placeCursor(row, column);
     std::string answer = blanks(width);
     const float number = inputLine(screen_, mode, answer, row, column);
@@ -235,10 +244,29 @@ private:
     return answer;
   }
 
+  // A value the telescope views cannot draw is refused under the prompts
+  // and asked for again; the refusal goes once a value is taken.
+  void refuseValue(const std::string& reason) {
+    print(kRefusalRow, kTextColumn, reason);
+    refusalShown_ = true;
+  }
+  void clearRefusal() {
+    if (refusalShown_) print(kRefusalRow, kTextColumn, blanks(kRefusalWidth));
+    refusalShown_ = false;
+  }
+
   void askField(int row, const std::string& line, int base, std::string& field) {
-    float value = 0;
-    std::string answer = ask(row, line, base, 5, kNumericInput, &value);
-    if (value != 0) field = std::move(answer);  // an answer of value 0 never replaces a field
+    while (true) {
+      float value = 0;
+      std::string answer = ask(row, line, base, 5, kNumericInput, &value);
+      if (value == 0) break;  // an answer of value 0 never replaces a field
+      if (isDrawableField(value)) {
+        field = std::move(answer);
+        break;
+      }
+      refuseValue("Fields are " + shortNumber(kNarrowestField) + " to " + shortNumber(kWidestField) + " degrees");
+    }
+    clearRefusal();
   }
 
   void askOrientation(int row, const std::string& line, int base, int width, std::string& orientation) {
@@ -249,8 +277,16 @@ private:
   // An empty answer keeps the magnitude as it is; any other sets it to the
   // answer's leading number (0 when there is none).
   void askMagnitude(int row, const std::string& line, int base, float& limit) {
-    float value = 0;
-    if (!ask(row, line, base, 5, kNumericInput, &value).empty()) limit = value;
+    while (true) {
+      float value = 0;
+      if (ask(row, line, base, 5, kNumericInput, &value).empty()) break;
+      if (isDrawableMagLimit(value)) {
+        limit = value;
+        break;
+      }
+      refuseValue("Limits are " + shortNumber(kBrightestMagLimit) + " to " + shortNumber(kFaintestMagLimit));
+    }
+    clearRefusal();
   }
 
   Step enterManually() {
@@ -306,6 +342,7 @@ private:
   Screen& screen_;
   ScopeSetup& setup_;
   int failures_ = 0;  // names in a row for which no file exists
+  bool refusalShown_ = false;
 };
 
 }  // namespace

@@ -8,6 +8,19 @@
 
 namespace noctavel {
 
+bool isDrawableField(float degrees) { return degrees >= kNarrowestField && degrees <= kWidestField; }
+
+bool isDrawableMagLimit(float magnitude) { return magnitude >= kBrightestMagLimit && magnitude <= kFaintestMagLimit; }
+
+bool isDrawableSetup(const ScopeSetup& setup) {
+  auto drawableText = [](const std::string& field) {
+    const auto number = parseLeadingNumber(field);
+    return number && isDrawableField(static_cast<float>(number->value));
+  };
+  return drawableText(setup.finderField) && drawableText(setup.mainField) && isDrawableMagLimit(setup.finderMagLimit) &&
+         isDrawableMagLimit(setup.mainMagLimit);
+}
+
 void loadScopeSetup(const std::filesystem::path& file, ScopeSetup& setup) {
   // Read into a copy so a damaged file leaves the set-up in effect untouched.
   FieldReader reader = FieldReader::fromFile(file);

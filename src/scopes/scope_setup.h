@@ -17,6 +17,18 @@ struct ScopeSetup {
   std::int16_t objectMagLimitOn = 0;  // never saved
 };
 
+// What the telescope views can draw: fields of view from a tenth of a degree
+// to 60 degrees, magnitude limits from -2 (the brightest stars only) to 20
+// (beyond the faintest star of the catalogue).
+inline constexpr float kNarrowestField = 0.1f;
+inline constexpr float kWidestField = 60.0f;
+inline constexpr float kBrightestMagLimit = -2.0f;
+inline constexpr float kFaintestMagLimit = 20.0f;
+bool isDrawableField(float degrees);
+bool isDrawableMagLimit(float magnitude);
+// Both fields (their leading numbers) and both limits drawable.
+bool isDrawableSetup(const ScopeSetup& setup);
+
 // Reads the six fields (fields 3 and 6 as numbers); objectMagLimitOn is left
 // alone. Short files raise read-past-end, text for a number type mismatch.
 void loadScopeSetup(const std::filesystem::path& file, ScopeSetup& setup);

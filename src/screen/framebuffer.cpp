@@ -62,21 +62,7 @@ void Framebuffer::fillBox(int x1, int y1, int x2, int y2, int colour) {
 void Framebuffer::clear(int colour) { fillBox(0, 0, kWidth - 1, kHeight - 1, colour); }
 
 void Framebuffer::drawCircle(int cx, int cy, double radius, int colour) {
-  // Midpoint circle on the radius rounded to whole pixels; radius 0 is one pixel.
-  const long r = std::lround(std::fabs(radius));
-  if (r > 4 * kWidth) return;  // nothing of such a circle can be on the screen
-  long x = r, y = 0, err = 1 - r;
-  while (x >= y) {
-    const long pts[8][2] = {{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
-    for (const auto& p : pts) plot(static_cast<int>(cx + p[0]), static_cast<int>(cy + p[1]), colour);
-    ++y;
-    if (err < 0) {
-      err += 2 * y + 1;
-    } else {
-      --x;
-      err += 2 * (y - x) + 1;
-    }
-  }
+  forEachCirclePixel(cx, cy, radius, [&](int x, int y) { plot(x, y, colour); });
   ++generation_;
 }
 

@@ -2,6 +2,7 @@
 // The 640 x 480 picture of palette indices and the drawing primitives on it.
 // Every primitive clips to the screen; nothing is ever written outside it.
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +11,26 @@
 namespace noctavel {
 
 enum class PutMode { Overlay, Replace };
+
+// The pixels of a circle outline: the midpoint circle on the radius rounded
+// to whole pixels (radius 0 is one pixel), unclipped; a pixel may come twice.
+template <typename Visit>
+void forEachCirclePixel(int cx, int cy, double radius, Visit visit) {
+  const long r = std::lround(std::fabs(radius));
+  if (r > 4 * 640) return;  // nothing of such a circle can be on the screen
+  long x = r, y = 0, err = 1 - r;
+  while (x >= y) {
+    const long pts[8][2] = {{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
+    for (const auto& p : pts) visit(static_cast<int>(cx + p[0]), static_cast<int>(cy + p[1]));
+    ++y;
+    if (err < 0) {
+      err += 2 * y + 1;
+    } else {
+      --x;
+      err += 2 * (y - x) + 1;
+    }
+  }
+}
 
 class Framebuffer {
 public:

@@ -9,7 +9,7 @@ namespace noctavel {
 
 namespace {
 bool editable(int code, int mode) {
-  const bool numeric = code == ' ' || code == '-' || code == '.' || (code >= '0' && code <= ':');
+  const bool numeric = code == ' ' || code == '-' || code == '+' || code == '.' || (code >= '0' && code <= ':');
   const bool letter = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
   return numeric || (letter && mode != kNumericInput);
 }

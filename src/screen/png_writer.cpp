@@ -1,6 +1,7 @@
 #include "screen/png_writer.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <memory>
@@ -26,12 +27,17 @@ void writeIndexedPng(const std::filesystem::path& file, int width, int height, c
     throw RuntimeError(ErrorCode::kDeviceIoError, "error while writing " + file.string());
   }
   png_init_io(png, out.get());
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+  // Chosen for speed: 16 colours packed two to a byte, no row filter (large
+  // runs of one colour compress well without one), zlib's fastest level.
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, Z_BEST_SPEED);
   png_color colours[16];
   for (int i = 0; i < 16; ++i) colours[i] = {palette[i].red, palette[i].green, palette[i].blue};
   png_set_PLTE(png, info, colours, 16);
   png_write_info(png, info);
+  png_set_packing(png);  // rows come one palette index a byte
   for (int y = 0; y < height; ++y) {
     png_write_row(png, const_cast<png_bytep>(pixels + static_cast<size_t>(y) * width));
   }

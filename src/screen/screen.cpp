@@ -27,7 +27,10 @@ void Screen::drawLine(int x1, int y1, int x2, int y2, int colour, LineShape shap
   }
 }
 
-void Screen::drawCircle(int x, int y, double radius, int colour) { frame_.drawCircle(x, y, radius, colour); }
+void Screen::drawCircle(int x, int y, double radius, int colour) {
+  frame_.drawCircle(x, y, radius, colour);
+  circles_.add(frame_, {x, y, radius, colour & 15});
+}
 
 void Screen::floodFill(int x, int y, int fill, int border) { frame_.floodFill(x, y, fill, border); }
 
@@ -35,6 +38,7 @@ void Screen::putImage(int x, int y, const ImageBlock& block, PutMode mode) { fra
 
 void Screen::fillScreen(int colour) {
   frame_.clear(colour);
+  circles_.clear();
   grid_.forgetCells(0, 0, Framebuffer::kWidth - 1, Framebuffer::kHeight - 1, colour);
 }
 

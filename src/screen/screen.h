@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "screen/backend.h"
+#include "screen/drawn_circles.h"
 #include "screen/framebuffer.h"
 #include "screen/key_traps.h"
 #include "screen/palette.h"
@@ -77,6 +78,7 @@ public:
   void onCloseRequest(std::function<void()> handler) { closeHandler_ = std::move(handler); }
 
   const Framebuffer& framebuffer() const { return frame_; }
+  const DrawnCircles& drawnCircles() const { return circles_; }
 
 private:
   void serviceBackend();
@@ -85,6 +87,7 @@ private:
 
   ScreenBackend& backend_;
   Framebuffer frame_;
+  DrawnCircles circles_;
   TextGrid grid_;
   Palette palette_ = kVgaPalette;
   KeyTraps traps_;

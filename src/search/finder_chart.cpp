@@ -42,6 +42,7 @@ void handOffFinderChart(Program& program, double ra, double dec) {
   program.chart.chartDec = centre.chartDec;
   program.chart.fieldRa = centre.fieldRa;
   program.chart.fieldDec = centre.fieldDec;
+  program.chart.fieldChosen = true;
   program.shell.scopeRedrawRequest = 1;
   program.shell.plotWithoutPrompt = 1;
 }

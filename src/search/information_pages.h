@@ -22,6 +22,10 @@ void showStarPanelPage(Program& program, std::int32_t hdNumber);
 // selectedObjectKind is 0). Sets pageJustShown.
 void showObjectPanelPage(Program& program);
 
+// What the telescope star page shows in place of the number of a faint star
+// that has no SAO number (record value 0).
+inline constexpr const char* kNoSaoNumber = "Not in the SAO Catalogue";
+
 // The page of entry `entry` (1 to 600) of the telescope plotted-star table:
 // a faint star from its star-file record copy, a bright star from its Stars
 // record copy (named through the StarName table). Sets pageJustShown.

@@ -1,8 +1,13 @@
 // The object pages: the panel page after a click on a plotted object or a
 // telescope-view redraw, and the window page after a search.
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "common/blanks.h"
 #include "common/number_text.h"
+#include "common/text_wrap.h"
 #include "scopes/telescope_panel.h"
 #include "search/coordinates_line.h"
 #include "search/information_pages.h"
@@ -13,6 +18,15 @@ namespace noctavel {
 namespace {
 
 constexpr int kWindowColumn = 13;
+constexpr std::size_t kWindowTextWidth = 62;  // from the text column to the window's right frame
+constexpr std::size_t kPanelTextWidth = 47;   // the information box's text area
+
+// The description runs over two rows when it does not fit one: in the
+// window it goes on below its label, in the panel it starts after its label.
+std::vector<std::string> panelDescription(std::string_view description) {
+  if (description.size() <= kPanelTextWidth) return {"Description is as follows: ", std::string(description)};
+  return wrapText("Description is as follows: " + std::string(description), kPanelTextWidth, 2);
+}
 
 std::string magnitudeText(const DeepRecord& object) {
   return numberText(static_cast<float>(object.MAG) / 10.0f);
@@ -38,8 +52,8 @@ void showObjectPanelPage(Program& program) {
   if (object.MAG != kUnknownMagnitude) screen.printAt(52, c, rightTrimmed("Object Magnitude: " + magnitudeText(object)));
   screen.printAt(53, c, "Object Size: " + rightTrimmed(object.SIZE.view()));
   screen.printAt(54, c, "Located in " + objectConstellationName(object, program.constellations));
-  screen.printAt(55, c, "Description is as follows: ");
-  screen.printAt(56, c, rightTrimmed(object.DESCR.view()));
+  const std::vector<std::string> description = panelDescription(withoutTrailingBlanks(object.DESCR.view()));
+  for (size_t k = 0; k < description.size(); ++k) screen.printAt(55 + static_cast<int>(k), c, description[k]);
 }
 
 void showObjectWindowPage(Program& program) {
@@ -64,7 +78,9 @@ void showObjectWindowPage(Program& program) {
   screen.setCursor(17, c);
   screen.printAt(17, c, "Located in " + objectConstellationName(object, program.constellations));
   screen.setCursor(18, c);
-  screen.printAt(18, c, "Description as follows: " + rightTrimmed(object.DESCR.view()));
+  const std::vector<std::string> description =
+      wrapText("Description as follows: " + rightTrimmed(object.DESCR.view()), kWindowTextWidth, 2);
+  for (size_t k = 0; k < description.size(); ++k) screen.printAt(18 + static_cast<int>(k), c, description[k]);
 }
 
 }  // namespace noctavel

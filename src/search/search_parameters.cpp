@@ -139,7 +139,7 @@ void askCriteria(Program& program, SearchCriteria& criteria) {
   if (criteria.has(SearchCriteria::kConstellation)) {
     drawPromptWindow(program);
     const std::string answer = askText(screen, 4, "Constellation?", 20, 50);
-    criteria.constellation = constellationAbbreviationFor(program.constellations, answer).value_or(answer);
+    criteria.constellation = constellationAbbreviationFor(program.constellations, program.showcon, answer).value_or(answer);
   }
   if (criteria.has(SearchCriteria::kMagnitude)) {
     drawPromptWindow(program);

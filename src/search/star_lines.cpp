@@ -7,6 +7,14 @@
 
 namespace noctavel {
 
+namespace {
+// The catalogue holds separations in hundredths of an arc second; they are
+// measured to the tenth.
+std::string separationText(std::int32_t hundredths) {
+  return numberText(std::nearbyint(static_cast<double>(hundredths) / 10.0) / 10.0);
+}
+}  // namespace
+
 SelectedStarLines starLines(const StarsRecord& star, std::string_view name, const ShowconTable& showcon,
                             NearZeroMinus minus) {
   SelectedStarLines lines;
@@ -17,7 +25,7 @@ SelectedStarLines starLines(const StarsRecord& star, std::string_view name, cons
   lines.spectralLine = "Spectral Type is: " + trimmed(star.SPECTRALTYPE.view());
   lines.companionLine = "Binary Star.. " + std::string(1, static_cast<char>(30)) + " Mag. is" +
                         numberText(static_cast<float>(star.DELTAMAG) / 100.0f) + " Separation " +
-                        numberText(static_cast<double>(star.SEPCOMP) / 100.0);
+                        separationText(star.SEPCOMP);
   lines.parallax = static_cast<float>(star.DIS) / 100.0f;
   lines.companionSeparation = star.SEPCOMP;
   return lines;

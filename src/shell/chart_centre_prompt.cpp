@@ -26,6 +26,7 @@ PromptResult askChartCentre(Program& program) {
     if (field.empty()) return PromptResult::Cancelled;
     if (value == 12.0f) value = 12.001f;
     program.chart.chartRa = value;
+    program.chart.fieldChosen = false;
 
     screen.printAt(11, 37, "Declination? ");
     screen.setCursor(11, 37);

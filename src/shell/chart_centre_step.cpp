@@ -2,14 +2,25 @@
 #include <string>
 
 #include "chart/main_chart.h"
+#include "chart/main_chart_middle.h"
 #include "common/errors.h"
 #include "shell/chart_centre_prompt.h"
 #include "shell/control_loop.h"
 #include "shell/main_loop.h"
+#include "shell/sky_on_chart.h"
 
 namespace noctavel {
 
 namespace {
+
+// Views without a centre of their own show the middle of the chart.
+void centreUnchosenFieldOnChart(ChartView& chart) {
+  if (chart.fieldChosen) return;
+  const SkyPoint middle = mainChartMiddle(chart.chartRa, chart.chartDec);
+  chart.fieldRa = middle.ra;
+  chart.fieldDec = middle.dec;
+  chart.fieldChosen = true;
+}
 
 void enableChartKeyTraps(Program& program) {
   KeyTraps& traps = program.screen.keyTraps();
@@ -39,8 +50,10 @@ void chartCentreStep(Program& program, bool chartOnScreen) {
   // Plot; a prompt cancelled over a cleared screen plots at the centre as it
   // stands, so the loop never runs without a chart.
   screen.setTextColour(screen.textForeground(), 1);
+  centreUnchosenFieldOnChart(program.chart);
   if (std::fabs(program.chart.chartDec) <= 75) plotMainChart(program);
   else plotPolarMainChart(program);
+  drawSkyOnMainChart(program);
   screen.mouseShow();
   enableChartKeyTraps(program);
 }

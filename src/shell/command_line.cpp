@@ -4,8 +4,34 @@
 #include <string_view>
 
 #include "common/working_directory.h"
+#include "output/printer_target.h"
 
 namespace noctavel {
+
+namespace {
+
+// A decimal number within [low, high], with or without a leading "+".
+std::optional<double> numberIn(std::string_view text, double low, double high) {
+  if (text.starts_with('+')) text.remove_prefix(1);
+  double value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !(value >= low && value <= high)) return std::nullopt;
+  return value;
+}
+
+std::optional<std::string> exportProblem(const CommandLine& options) {
+  if (!options.exportFile) {
+    if (options.target || options.ra || options.dec) return "--target, --ra and --dec go with --export";
+    return std::nullopt;
+  }
+  if (options.headless) return "--export runs without --headless and --script";
+  if (!pageFileFormat(*options.exportFile)) return "--export writes a .png or a .pdf file";
+  if (options.target && (options.ra || options.dec)) return "--export takes --target or --ra and --dec, not both";
+  if (!options.target && !(options.ra && options.dec)) return "--export needs --target NAME or --ra HOURS --dec DEGREES";
+  return std::nullopt;
+}
+
+}  // namespace
 
 std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* const* argv) {
   CommandLine options;
@@ -22,11 +48,32 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
       options.noMouse = true;
     } else if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--site" || arg == "--time") {
+      const auto v = value(arg);
+      if (!v || v->empty()) return std::string(arg) + " needs a value";
+      std::string problem;
+      if (arg == "--site") {
+        options.site = parseSite(*v, problem);
+        if (!options.site) return "--site: " + problem;
+      } else {
+        options.time = parseTime(*v, problem);
+        if (!options.time) return "--time: " + problem;
+      }
+    } else if (arg == "--export" || arg == "--target" || arg == "--ra" || arg == "--dec") {
+      const auto v = value(arg);
+      if (!v || v->empty()) return std::string(arg) + " needs a value";
+      if (arg == "--export") options.exportFile = std::filesystem::path(*v);
+      if (arg == "--target") options.target = std::string(*v);
+      if (arg == "--ra" && !(options.ra = numberIn(*v, 0, 24))) return "--ra takes hours from 0 to 24";
+      if (arg == "--dec" && !(options.dec = numberIn(*v, -90, 90))) return "--dec takes degrees from -90 to 90";
     } else if (arg == "--data" || arg == "--printer" || arg == "--script" || arg == "--scale") {
       const auto v = value(arg);
       if (!v || v->empty()) return std::string(arg) + " needs a value";
       if (arg == "--data") options.dataDir = std::filesystem::path(*v);
-      if (arg == "--printer") options.printer = std::filesystem::path(*v);
+      if (arg == "--printer") {
+        if (const auto problem = printerTargetProblem(*v)) return "--printer " + std::string(*v) + ": " + *problem;
+        options.printer = std::filesystem::path(*v);
+      }
       if (arg == "--script") options.script = std::filesystem::path(*v);
       if (arg == "--scale") {
         int scale = 0;
@@ -41,6 +88,7 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
     }
   }
   if (options.headless != options.script.has_value()) return "--headless and --script go together";
+  if (const auto problem = exportProblem(options)) return *problem;
   return options;
 }
 

@@ -1,12 +1,18 @@
 #pragma once
 // The program's command line:
 //   noctavel [--data DIR] [--scale N] [--fullscreen] [--no-mouse]
-//            [--printer PATH] [--headless --script FILE]
+//            [--printer PATH] [--site LAT,LON[,ELEV]] [--time WHEN]
+//            [--headless --script FILE]
+//   noctavel --export FILE.png|FILE.pdf (--target NAME | --ra HOURS --dec DEGREES)
+//            [--data DIR]
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <variant>
+
+#include "sky/observing_site.h"
+#include "sky/observing_time.h"
 
 namespace noctavel {
 
@@ -18,6 +24,12 @@ struct CommandLine {
   std::optional<std::filesystem::path> printer;
   bool headless = false;
   std::optional<std::filesystem::path> script;
+  std::optional<ObservingSite> site;  // overrides site.sav for the run
+  std::optional<ObservingTime> time;
+  // --export FILE with --target NAME or --ra HOURS --dec DEGREES.
+  std::optional<std::filesystem::path> exportFile;
+  std::optional<std::string> target;
+  std::optional<double> ra, dec;
 };
 
 // The options, or a message saying what is wrong with them.
@@ -30,6 +42,8 @@ std::filesystem::path chooseDataDirectory(const CommandLine& options, const std:
 
 inline constexpr const char* kUsage =
     "usage: noctavel [--data DIR] [--scale N] [--fullscreen] [--no-mouse] [--printer PATH]\n"
-    "                [--headless --script FILE]\n";
+    "                [--site LAT,LON[,ELEV]] [--time YYYY-MM-DDTHH:MM[:SS][Z|+-HH:MM]]\n"
+    "                [--headless --script FILE]\n"
+    "       noctavel --export FILE.png|FILE.pdf (--target NAME | --ra HOURS --dec DEGREES) [--data DIR]\n";
 
 }  // namespace noctavel

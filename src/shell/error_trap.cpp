@@ -94,16 +94,27 @@ void ErrorTrap::unexpected(int code) {
 PrinterFaultAnswer ErrorTrap::onPrinterFault(int) {
   Screen& screen = program_.screen;
   setEscTraps(false);
-  selectCaptureSlot(program_.window, 1);
+  // The report window keeps what it covers itself: a dialog that is open
+  // (the centre prompt) keeps its own capture and its window settings.
+  const WindowFrame dialogFrame = program_.window.frame;
+  const int dialogSlot = program_.window.saveUnderSlot, dialogCaptured = program_.window.capturedFlag;
+  program_.window.saveUnderSlot = 0;
+  const int cellHeight = 8 * program_.window.rowFactor;
+  const int x1 = 15 * 8, y1 = 6 * cellHeight, x2 = 62 * 8, y2 = 17 * cellHeight;
+  const ImageBlock covered = screen.getImage(x1, y1, x2, y2);
+  const SavedCells coveredText = screen.textGrid().saveCells(x1, y1, x2, y2);
   openReportWindow(15, 6, 62, 17);
-  const int x = program_.window.frame.left, y = program_.window.frame.top;
   screen.printAt(9, 18, "Printer problem");
   screen.printAt(10, 18, "Please check your printer");
   screen.printAt(12, 18, "Press any key when ready to print...");
   screen.printAt(14, 18, "Press <ESC> to abort printing now");
   screen.setTextColour(11, screen.textBackground());
   const std::string key = screen.waitKey();
-  program_.saveUnder.restore(screen, kSaveUnderFiles[1], x, y);
+  screen.putImage(x1, y1, covered, PutMode::Replace);
+  screen.textGrid().restoreCells(coveredText, x1, y1);
+  program_.window.frame = dialogFrame;
+  program_.window.saveUnderSlot = dialogSlot;
+  program_.window.capturedFlag = dialogCaptured;
   setEscTraps(true);
   return key == "\x1b" ? PrinterFaultAnswer::Abandon : PrinterFaultAnswer::Resume;
 }

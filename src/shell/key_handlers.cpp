@@ -11,10 +11,18 @@ void installEscTraps(Program& program) {
     traps.define(kEscTraps[i], "\x1b", locks[i]);
     traps.enable(kEscTraps[i]);
   }
-  for (int trap : kEscTraps) traps.bind(trap, [&program] { escHandler(program); });
+  bindEscTraps(traps, [&program] { escHandler(program); });
+}
+
+void bindEscTraps(KeyTraps& traps, const std::function<void()>& handler) {
+  for (int trap : kEscTraps) traps.bind(trap, handler);
 }
 
 void escHandler(Program& program) {
+  // The grid goes with the chart: F2 waits for the next chart's grid.
+  program.screen.keyTraps().suspend(kTrapF2);
+  program.gridDots.count = 0;
+  program.shell.gridHidden = 1;
   program.closeAllFiles();
   program.screen.mouseHide();
   delaySeconds(program.screen, 0.2f);

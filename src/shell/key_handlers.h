@@ -1,6 +1,8 @@
 #pragma once
 // The key traps the shell installs.
 
+#include <functional>
+
 #include "shell/program.h"
 
 namespace noctavel {
@@ -14,6 +16,8 @@ inline constexpr int kTrapEscNum = 18;
 inline constexpr int kEscTraps[] = {kTrapEscPlain, kTrapEscCaps, kTrapEscCapsNum, kTrapEscNum};
 
 void installEscTraps(Program& program);
+// What Esc does from now on, in every lock state.
+void bindEscTraps(KeyTraps& traps, const std::function<void()>& handler);
 // Esc: close all files, clear the screen and abandon the running activity for
 // the chart-centre step.
 [[noreturn]] void escHandler(Program& program);

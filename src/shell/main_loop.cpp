@@ -12,6 +12,7 @@
 #include "scopes/telescope_panel.h"
 #include "shell/control_loop.h"
 #include "shell/key_handlers.h"
+#include "shell/sky_on_chart.h"
 
 namespace noctavel {
 
@@ -43,6 +44,18 @@ void centreFieldOnChartPixel(Program& program, int x, int y) {
     program.screen.printAt(1, 1, " ");  // erases the busy glyph
     program.screen.setTextColour(program.screen.textForeground(), 1);
   }
+}
+
+// Runs an activity whose windows cover the chart. F2 waits meanwhile, so the
+// grid is never drawn over a window nor left out of step with a capture put
+// back; a press shows or hides the grid once the chart is back. An activity
+// that ends in a new chart leaves F2 to that chart's drawing.
+template <typename Activity>
+void whileChartCovered(Program& program, Activity activity) {
+  KeyTraps& traps = program.screen.keyTraps();
+  traps.suspend(kTrapF2);
+  activity();
+  traps.enable(kTrapF2);
 }
 
 void hideGridIfShown(Program& program) {
@@ -104,7 +117,7 @@ void toggleGridDots(Program& program) {
   const bool show = program.shell.gridHidden != 0;
   program.shell.gridHidden = show ? 0 : 1;
   const int colour = show ? 8 : 0;
-  for (int k = 1; k <= GridDots::kEntries; ++k) {
+  for (int k = 1; k <= program.gridDots.count; ++k) {
     screen.setPixel(program.gridDots.dots[k][0], program.gridDots.dots[k][1], colour);
   }
   screen.mouseShow();
@@ -187,6 +200,11 @@ void identify(Program& program, int x, int y) {
     break;
   }
 
+  if (!found && identifyBody(program, x, y)) {
+    program.shell.pageJustShown = 1;
+    found = true;
+  }
+
   if (!found) {
     screen.setTextColour(15, 1);
     blankInformationText(screen);
@@ -197,13 +215,13 @@ void identify(Program& program, int x, int y) {
 void leftClick(Program& program, int x, int y) {
   const Activities& activities = program.activities;
   if (within(x, 418, 480) && within(y, 419, 434)) {
-    if (activities.editScopeSetup) scopesButton(program);
+    if (activities.editScopeSetup) whileChartCovered(program, [&] { scopesButton(program); });
   } else if (within(x, 418, 480) && within(y, 436, 451)) {
-    plotButton(program);
+    whileChartCovered(program, [&] { plotButton(program); });
   } else if (within(x, 481, 540) && within(y, 419, 434)) {
-    if (activities.customisedSearch) searchButton(program);
+    if (activities.customisedSearch) whileChartCovered(program, [&] { searchButton(program); });
   } else if (within(x, 481, 540) && within(y, 436, 451)) {
-    if (activities.skyPicker) skyButton(program);
+    if (activities.skyPicker) whileChartCovered(program, [&] { skyButton(program); });
   } else if (y > 455) {
     handleLegendClick(program, x);
   } else if (x > 570 && x < 612 && y > 432 && y < 456) {
@@ -250,7 +268,7 @@ void rightClick(Program& program, int x, int y) {
 void mainLoopPass(Program& program) {
   Screen& screen = program.screen;
   ShellState& shell = program.shell;
-  shell.scopeViewSelector = std::fabs(program.chart.chartDec) <= 75 ? 2.0f : 1.0f;
+  shell.scopeViewSelector = scopeViewSelectorFor(program.chart.chartDec);
   screen.mousePoll(shell.pointer);
   const std::string key = screen.pollKey();
   const Activities& activities = program.activities;
@@ -258,9 +276,15 @@ void mainLoopPass(Program& program) {
     activities.panMode(program);
     screen.mouseShow();
   }
-  if (key == "?" && activities.helpViewer) activities.helpViewer(program);
+  if (key == "?" && activities.helpViewer) {
+    whileChartCovered(program, [&] { activities.helpViewer(program); });
+  }
   if (key == "+") changeMagnitudeOffset(program, 1);
   if (key == "-") changeMagnitudeOffset(program, -1);
+  if (key == "H" || key == "h") toggleSkyOverlay(program, SkyOverlay::Horizon);
+  if (key == "L" || key == "l") toggleSkyOverlay(program, SkyOverlay::Figures);
+  if (key == "B" || key == "b") toggleSkyOverlay(program, SkyOverlay::Boundaries);
+  if (key == "T" || key == "t") siteAndTimeKey(program);
   screen.setTextColour(screen.textForeground(), 1);
   if (shell.scopeRedrawRequest == 1 && activities.drawTelescopeViews) {
     screen.mouseHide();

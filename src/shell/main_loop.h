@@ -3,9 +3,15 @@
 // panel, legend, Exit box and the plotted stars and objects, and the right
 // click that centres the telescope views.
 
+#include <cmath>
+
 #include "shell/program.h"
 
 namespace noctavel {
+
+// 2.0 (stereographic telescope views) for a main chart within 75 degrees of
+// the equator, 1.0 (polar) nearer the poles.
+inline float scopeViewSelectorFor(float chartDec) { return std::fabs(chartDec) <= 75 ? 2.0f : 1.0f; }
 
 // One pass of the main loop.
 void mainLoopPass(Program& program);

@@ -15,6 +15,8 @@
 #include "chart/constellation_tables.h"
 #include "chart/plotted_tables.h"
 #include "chart/star_files.h"
+#include "chart/body_symbols.h"
+#include "chart/sky_overlays.h"
 #include "chart/sao_star_record.h"
 #include "common/working_directory.h"
 #include "output/printer_channel.h"
@@ -24,6 +26,7 @@
 #include "screen/save_under.h"
 #include "screen/screen.h"
 #include "screen/window.h"
+#include "sky/site_setup.h"
 
 namespace noctavel {
 
@@ -112,6 +115,15 @@ struct Program {
   ShowconTable showcon;
 
   Activities activities;
+
+  // Where and when the sky is shown: the site and time in effect, and what
+  // the chart draws of it.
+  SiteSetup site;
+  bool siteGiven = false;          // --site or --time: site.sav neither read nor asked for
+  bool reproducibleTime = false;   // headless runs: never the machine's clock
+  SkyOverlays skyOverlays;
+  std::vector<PlottedBody> mainChartBodies;
+  std::vector<PlottedBody> viewBodies;
 
   // The catalogue; its closeAllTables is the program's close-every-file
   // step (other subsystems add their files with its close hooks).

@@ -5,6 +5,7 @@
 #include "chart/symbol_images.h"
 #include "common/errors.h"
 #include "shell/key_handlers.h"
+#include "shell/sky_on_chart.h"
 
 namespace noctavel {
 
@@ -59,22 +60,30 @@ void loadSymbolImages(Program& program) {
   for (int type : kReadOrder) program.symbolImages[type] = symbolBlock(readSymbolFile(files[type]));
 }
 
-void startUp(Program& program) {
-  Screen& screen = program.screen;
+void resetSharedTables(Program& program) {
   for (int k = 1; k <= 7; ++k) program.deepTypeToggle[k] = static_cast<std::int16_t>(k);
   program.shell.printerName = "Epson compatible";
+}
 
-  showTitleWindow(program);
-  screen.waitKey();  // any key starts; the key itself is dropped
-  showInitializingWindow(program);
+void loadResources(Program& program) {
   checkDataFilesPresent(program.directory);
-
   program.shell.gridHidden = 1;
-  screen.setTextColour(11, screen.textBackground());
+  program.screen.setTextColour(11, program.screen.textBackground());
   loadSymbolImages(program);
   loadConstellationTables(program.directory, program.constellations, program.showcon);
   program.shell.setupName = "scopes";
   loadScopeSetup(program.directory.require("scopes.sav"), program.scopes);
+  loadSiteAtStartUp(program);
+}
+
+void startUp(Program& program) {
+  Screen& screen = program.screen;
+  resetSharedTables(program);
+
+  showTitleWindow(program);
+  screen.waitKey();  // any key starts; the key itself is dropped
+  showInitializingWindow(program);
+  loadResources(program);
 
   program.shell.unexpectedErrorCount = 0;
   delaySeconds(screen, 2.0f);
@@ -87,6 +96,7 @@ void startUp(Program& program) {
 
   program.chart.chartRa = 5.0;
   program.chart.chartDec = 0.0f;
+  program.chart.fieldChosen = false;
   program.shell.plotWithoutPrompt = 1;
 }
 

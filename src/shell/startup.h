@@ -20,5 +20,9 @@ void showTitleWindow(Program& program);
 void showInitializingWindow(Program& program);
 void checkDataFilesPresent(const WorkingDirectory& directory);
 void loadSymbolImages(Program& program);
+// The deep-sky toggles all on and the printer's name.
+void resetSharedTables(Program& program);
+// The presence check, then the symbols, constellation tables and scopes.sav.
+void loadResources(Program& program);
 
 }  // namespace noctavel

@@ -34,7 +34,8 @@ TEST(CommittedTables, ReExtractingGivesTheSameBytes) {
                               out.path().string() + "' > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   for (const char* name : {"sources/bright_stars.tsv", "sources/star_names.tsv", "sources/deep_sky.tsv",
-                           "sources/faint_stars.tsv", "constell.dat", "showcon.dat"}) {
+                           "sources/faint_stars.tsv.gz", "sources/constellation_lines.tsv",
+                           "sources/constellation_borders.tsv", "constell.dat", "showcon.dat"}) {
     EXPECT_TRUE(contentOf(out.path() / name) == contentOf(data / name)) << name << " differs from a fresh extract";
   }
 }

@@ -27,10 +27,32 @@ TEST(ConstellationTables, FullNameIsCaseSensitiveAndFirstEntryWins) {
 
 TEST(ConstellationTables, AbbreviationForAFragmentOfAFullName) {
   const auto table = sampleTable();
-  EXPECT_EQ(constellationAbbreviationFor(table, "canis"), "CMa") << "lower entry of two matches";
-  EXPECT_EQ(constellationAbbreviationFor(table, "MINOR"), "CMi");
-  EXPECT_EQ(constellationAbbreviationFor(table, ""), "And");
-  EXPECT_FALSE(constellationAbbreviationFor(table, "Orion"));
+  const ShowconTable noGenitives{};
+  EXPECT_EQ(constellationAbbreviationFor(table, noGenitives, "canis"), "CMa") << "lower entry of two matches";
+  EXPECT_EQ(constellationAbbreviationFor(table, noGenitives, "MINOR"), "CMi");
+  EXPECT_EQ(constellationAbbreviationFor(table, noGenitives, ""), "And");
+  EXPECT_FALSE(constellationAbbreviationFor(table, noGenitives, "Orion"));
+}
+
+// The shipped tables: a name given exactly wins over one that only contains
+// the text, and a name that begins with it over one that contains it.
+TEST(ConstellationTables, ATypedNameFindsTheConstellationItNames) {
+  ConstellationTable constellations;
+  ShowconTable showcon;
+  loadConstellationTables(WorkingDirectory(NOCTAVEL_TEST_DATA_DIR), constellations, showcon);
+  const std::pair<const char*, const char*> cases[] = {
+      {"leo", "Leo"},          {"Tau", "Tau"},         {"Sco", "Sco"},        {"Ari", "Ari"},
+      {"Tri", "Tri"},          {"CrA", "CrA"},         {"cra", "CrA"},        {"crt", "Crt"},
+      {"  Orion ", "Ori"},     {"ORIONIS", "Ori"},     {"Leo Minor", "LMi"},  {"leonis minoris", "LMi"},
+      {"Scorpii", "Sco"},      {"Serpentis", "Ser1"},  {"Ser2", "Ser2"},      {"Triangulum A", "TrA"},
+      {"Sagitta", "Sge"},      {"Sagittarii", "Sgr"},  {"Andromedae", "And"},
+      {"Orio", "Ori"},         {"cygn", "Cyg"},        {"Corona", "CrA"},     {"Urs", "UMa"},
+      {"pheus", "Cep"},         {"minor", "CMi"},       {"", "And"},
+  };
+  for (auto [typed, abbreviation] : cases) {
+    EXPECT_EQ(constellationAbbreviationFor(constellations, showcon, typed).value_or("none"), abbreviation) << typed;
+  }
+  EXPECT_FALSE(constellationAbbreviationFor(constellations, showcon, "Xyz"));
 }
 
 TEST(ConstellationTables, DesignationSuffixExpansion) {

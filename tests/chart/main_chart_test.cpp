@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "chart/polar_projection.h"
 #include "chart/stereographic_projection.h"
@@ -85,6 +86,74 @@ TEST(MainChart, PolarChartWalksFromThePoleAndKeepsItsGridOffThePole) {
     const double degreesFromPole = std::hypot(dot[0] - pole.x, dot[1] - pole.y) / 10.7;
     EXPECT_GT(degreesFromPole, 4.8) << k;
     EXPECT_LT(degreesFromPole, 35.2) << k;
+  }
+}
+
+// The labels of one text row, each with the pixel x of its middle.
+std::vector<std::pair<std::string, double>> labelsOnRow(const testing::TestScreen& screen, int row, int last) {
+  std::vector<std::pair<std::string, double>> labels;
+  const std::string text = screen.screen.textGrid().rowText(row).substr(0, last);
+  for (std::size_t at = text.find_first_not_of(' '); at != std::string::npos;) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    labels.push_back({text.substr(at, end - at), 8.0 * at + 4.0 * (end - at)});
+    at = text.find_first_not_of(' ', end);
+  }
+  return labels;
+}
+
+// Whether a stored grid dot lies near (x, y).
+bool gridDotNear(const GridDots& grid, double x, int y, double dx, int dy) {
+  for (int k = 1; k <= grid.count; ++k) {
+    if (std::fabs(grid.dots[k][0] - x) <= dx && std::abs(grid.dots[k][1] - y) <= dy) return true;
+  }
+  return false;
+}
+
+TEST(MainChart, TheGridHoldsEveryLineAndEachLabelStandsApartAtItsLine) {
+  struct Case {
+    double ra;
+    float dec;
+  } cases[] = {{22, 75}, {0, -5}, {5, -0.4f}, {8, -9.9f}, {23, 60}, {1, 80}, {11, -80}, {0, 89}};
+  for (const Case& c : cases) {
+    const std::string where = std::to_string(c.ra) + "h " + std::to_string(c.dec);
+    RealChart t(c.ra, c.dec);
+    const bool polar = std::fabs(c.dec) > 75;
+    if (polar) plotPolarMainChart(t.program);
+    else plotMainChart(t.program);
+    const GridDots& grid = t.program.gridDots;
+    EXPECT_LT(grid.count, GridDots::kEntries) << where << ": no dot is dropped";
+    int covering = 0;
+    for (int k = 1; k <= grid.count; ++k) covering += t.screen.screen.pixel(grid.dots[k][0], grid.dots[k][1]) != 0;
+    EXPECT_EQ(covering, 0) << where << ": grid dots go on black pixels only";
+    // Right-ascension labels: distinct, a blank apart, each where a line
+    // meets the chart's edge.
+    const int row = polar || c.dec >= 0 ? 43 : 1;
+    const int edgeY = row == 43 ? 332 : 10;
+    const auto hours = labelsOnRow(t.screen, row, 47);
+    EXPECT_GE(hours.size(), 2u) << where;
+    std::set<std::string> distinct;
+    for (const auto& [text, x] : hours) {
+      const bool wellFormed = polar ? text.find_first_not_of("0123456789") == std::string::npos && text.size() <= 2
+                                    : text.size() >= 4 && text.find('h') != std::string::npos &&
+                                          text.back() == '"' && text.find('"') == text.size() - 1;
+      EXPECT_TRUE(wellFormed) << where << ": \"" << text << "\"";
+      EXPECT_TRUE(distinct.insert(text).second) << where << ": " << text << " twice";
+      EXPECT_TRUE(gridDotNear(grid, x, edgeY, 8, 3)) << where << ": no line at the label " << text;
+    }
+    if (polar) continue;
+    // Declination labels: each on the row where its line meets the western
+    // edge, never beyond the pole.
+    const StereographicFrame frame = mainChartFrame(t.program.chart.chartRaDrawn, c.dec);
+    int declinations = 0;
+    for (int r = 1; r <= 44; ++r) {
+      const std::string label = t.screen.textAt(r, 45, 3);
+      if (label == "   ") continue;
+      ++declinations;
+      const int dec = std::stoi(label);
+      EXPECT_LT(std::abs(dec), 90) << where;
+      EXPECT_EQ(projectStereographic(t.program.chart.chartRaDrawn, dec, frame).y / 8 + 1, r) << where << " " << dec;
+    }
+    EXPECT_GE(declinations, 5) << where;
   }
 }
 

@@ -1,5 +1,6 @@
 # Faint-star files, symbol files, pictures and text resources.
 noctavel_test(noctavel_resources_test
+  ${CMAKE_CURRENT_LIST_DIR}/bright_star_exclusion_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/built_star_files_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/memory_image_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/planisphere_test.cpp

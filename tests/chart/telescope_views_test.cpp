@@ -183,7 +183,7 @@ TEST(Recording, PanelPointsAreMirroredThenShiftedIntoTheMainScopePanel) {
       {PanelCode::MainStereographic, "", "ri", {505, 120}, {495, 280}},
       {PanelCode::MainStereographic, "ri", "", {450, 60}, {450, 260}},
       {PanelCode::Finder, "ri", "", {410, 20}, {590, 180}},
-      {PanelCode::Finder, "R", "i", {410, 20}, {410, 20}},
+      {PanelCode::Finder, "R", "i", {410, 20}, {590, 20}},  // either letter case
       {PanelCode::MainPolar, "", "i", {505, 320}, {505, 280}},
   };
   for (const Case& c : cases) {

@@ -19,6 +19,11 @@ TEST(NumberText, SinglePrecision) {
 TEST(NumberText, DoublePrecisionAndIntegers) {
   EXPECT_EQ(numberText(1.0 / 3.0), " .3333333333333333");
   EXPECT_EQ(numberText(12.001), " 12.001");
+  // decimals held as the nearest 64-bit real show as the decimal
+  const std::pair<double, const char*> decimals[] = {
+      {837 / 100.0, " 8.37"}, {871 / 100.0, " 8.71"}, {6560 / 100.0, " 65.6"}, {0.1 + 0.2, " .3"}, {-3.07, "-3.07"},
+      {1234567890123456.0, " 1234567890123456"}};
+  for (auto [value, text] : decimals) EXPECT_EQ(numberText(value), text) << value;
   EXPECT_EQ(numberText(-0.0), " 0");
   EXPECT_EQ(numberText(39801), " 39801");
   EXPECT_EQ(numberText(-7), "-7");

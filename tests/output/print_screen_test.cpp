@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "output/bit_image.h"
+#include "output/printer_target.h"
 #include "printer_stream.h"
 #include "screen/headless_backend.h"
 #include "screen/script.h"
@@ -31,10 +36,11 @@ public:
 // The chart screen as the F1 trap finds it: 60 rows, F1 bound and enabled,
 // Esc trapped, and a picture with every colour.
 struct PrintRun {
-  explicit PrintRun(const std::string& script)
+  explicit PrintRun(const std::string& script,
+                    std::unique_ptr<PrinterChannel> printer = std::make_unique<RecordingPrinter>())
       : backend(parseScript(script, "."), true, report), screen(backend),
         dir(testing::TestProgram::freshDataDir(std::filesystem::path(NOCTAVEL_TEST_FIXTURES) / "startup")),
-        program(screen, WorkingDirectory(dir), std::make_unique<RecordingPrinter>(), {"", ""}) {
+        program(screen, WorkingDirectory(dir), std::move(printer), {"", ""}) {
     program.shell.printerName = "Epson compatible";
     screen.setTextRows(60);
     program.window.rowFactor = 1;
@@ -190,6 +196,133 @@ TEST_P(PrinterFaultAtStep, EscAbandonsThePrint) {
 
 // 1 the empty line, 2 the line spacing, 3..82 the passes, 83 the reset.
 INSTANTIATE_TEST_SUITE_P(Steps, PrinterFaultAtStep, ::testing::Values(1, 2, 3, 40, 82, 83));
+
+TEST(PrintScreen, APrinterThatStaysDownIsReportedOncePerPrint) {
+  // Each later step fails as well: after the one report the print is dropped.
+  PrintRun run("key y\nexpect 9 18 Printer problem\nkey x\n");
+  run.printer().failFromWrite = 1;
+  const ScreenCopy before(run.screen);
+  EXPECT_NO_THROW(printScreen(run.program)) << "a second report would wait for a key the script does not have";
+  EXPECT_EQ(run.backend.failures(), 0) << run.report.str();
+  EXPECT_EQ(run.printer().writes, 2) << "the step after the report is tried, then the print is dropped";
+  expectSameScreen(before.copy, run.screen);
+  EXPECT_TRUE(run.f1Enabled());
+}
+
+// A scratch folder for printer targets.
+struct TargetDir {
+  TargetDir() : path(std::filesystem::temp_directory_path() / ("noctavel-printer-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~TargetDir() { std::filesystem::remove_all(path); }
+  std::filesystem::path path;
+};
+
+TEST(PrinterTargets, APrinterThatIsDownGivesOneReportAndTheProgramGoesOn) {
+  TargetDir dir;
+  const std::filesystem::path targets[] = {"/dev/full", dir.path, dir.path / "missing" / "printer.prn",
+                                           dir.path / "missing" / "page.pdf"};
+  for (const std::filesystem::path& target : targets) {
+    PrintRun run("key y\nexpect 9 18 Printer problem\nkey x\n", makePrinter(target));
+    const ScreenCopy before(run.screen);
+    EXPECT_NO_THROW(printScreen(run.program)) << target;
+    EXPECT_EQ(run.backend.failures(), 0) << target << run.report.str();
+    EXPECT_TRUE(run.backend.scriptUsedUp()) << target;
+    expectSameScreen(before.copy, run.screen);
+  }
+}
+
+// A printer nobody reads: a FIFO that no reader ever opens.
+struct BlockedPrinterRun {
+  explicit BlockedPrinterRun(const std::string& script) {
+    const std::filesystem::path fifo = dir.path / "printer.fifo";
+    EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    run = std::make_unique<PrintRun>(script, makePrinter(fifo));
+    const ScreenCopy before(run->screen);
+    printScreen(run->program);
+    expectSameScreen(before.copy, run->screen);
+  }
+  TargetDir dir;
+  std::unique_ptr<PrintRun> run;
+};
+
+TEST(PrinterTargets, APrinterThatDoesNotTakeTheBytesTimesOut) {
+  // After the printer's few seconds the device-timeout report; Esc abandons.
+  BlockedPrinterRun blocked("key y\nwait 5.5\nexpect 9 18 Printer problem\nkey Esc\n");
+  EXPECT_EQ(blocked.run->backend.failures(), 0) << blocked.run->report.str();
+  EXPECT_GE(blocked.run->backend.virtualMillis(), 5000);
+  EXPECT_TRUE(blocked.run->f1Enabled());
+}
+
+TEST(PrinterTargets, EscWhileThePrinterMakesUsWaitAbandonsThePrint) {
+  BlockedPrinterRun blocked("key y\nkey Esc\n");
+  EXPECT_TRUE(blocked.run->backend.scriptUsedUp());
+  EXPECT_LT(blocked.run->backend.virtualMillis(), 5000) << "given up before the printer timed out";
+  EXPECT_NE(blocked.run->program.screen.keyTraps().trapFor({"\x1b"}), 0) << "Esc is trapped again";
+}
+
+std::string fileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(PrinterTargets, PageFilesHoldOnePageEachPrint) {
+  TargetDir dir;
+  struct Case {
+    const char* name;
+    std::string signature;
+  };
+  for (const Case& c : {Case{"chart.pdf", "%PDF-"}, Case{"chart.PNG", "\x89PNG\r\n"}}) {
+    const std::filesystem::path file = dir.path / c.name;
+    PrintRun run("key y\nwait 0.1\nkey F1\nkey y\n", makePrinter(file));
+    printScreen(run.program);
+    const std::string first = fileText(file);
+    run.screen.pollKey();  // F1 again: the trap prints a second time
+    const std::string second = fileText(file);
+    EXPECT_TRUE(first.starts_with(c.signature)) << c.name;
+    EXPECT_EQ(first.size(), second.size()) << c.name << ": the second print replaces the first";
+    if (c.signature == "%PDF-") {
+      EXPECT_NE(first.find("%%EOF"), std::string::npos);
+    }
+  }
+}
+
+TEST(PrinterTargets, TheQueueGetsThePageThroughLp) {
+  TargetDir dir;
+  const std::filesystem::path bin = dir.path / "bin";
+  std::filesystem::create_directories(bin);
+  {
+    std::ofstream lp(bin / "lp");
+    lp << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << (dir.path / "args").string() << "\"\ncat > \""
+       << (dir.path / "job").string() << "\"\n";
+  }
+  std::filesystem::permissions(bin / "lp", std::filesystem::perms::owner_all);
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+  {
+    PrintRun run("key y\n", makePrinter("lp:Desk_Jet"));
+    printScreen(run.program);
+    EXPECT_TRUE(run.backend.scriptUsedUp());
+  }
+  // Without lp anywhere: one report, and the program goes on.
+  ::setenv("PATH", (dir.path / "nothing").c_str(), 1);
+  {
+    PrintRun run("key y\nexpect 9 18 Printer problem\nkey x\n", makePrinter("lp"));
+    EXPECT_NO_THROW(printScreen(run.program));
+    EXPECT_EQ(run.backend.failures(), 0) << run.report.str();
+  }
+  ::setenv("PATH", path.c_str(), 1);
+  EXPECT_TRUE(fileText(dir.path / "job").starts_with("%PDF-"));
+  EXPECT_NE(fileText(dir.path / "args").find("-d\nDesk_Jet\n"), std::string::npos) << fileText(dir.path / "args");
+}
+
+TEST(PrinterTargets, QueueNamesLpWouldTakeForOptionsAreRefused) {
+  for (const char* bad : {"lp:", "lp:-o", "lp:two words"}) EXPECT_TRUE(printerTargetProblem(bad)) << bad;
+  for (const char* good : {"lp", "lp:Desk_Jet", "lp:office@server", "printer.prn", "-odd.prn"}) {
+    EXPECT_FALSE(printerTargetProblem(good)) << good;
+  }
+}
 
 }  // namespace
 }  // namespace noctavel

@@ -12,7 +12,7 @@ cp -R "$data"/. "$work"/
 
 xvfb-run -a -s "-screen 0 1400x1100x24" sh -c '
   noctavel=$1 work=$2
-  "$noctavel" --data "$work" --scale 2 &
+  "$noctavel" --data "$work" --scale 2 --site 51.48,0 &
   pid=$!
   wid=""
   for i in $(seq 1 100); do

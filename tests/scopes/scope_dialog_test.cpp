@@ -111,6 +111,25 @@ TEST(ScopeDialogManualEntry, EachAnswerReplacesOrKeepsItsValue) {
   }
 }
 
+// Values the views cannot draw are refused under the prompts and asked for
+// again; the refusal goes once a value is taken.
+TEST(ScopeDialogManualEntry, ValuesTheViewsCannotDrawAreAskedAgain) {
+  const std::string fields = "expect 18 37 Fields are .1 to 60 degrees\n";
+  const std::string limits = "expect 18 37 Limits are -2 to 20\n";
+  Dialog t("key n\nkey n\n" +
+           answer("-5") + fields + "expect 10 37 Finderscope Field (5\xC2\xB0)     \n" + answer(".05") + fields +
+           answer("60") + answer("") +
+           answer("1e40") + limits + answer("21") + limits + answer("-3") + limits + answer("-2") +
+           answer("61") + fields + answer(".1") + answer("IR") + answer("20") +
+           "expect 18 37                             \nkey n\n");
+  t.run();
+  const ScopeSetup& s = t.program.scopes;
+  EXPECT_EQ(std::make_tuple(s.finderField, s.mainField, s.mainOrientation), std::make_tuple("60", ".1", "IR"));
+  EXPECT_FLOAT_EQ(s.finderMagLimit, -2.0f);
+  EXPECT_FLOAT_EQ(s.mainMagLimit, 20.0f);
+  t.expectScriptDone();
+}
+
 TEST(ScopeDialogManualEntry, PromptsShowTheValuesInEffect) {
   Dialog t(
       "key n\nkey n\n"
@@ -177,16 +196,34 @@ TEST(ScopeDialogFiles, SavingUnderAnExistingNameOverwritesIt) {
   t.expectScriptDone();
 }
 
-TEST(ScopeDialogFiles, NotOkEmptiesTheFourTextsAndStartsAgain) {
+TEST(ScopeDialogFiles, NotOkKeepsTheSetupInEffectAndStartsAgain) {
   Dialog t("key n\nkey y\n" + answer("scopes") + answer("no") +
            "expect 10 37 Enable Deep Sky Object\nkey n\nkey Enter\n");
-  t.program.scopes = ScopeSetup{"9", "r", 1.0f, "9", "r", 1.0f};
+  t.program.scopes = ScopeSetup{"9", "r", 1.0f, "9", "r", 1.5f};
   t.run();
   const ScopeSetup& s = t.program.scopes;
-  EXPECT_EQ(s.finderField + s.finderOrientation + s.mainField + s.mainOrientation, "");
-  EXPECT_FLOAT_EQ(s.finderMagLimit, 8.5f) << "the loaded limits stay";
-  EXPECT_FLOAT_EQ(s.mainMagLimit, 11.0f);
+  EXPECT_EQ(std::make_tuple(s.finderField, s.finderOrientation, s.mainField, s.mainOrientation),
+            std::make_tuple("9", "r", "9", "r"));
+  EXPECT_FLOAT_EQ(s.finderMagLimit, 1.0f);
+  EXPECT_FLOAT_EQ(s.mainMagLimit, 1.5f);
   t.expectScriptDone();
+}
+
+// A file whose values the views cannot draw is not taken: the message, then
+// the name is asked for again.
+TEST(ScopeDialogFiles, ASetupTheViewsCannotDrawIsNotTaken) {
+  const char* files[] = {"-5\r\ni\r\n8\r\n1\r\nr\r\n10\r\n", "5\r\ni\r\n8\r\nwide\r\nr\r\n10\r\n",
+                         "5\r\ni\r\n1E+40\r\n1\r\nr\r\n10\r\n", "5\r\ni\r\n8\r\n90\r\nr\r\n10\r\n"};
+  for (const char* file : files) {
+    Dialog t("key n\nkey y\n" + answer("bad") + "expect 19 37 Values the views cannot draw\n" +
+             "expect 10 37 Filename? \n" + answer("scopes") + answer("y"));
+    std::ofstream(t.dir / "bad.sav", std::ios::binary) << file;
+    t.program.scopes.finderField = "3";
+    t.run();
+    EXPECT_EQ(t.program.scopes.finderField, "5") << file << "the set-up of scopes.sav was taken";
+    EXPECT_EQ(t.program.scopes.mainField, ".5") << file;
+    t.expectScriptDone();
+  }
 }
 
 TEST(ScopeDialogFiles, ADamagedSetupFileRaisesItsReadError) {

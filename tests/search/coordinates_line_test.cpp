@@ -20,6 +20,8 @@ TEST(CoordinatesLine, CutsMinutesToTheHundredthAndSignsDeclinationsJustBelowZero
       {0.0, -1.0, NearZeroMinus::Spaced, "R.A.= 0Hr 0'  Dec= -1\xF8 0'"},
       {0.0, 0.0, NearZeroMinus::Spaced, "R.A.= 0Hr 0'  Dec=  0\xF8 0'"},
       {23.99999999, 89.99999999, NearZeroMinus::Tight, "R.A.= 23Hr 59.99'  Dec=  89\xF8 59.99'"},
+      // minutes that are no exact binary fraction (Regulus: 10h 8.37', 16 deg 8.71')
+      {10.0 + 8.375 / 60, 16.0 + 8.715 / 60, NearZeroMinus::Tight, "R.A.= 10Hr 8.37'  Dec=  16\xF8 8.71'"},
       {12.0 + 0.999 / 60, -45.0 - 0.999 / 60, NearZeroMinus::Tight, "R.A.= 12Hr .99'  Dec= -45\xF8 .99'"},
   };
   for (const Case& c : cases) {

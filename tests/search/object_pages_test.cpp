@@ -105,7 +105,9 @@ TEST(ObjectWindowPage, ShowsTheObjectInAWindowAndLeavesTheCursorForTheQuestion) 
   EXPECT_EQ(t.rowText(15, 13), "R.A.= 5Hr 35.28'  Dec= -5\xF8 23.46'");
   EXPECT_EQ(t.rowText(16, 13), "Object Magnitude: 4    Object Size: 66'x60'");
   EXPECT_EQ(t.rowText(17, 13), "Located in Orion");
-  EXPECT_EQ(t.rowText(18, 13), "Description as follows: Orion Nebula; emission and reflection nebula");
+  // the description goes on below itself rather than past the window's frame
+  EXPECT_EQ(t.rowText(18, 13), "Description as follows: Orion Nebula; emission and reflection");
+  EXPECT_EQ(t.rowText(19, 13), "nebula");
   EXPECT_EQ(t.program.shell.selectedObjectKind, 1);
   EXPECT_EQ(t.screen.screen.cursorRow(), 18);
   EXPECT_EQ(t.screen.screen.cursorColumn(), 13);

@@ -96,21 +96,45 @@ TEST(CustomisedSearch, StepsThroughTypeAndMagnitudeHitsAndPlotsTheChosenOne) {
   EXPECT_FALSE(t.chartIntact()) << "the Search button drew the finder chart";
 }
 
-TEST(CustomisedSearch, AConstellationTypedAsPartOfItsNameSearchesItsAbbreviation) {
-  SearchCriteria orion;
-  orion.mask = SearchCriteria::kConstellation;
-  orion.constellation = "Ori";
-  SearchButton probe("");
-  const std::vector<std::string> hits = probe.firstHits(orion, 1);
-  ASSERT_EQ(hits.size(), 1u);
+// A name given exactly (abbreviation, full name or genitive) wins over one
+// that begins with the text, which wins over one that contains it.
+TEST(CustomisedSearch, AConstellationTypedSearchesTheConstellationItNames) {
+  const struct Case {
+    const char* typed;
+    const char* abbreviation;
+    const char* fullName;
+  } cases[] = {{"orio", "Ori", "Orion"}, {"leo", "Leo", "Leo"},          {"Tau", "Tau", "Taurus"},
+               {"Sco", "Sco", "Scorpius"}, {"Ari", "Ari", "Aries"},      {"Tri", "Tri", "Triangulum"},
+               {"CrA", "CrA", "Corona Austrina"}, {"Cygni", "Cyg", "Cygnus"}};
+  for (const Case& c : cases) {
+    SearchCriteria constellation;
+    constellation.mask = SearchCriteria::kConstellation;
+    constellation.constellation = c.abbreviation;
+    SearchButton probe("");
+    const std::vector<std::string> hits = probe.firstHits(constellation, 1);
+    ASSERT_EQ(hits.size(), 1u) << c.abbreviation;
 
-  SearchButton t("key 3\nkey 1\nkey 5\nexpect 4 35 Constellation?\ntype orio\nkey Enter\n"
-                 "expect 12 13 Object Name " + hits[0] + "\nexpect 17 13 Located in Orion\ntype n\nkey Enter\n"
-                 "type n\nkey Enter\nkey 4\n");
+    SearchButton t("key 3\nkey 1\nkey 5\nexpect 4 35 Constellation?\ntype " + std::string(c.typed) + "\nkey Enter\n" +
+                   "expect 12 13 Object Name " + hits[0] + "\nexpect 17 13 Located in " + c.fullName +
+                   "\ntype n\nkey Enter\ntype n\nkey Enter\nkey 4\n");
+    t.click();
+    EXPECT_EQ(t.failedChecks(), 0) << c.typed << "\n" << t.screen.report.str();
+    EXPECT_TRUE(t.chartIntact()) << "page, prompts and menus all put back";
+    EXPECT_EQ(t.program.shell.plotWithoutPrompt, 0);
+  }
+}
+
+// M13's description is longer than the page's row: it goes on below, inside
+// the window, and the chart comes back as it was.
+TEST(CustomisedSearch, ALongDescriptionStaysInsideThePage) {
+  SearchButton t("key 3\nkey 1\nkey 2\nkey 5\ntype Her\nkey Enter\ntype GLOBULAR CLUSTER\nkey Enter\n"
+                 "expect 12 13 Object Name M13\n"
+                 "expect 18 13 Description as follows: Great Star Cluster in Hercules;\n"
+                 "expect 19 13 globular cluster\n"
+                 "type n\nkey Enter\ntype n\nkey Enter\nkey 4\n");
   t.click();
   EXPECT_EQ(t.failedChecks(), 0) << t.screen.report.str();
-  EXPECT_TRUE(t.chartIntact()) << "page, prompts and menus all put back";
-  EXPECT_EQ(t.program.shell.plotWithoutPrompt, 0);
+  EXPECT_TRUE(t.chartIntact());
 }
 
 TEST(CustomisedSearch, ACoordinateWindowAsksFourNumbers) {

@@ -49,6 +49,10 @@ TEST(StarLines, NumbersGoThroughTheProgramsNumberText) {
   EXPECT_EQ(lines.spectralLine, "Spectral Type is: A1V+DA");
   EXPECT_EQ(lines.companionLine, "Binary Star.. \x1E Mag. is 8.5 Separation  125.7");
   EXPECT_EQ(lines.companionSeparation, 12570);
+  star.SEPCOMP = 6560;  // no exact binary fraction
+  EXPECT_EQ(starLines(star, "", {}, NearZeroMinus::Tight).companionLine, "Binary Star.. \x1E Mag. is 8.5 Separation  65.6");
+  star.SEPCOMP = 6563;
+  EXPECT_EQ(starLines(star, "", {}, NearZeroMinus::Tight).companionLine, "Binary Star.. \x1E Mag. is 8.5 Separation  65.6");
 }
 
 TEST(HenryDraperName, IsTheNumberAfterTheCatalogueNameInThirtyNineCharacters) {

@@ -105,24 +105,29 @@ struct TelescopeStar : PageProgram {
 };
 
 TEST(TelescopeStarPage, AFaintStarIsShownFromItsStarFileRecordAlone) {
-  TelescopeStar t;
-  SaoStarRecord sao;
-  sao.saoNumber = 113271;
-  sao.magnitudeCode = 645;
-  sao.spectralCode = {'K', '5', ' '};
-  sao.raCode = 1073741824;          // 12.0000000056 hours
-  sao.decCode = -715827882;         // -29.99999998 degrees: the minutes are cut, not rounded
-  t.program.telescopeSaoRecords[17] = sao;
-  t.plot(17, 1);
-  t.screen.screen.printAt(49, 3, std::string(47, ' '));
-  std::filesystem::remove(t.dir / "stardata.dbf");  // any catalogue access would now fail
-  showTelescopeStarPage(t.program, 17);
-  EXPECT_EQ(t.rowText(48), "  SAO Catalogue number  113271");
-  EXPECT_EQ(t.rowText(49), "");
-  EXPECT_EQ(t.rowText(50), "  R.A.= 12Hr 0'  Dec= -29\xF8 59.99'");
-  EXPECT_EQ(t.rowText(51), "  Magnitude:  6.45");
-  EXPECT_EQ(t.rowText(52), "  Spectral Type is K5");
-  EXPECT_EQ(t.program.shell.pageJustShown, 1);
+  // A star without an SAO number (record value 0) says so in its place.
+  const std::pair<std::int32_t, const char*> numbers[] = {{113271, "  SAO Catalogue number  113271"},
+                                                          {0, "  Not in the SAO Catalogue"}};
+  for (const auto& [number, line] : numbers) {
+    TelescopeStar t;
+    SaoStarRecord sao;
+    sao.saoNumber = number;
+    sao.magnitudeCode = 645;
+    sao.spectralCode = {'K', '5', ' '};
+    sao.raCode = 1073741824;          // 12.0000000056 hours
+    sao.decCode = -715827882;         // -29.99999998 degrees: the minutes are cut, not rounded
+    t.program.telescopeSaoRecords[17] = sao;
+    t.plot(17, 1);
+    t.screen.screen.printAt(49, 3, std::string(47, ' '));
+    std::filesystem::remove(t.dir / "stardata.dbf");  // any catalogue access would now fail
+    showTelescopeStarPage(t.program, 17);
+    EXPECT_EQ(t.rowText(48), line);
+    EXPECT_EQ(t.rowText(49), "");
+    EXPECT_EQ(t.rowText(50), "  R.A.= 12Hr 0'  Dec= -29\xF8 59.99'");
+    EXPECT_EQ(t.rowText(51), "  Magnitude:  6.45");
+    EXPECT_EQ(t.rowText(52), "  Spectral Type is K5");
+    EXPECT_EQ(t.program.shell.pageJustShown, 1);
+  }
 }
 
 TEST(TelescopeStarPage, ABrightStarIsNamedThroughTheCatalogueAndShownFromItsCopy) {

@@ -18,14 +18,58 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(options.script, std::filesystem::path("s.nvs"));
 }
 
+TEST(CommandLine, ReadsTheSiteAndTime) {
+  const char* argv[] = {"noctavel", "--site", "-33.87,151.21,58", "--time", "2026-12-23T22:00+11:00"};
+  const auto parsed = parseCommandLine(5, argv);
+  ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
+  const auto& options = std::get<CommandLine>(parsed);
+  ASSERT_TRUE(options.site && options.time);
+  EXPECT_DOUBLE_EQ(options.site->latitude, -33.87);
+  EXPECT_DOUBLE_EQ(options.site->elevation, 58);
+  EXPECT_EQ(options.time->fixedUtc, 1798023600);
+}
+
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
   const std::vector<std::vector<const char*>> bad = {
       {"noctavel", "--colour"}, {"noctavel", "--scale", "0"}, {"noctavel", "--scale", "2x"},
       {"noctavel", "--data"},   {"noctavel", "--headless"},   {"noctavel", "--script", "s"},
+      {"noctavel", "--site", "91,0"}, {"noctavel", "--site", "10"}, {"noctavel", "--time", "2026-02-30T10:00"},
+      {"noctavel", "--time"},
   };
   for (const auto& argv : bad) {
     EXPECT_TRUE(std::holds_alternative<std::string>(parseCommandLine(static_cast<int>(argv.size()), argv.data())))
         << argv[1];
+  }
+}
+
+TEST(CommandLine, AnExportNamesItsFileAndWhereTheViewsGo) {
+  const char* byName[] = {"noctavel", "--export", "m42.pdf", "--target", "M42"};
+  const auto named = std::get<CommandLine>(parseCommandLine(5, byName));
+  EXPECT_EQ(named.exportFile, std::filesystem::path("m42.pdf"));
+  EXPECT_EQ(named.target, "M42");
+  const char* byPosition[] = {"noctavel", "--export", "x.PNG", "--ra", "5.5", "--dec", "+41.25"};
+  const auto placed = std::get<CommandLine>(parseCommandLine(7, byPosition));
+  EXPECT_EQ(placed.ra, 5.5);
+  EXPECT_EQ(placed.dec, 41.25);
+}
+
+TEST(CommandLine, RefusesExportsThatCannotBeDrawn) {
+  const std::vector<std::vector<const char*>> bad = {
+      {"noctavel", "--export", "x.png"},
+      {"noctavel", "--export", "x.jpg", "--target", "M42"},
+      {"noctavel", "--export", "x.png", "--ra", "5"},
+      {"noctavel", "--export", "x.png", "--ra", "24.5", "--dec", "0"},
+      {"noctavel", "--export", "x.png", "--ra", "5", "--dec", "-91"},
+      {"noctavel", "--export", "x.png", "--ra", "5h", "--dec", "0"},
+      {"noctavel", "--export", "x.png", "--ra", "nan", "--dec", "0"},
+      {"noctavel", "--export", "x.png", "--target", "M42", "--ra", "5", "--dec", "0"},
+      {"noctavel", "--target", "M42"},
+      {"noctavel", "--export", "x.png", "--target", "M42", "--headless", "--script", "s"},
+      {"noctavel", "--printer", "lp:-oraw"},
+  };
+  for (const auto& argv : bad) {
+    EXPECT_TRUE(std::holds_alternative<std::string>(parseCommandLine(static_cast<int>(argv.size()), argv.data())))
+        << argv.size() << " " << argv.back();
   }
 }
 

@@ -1,4 +1,5 @@
 #include "shell/error_trap.h"
+#include "output/printer_patience.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,8 @@ protected:
   void print(TestProgram& t) {
     t.printer().failAtWrite = 2;
     ErrorTrap trap(t.program);
-    PrinterOutput out(*t.program.printer, trap);
+    ScreenPatience patience(t.program.screen);
+    PrinterOutput out(*t.program.printer, trap, patience);
     for (std::uint8_t step = 1; step <= 4; ++step) out.send(std::vector<std::uint8_t>{step});
   }
 };
@@ -95,6 +97,26 @@ TEST_F(PrinterFault, EscAbandonsPrinting) {
   EXPECT_EQ(t.printer().received, (std::vector<std::uint8_t>{1}));
   EXPECT_EQ(t.screen.screen.pixel(200, 100), 5);
   EXPECT_NE(t.program.screen.keyTraps().trapFor({"\x1b"}), 0) << "Esc traps are enabled again";
+}
+
+TEST_F(PrinterFault, TheReportLeavesAnOpenDialogsCaptureAlone) {
+  // The centre prompt is open (slot 1 holds the chart under it) when F1
+  // prints and the printer fails; closing the prompt afterwards must bring
+  // back the chart, not the prompt.
+  TestProgram t("key x\n");
+  Screen& screen = t.screen.screen;
+  WindowState& window = t.program.window;
+  screen.setTextRows(60);
+  window.rowFactor = 1;
+  screen.fillScreen(0);
+  for (int x = 0; x < 640; x += 7) screen.drawLine(x, 0, 639 - x, 479, x % 16);
+  const ImageBlock chart = screen.getImage(0, 0, 639, 479);
+  selectCaptureSlot(window, 1);
+  drawDialogWindow(screen, window, t.program.saveUnder, {34, 8, 65, 13}, 0, 2);
+  ErrorTrap trap(t.program);
+  EXPECT_EQ(trap.onPrinterFault(ErrorCode::kOutOfPaper), PrinterFaultAnswer::Resume);
+  t.program.saveUnder.restore(screen, kSaveUnderFiles[1], window.frame.left, window.frame.top);
+  EXPECT_TRUE(screen.getImage(0, 0, 639, 479).pixels == chart.pixels) << "a ghost of the prompt is left";
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ TEST(MainLoopKeys, GridToggleTwiceRestoresTheScreen) {
   ChartScreen t;
   t.program.gridDots.dots[1] = {10, 20};
   t.program.gridDots.dots[2] = {11, 20};
+  t.program.gridDots.count = 2;
   t.program.shell.gridHidden = 1;
   toggleGridDots(t.program);
   EXPECT_EQ(t.program.shell.gridHidden, 0);
@@ -61,6 +62,9 @@ TEST(MainLoopKeys, GridToggleTwiceRestoresTheScreen) {
   toggleGridDots(t.program);
   EXPECT_EQ(t.program.shell.gridHidden, 1);
   EXPECT_EQ(t.screen.screen.pixel(10, 20), 0);
+  t.screen.screen.setPixel(0, 0, 11);
+  toggleGridDots(t.program);
+  EXPECT_EQ(t.screen.screen.pixel(0, 0), 11) << "entries never stored are not drawn";
 }
 
 TEST(MainLoopKeys, PlusAndMinusClampTheOffsetAndRewriteTheLabels) {

@@ -15,13 +15,16 @@ namespace noctavel::testing {
 // Printer that keeps what it gets and fails the writes it is told to.
 class RecordingPrinter : public PrinterChannel {
 public:
-  void write(std::span<const std::uint8_t> bytes) override {
+  void write(std::span<const std::uint8_t> bytes, PrinterPatience&) override {
     ++writes;
-    if (writes == failAtWrite) throw RuntimeError(failCode, "printer fault for the test");
+    if (writes == failAtWrite || (failFromWrite > 0 && writes >= failFromWrite)) {
+      throw RuntimeError(failCode, "printer fault for the test");
+    }
     received.insert(received.end(), bytes.begin(), bytes.end());
   }
   int writes = 0;
   int failAtWrite = 0;
+  int failFromWrite = 0;  // this write and every later one fail
   int failCode = 27;
   std::vector<std::uint8_t> received;
 };
@@ -32,7 +35,9 @@ struct TestProgram {
                        const std::filesystem::path& data = std::filesystem::path(NOCTAVEL_TEST_FIXTURES) / "startup")
       : screen(script), dir(freshDataDir(data)),
         program(screen.screen, WorkingDirectory(dir), std::make_unique<RecordingPrinter>(),
-                {"Noctavel Sky Atlas v1.0", "  Test catalogue line  "}) {}
+                {"Noctavel Sky Atlas v1.0", "  Test catalogue line  "}) {
+    program.reproducibleTime = true;  // a headless screen: the sky of the fixed default time
+  }
   ~TestProgram() { std::filesystem::remove_all(dir); }
 
   static std::filesystem::path freshDataDir(const std::filesystem::path& data) {

@@ -1,7 +1,7 @@
 // build-resources: writes the faint-star files, the deep-sky symbol files and
 // the pictures of the program's data directory.
 //
-//   build-resources stars FAINT_STARS.tsv OUT_DIR
+//   build-resources stars FAINT_STARS.tsv[.gz] BRIGHT_STARS.tsv OUT_DIR
 //   build-resources stars --synthetic COUNT OUT_DIR
 //   build-resources symbols OUT_DIR [--preview PNG_DIR]
 //   build-resources panel OUT_DIR [--preview PNG_DIR]
@@ -23,7 +23,7 @@ using noctavel::resources::Options;
 
 int usage() {
   std::cerr << "usage:\n"
-               "  build-resources stars FAINT_STARS.tsv OUT_DIR\n"
+               "  build-resources stars FAINT_STARS.tsv[.gz] BRIGHT_STARS.tsv OUT_DIR\n"
                "  build-resources stars --synthetic COUNT OUT_DIR\n"
                "  build-resources symbols OUT_DIR [--preview PNG_DIR]\n"
                "  build-resources panel OUT_DIR [--preview PNG_DIR]\n"

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "bright_star_exclusion.h"
 #include "bright_star_table.h"
 #include "chart/planisphere.h"
 #include "chart/symbol_images.h"
@@ -55,9 +56,13 @@ bool buildStars(const Options& options) {
     records = syntheticStars(*options.syntheticCount);
     outDir = options.positional[0];
   } else {
-    if (options.positional.size() != 2) return false;
-    for (const FaintStar& star : readFaintStarTable(options.positional[0])) records.push_back(toRecord(star));
-    outDir = options.positional[1];
+    if (options.positional.size() != 3) return false;
+    const BrightStarExclusion faint =
+        withoutBrightStars(readFaintStarTable(options.positional[0]), readBrightStarKeys(options.positional[1]));
+    for (const FaintStar& star : faint.kept) records.push_back(toRecord(star));
+    std::cout << "bright stars left out of the star files: " << faint.byNumber << " by HIP or HD number, "
+              << faint.byPosition << " by position and magnitude\n";
+    outDir = options.positional[2];
   }
   const std::size_t unknownMagnitude =
       countIf(records, [](const SaoStarRecord& s) { return s.magnitudeCode == 0; });

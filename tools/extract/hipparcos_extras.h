@@ -4,14 +4,7 @@
 // spectral-type list (stars_hip_sp_0v0_4.cat), for the spectral type and
 // parallax of each Hipparcos star.
 //
-// Layout of a catalogue: a header of eight little-endian 32-bit integers
-// (magic, type, major, minor, level, magnitude minimum, range, steps), one
-// 32-bit star count for each of the 20 x 4^level zones, then 28-byte records:
-// 32 bits holding the HIP number in the low 24 bits, two 32-bit position
-// offsets, a B-V byte, a magnitude byte (minimum + byte x range / steps, in
-// thousandths), a 16-bit spectral index (line number in the spectral list,
-// line 0 empty), then three 32-bit fields, the last the parallax in
-// hundredths of a milli-arcsecond.
+// The files are read by zone_files.h.
 
 #include <cstdint>
 #include <filesystem>
@@ -31,10 +24,10 @@ struct HipparcosExtra {
 // Lines of the spectral list, line 0 first.
 std::vector<std::string> splitSpectralList(std::string_view text);
 
-// Adds the stars of one catalogue file's bytes; throws std::runtime_error on a
-// short or inconsistent file.
+// Adds the stars of one catalogue file's bytes; throws std::runtime_error
+// naming `name` on a short or inconsistent file.
 void decodeHipparcosCatalogue(std::string_view bytes, const std::vector<std::string>& spectralTypes,
-                              std::map<std::int32_t, HipparcosExtra>& byHip);
+                              std::map<std::int32_t, HipparcosExtra>& byHip, const std::string& name = "star catalogue");
 
 // All three catalogues of a stars/default folder.
 std::map<std::int32_t, HipparcosExtra> readHipparcosExtras(const std::filesystem::path& starsDirectory);

@@ -15,13 +15,17 @@
 #include <string>
 
 #include "constellation_bounds.h"
+#include "constellation_figures.h"
 #include "constellation_files.h"
 #include "d3_sources.h"
 #include "deep_sky_table.h"
+#include "faint_star_selection.h"
+#include "gzip_tsv_writer.h"
 #include "hipparcos_extras.h"
 #include "star_tables.h"
 #include "stellarium_tables.h"
 #include "tsv_writer.h"
+#include "zone_files.h"
 
 namespace {
 
@@ -92,15 +96,29 @@ void run(const Options& options) {
 
   const std::vector<BrightStar> bright = selectBrightStars(stars, bounds, abbreviations);
   const std::vector<StarName> names = selectStarNames(bright, stars);
-  const std::vector<FaintStar> faint = selectFaintStars(stars);
+  // ---- faint stars: every record of the four zone files ----
+  // Every zone file is read (and refused when damaged) before any table is
+  // written.
+  std::vector<ZoneFile> zoneFiles;
+  for (const char* name : {"stars_0_0v0_8.cat", "stars_1_0v0_8.cat", "stars_2_0v0_8.cat", "stars_3_1v0_4.cat"}) {
+    zoneFiles.push_back(readZoneFile(stellarium / name));
+  }
+  const std::vector<std::string> spectralTypes = splitSpectralList(readWholeFile(stellarium / "stars_hip_sp_0v0_4.cat"));
+  const std::vector<std::string> componentLetters =
+      splitSpectralList(readWholeFile(stellarium / "stars_hip_cids_0v0_0.cat"));
+  const std::vector<FaintStar> faint = selectFaintStars({stars, zoneFiles, spectralTypes, componentLetters});
+  // ---- end of faint stars ----
   const std::vector<DeepSkyObject> deep = selectDeepSky(deepSky, bounds);
 
   const fs::path sources = options.data / "sources";
   fs::create_directories(sources);
   writeTsv(sources / "bright_stars.tsv", brightStarTable(bright));
   writeTsv(sources / "star_names.tsv", starNameTable(names));
-  writeTsv(sources / "faint_stars.tsv", faintStarTable(faint));
+  writeGzipTsv(sources / "faint_stars.tsv.gz", faintStarTable(faint));
   writeTsv(sources / "deep_sky.tsv", deepSkyTable(deep));
+  writeTsv(sources / "constellation_lines.tsv", constellationLineTable(readJson(d3 / "constellations.lines.json")));
+  writeTsv(sources / "constellation_borders.tsv",
+           constellationBorderTable(readJson(d3 / "constellations.borders.json")));
   writeTextFile(options.data / "constell.dat", constellationFileText(constellations));
   writeTextFile(options.data / "showcon.dat", showconFileText(constellations));
   printCounts(bright, names, faint, deep);

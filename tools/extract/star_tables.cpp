@@ -36,6 +36,10 @@ const typename Map::mapped_type* lookUp(const Map& map, const typename Map::key_
   return found == map.end() ? nullptr : &found->second;
 }
 
+std::int64_t clampedTo16Bits(std::int64_t value) { return std::clamp<std::int64_t>(value, -32768, 32767); }
+
+}  // namespace
+
 std::optional<std::int32_t> hdNumberOf(std::int32_t hip, const CrossId& preferred, const StarSources& sources) {
   if (preferred.hd) return preferred.hd;
   if (const auto* ids = lookUp(sources.crossIds, hip)) {
@@ -44,10 +48,6 @@ std::optional<std::int32_t> hdNumberOf(std::int32_t hip, const CrossId& preferre
   if (const auto* name = lookUp(sources.names, hip)) return name->hd;
   return std::nullopt;
 }
-
-std::int64_t clampedTo16Bits(std::int64_t value) { return std::clamp<std::int64_t>(value, -32768, 32767); }
-
-}  // namespace
 
 std::string starConstellation(const StarNameEntry* name, const SkyPosition& position, const ConstellationBounds& bounds,
                               const std::set<std::string>& abbreviations) {
@@ -113,26 +113,6 @@ std::vector<StarName> selectStarNames(const std::vector<BrightStar>& brightStars
   return names;
 }
 
-std::vector<FaintStar> selectFaintStars(const StarSources& sources) {
-  std::vector<FaintStar> selected;
-  for (const auto& [hip, star] : sources.stars) {
-    const auto* ids = lookUp(sources.crossIds, hip);
-    const CrossId* withSao = ids != nullptr ? firstWith(*ids, &CrossId::sao) : nullptr;
-    if (withSao == nullptr) continue;
-    FaintStar faint;
-    faint.sao = *withSao->sao;
-    faint.hip = hip;
-    faint.position = star.position;
-    faint.magnitude = star.magnitude;
-    if (const HipparcosExtra* extra = lookUp(sources.extras, hip)) faint.spectralClass = spectralClassOf(extra->spectralType);
-    faint.hd = hdNumberOf(hip, *withSao, sources).value_or(0);
-    selected.push_back(std::move(faint));
-  }
-  std::sort(selected.begin(), selected.end(),
-            [](const FaintStar& a, const FaintStar& b) { return std::pair(a.sao, a.hip) < std::pair(b.sao, b.hip); });
-  return selected;
-}
-
 TsvTable brightStarTable(const std::vector<BrightStar>& stars) {
   TsvTable table;
   table.header = tableHeader("bright stars, table Stars of stardata.dbf", kBrightStarSources, stars.size(),
@@ -155,23 +135,6 @@ TsvTable starNameTable(const std::vector<StarName>& names) {
                              "HDCAT, then NAME");
   table.columns = {"HDCAT", "NAME", "HIP"};
   for (const StarName& n : names) table.rows.push_back({std::to_string(n.hd), n.name, std::to_string(n.hip)});
-  return table;
-}
-
-TsvTable faintStarTable(const std::vector<FaintStar>& stars) {
-  TsvTable table;
-  table.header = tableHeader(
-      "faint stars, every Hipparcos star with an SAO number (J2000; V magnitude; spectral class letter and "
-      "subclass digit, empty when unknown; HD number, empty when none)",
-      {std::string(kD3Package) + ": data/stars.14.json (HIP, V, position)",
-       std::string(kStellariumPackage) + ": stars/default/cross-id.dat (SAO, HD), stars_0_0v0_8.cat, "
-                                         "stars_1_0v0_8.cat, stars_2_0v0_8.cat, stars_hip_sp_0v0_4.cat (spectral type)"},
-      stars.size(), "SAO, then HIP");
-  table.columns = {"SAO", "RA_hours", "Dec_degrees", "Vmag", "Sp", "HD"};
-  for (const FaintStar& s : stars) {
-    table.rows.push_back({std::to_string(s.sao), fixed(s.position.raHours, 7), fixed(s.position.decDegrees, 6),
-                          fixed(s.magnitude, 2), s.spectralClass, s.hd > 0 ? std::to_string(s.hd) : ""});
-  }
   return table;
 }
 

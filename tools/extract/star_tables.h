@@ -5,11 +5,11 @@
 // cross-id.dat, one row per Hipparcos star, keyed by its HD number (from the
 // cross-identification, else from starnames.json; a star with none is left
 // out). Star names: the proper names of starnames.json for those stars, by HD
-// number. Faint stars: every Hipparcos star of stars.14.json with an SAO
-// number.
+// number. (The faint-star table is faint_star_selection.h.)
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,14 +48,9 @@ struct StarName {
   std::int32_t hip = 0;
 };
 
-struct FaintStar {
-  std::int32_t sao = 0;
-  std::int32_t hip = 0;
-  SkyPosition position;
-  double magnitude = 0;
-  std::string spectralClass;  // class letter and subclass digit, "" if unknown
-  std::int32_t hd = 0;        // 0 if none
-};
+// HD number of a Hipparcos star: that of the preferred cross-identification
+// line, else of its first line with one, else of starnames.json.
+std::optional<std::int32_t> hdNumberOf(std::int32_t hip, const CrossId& preferred, const StarSources& sources);
 
 // The IAU abbreviation of a star's constellation: starnames.json's when it is
 // one of `abbreviations`, else the one whose boundaries hold the star.
@@ -65,7 +60,6 @@ std::string starConstellation(const StarNameEntry* name, const SkyPosition& posi
 std::vector<BrightStar> selectBrightStars(const StarSources& sources, const ConstellationBounds& bounds,
                                           const std::set<std::string>& abbreviations);
 std::vector<StarName> selectStarNames(const std::vector<BrightStar>& brightStars, const StarSources& sources);
-std::vector<FaintStar> selectFaintStars(const StarSources& sources);
 
 // Class letter and subclass digit of a spectral type: the first of the
 // letters O B A F G K M (and the rarer C R N S W D) in capitals, with the
@@ -74,6 +68,5 @@ std::string spectralClassOf(const std::string& spectralType);
 
 TsvTable brightStarTable(const std::vector<BrightStar>& stars);
 TsvTable starNameTable(const std::vector<StarName>& names);
-TsvTable faintStarTable(const std::vector<FaintStar>& stars);
 
 }  // namespace noctavel::extract

@@ -1,6 +1,7 @@
 #include "tsv_writer.h"
 
-#include <fstream>
+#include "atomic_file.h"
+
 #include <stdexcept>
 
 namespace noctavel::extract {
@@ -18,7 +19,7 @@ void appendCells(std::string& out, const std::vector<std::string>& cells) {
 }
 }  // namespace
 
-void writeTsv(const std::filesystem::path& file, const TsvTable& table) {
+std::string tsvText(const std::filesystem::path& file, const TsvTable& table) {
   std::string out;
   for (const std::string& line : table.header) out += "# " + line + "\n";
   appendCells(out, table.columns);
@@ -29,9 +30,9 @@ void writeTsv(const std::filesystem::path& file, const TsvTable& table) {
     }
     appendCells(out, row);
   }
-  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-  stream << out;
-  if (!stream.flush()) throw std::runtime_error("cannot write " + file.string());
+  return out;
 }
+
+void writeTsv(const std::filesystem::path& file, const TsvTable& table) { writeFileWhole(file, tsvText(file, table)); }
 
 }  // namespace noctavel::extract

@@ -15,8 +15,12 @@ struct TsvTable {
   std::vector<std::vector<std::string>> rows;
 };
 
-// Throws std::runtime_error when a cell holds a tab or line end, or a row has
-// the wrong number of cells, or the file cannot be written.
+// The text of the table for `file`. Throws std::runtime_error when a cell
+// holds a tab or line end, or a row has the wrong number of cells.
+std::string tsvText(const std::filesystem::path& file, const TsvTable& table);
+
+// Writes the file whole or not at all; throws as above, or when the file
+// cannot be written.
 void writeTsv(const std::filesystem::path& file, const TsvTable& table);
 
 }  // namespace noctavel::extract

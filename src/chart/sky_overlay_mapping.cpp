@@ -1,0 +1,109 @@
+#include "chart/sky_overlay_mapping.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace noctavel {
+
+namespace {
+
+constexpr double kRadians = 3.14159265358979323846 / 180.0;
+// Positions mapped beyond this margin round the chart are not drawn: far
+// enough to join segments that leave the chart, near enough to keep out
+// the stereographic form's far side.
+constexpr int kMargin = 400;
+
+struct Vector {
+  double x, y, z;
+};
+
+Vector unitVector(const EquatorialPosition& p) {
+  const double ra = p.raHours * 15 * kRadians, dec = p.decDegrees * kRadians;
+  return {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
+}
+
+EquatorialPosition positionOf(const Vector& v) {
+  double ra = std::atan2(v.y, v.x) / kRadians / 15;
+  if (ra < 0) ra += 24;
+  return {ra, std::atan2(v.z, std::hypot(v.x, v.y)) / kRadians};
+}
+
+}  // namespace
+
+MainChartMapping mainChartMapping(const ChartView& chart) {
+  MainChartMapping mapping;
+  mapping.polar = std::fabs(chart.chartDec) > 75;
+  if (mapping.polar) {
+    double ra = chart.chartRa < 0 ? chart.chartRa + 24 : chart.chartRa;
+    mapping.polarFrame = makePolarChartFrame(ra, chart.chartDec);
+  } else {
+    mapping.stereographic = mainChartFrame(chart.chartRaDrawn, chart.chartDec);
+  }
+  return mapping;
+}
+
+std::optional<PixelPoint> mainChartPixel(const MainChartMapping& mapping, const EquatorialPosition& position) {
+  if (!mapping.polar) {
+    // The stereographic chart shows a 30-degree field: anything more than a
+    // right angle from its reference is on the far side.
+    const StereographicFrame& f = mapping.stereographic;
+    const double cosDistance =
+        std::sin(position.decDegrees * kRadians) * std::sin(f.refDec * kRadians) +
+        std::cos(position.decDegrees * kRadians) * std::cos(f.refDec * kRadians) *
+            std::cos((position.raHours - f.refRa) * 15 * kRadians);
+    if (cosDistance < 0.2) return std::nullopt;
+  }
+  const PixelPoint p = mapping.polar ? projectPolarChart(position.raHours, position.decDegrees, mapping.polarFrame)
+                                     : projectStereographic(position.raHours, position.decDegrees, mapping.stereographic);
+  if (p.x < kChartLeft - kMargin || p.x > kChartRight + kMargin || p.y < kChartTop - kMargin ||
+      p.y > kChartBottom + kMargin)
+    return std::nullopt;
+  return p;
+}
+
+std::vector<EquatorialPosition> densifiedPolyline(const std::vector<EquatorialPosition>& points,
+                                                  double maxStepDegrees) {
+  std::vector<EquatorialPosition> out;
+  if (points.empty()) return out;
+  out.push_back(points.front());
+  for (size_t i = 1; i < points.size(); ++i) {
+    const Vector a = unitVector(points[i - 1]), b = unitVector(points[i]);
+    const double dot = std::clamp(a.x * b.x + a.y * b.y + a.z * b.z, -1.0, 1.0);
+    const double angle = std::acos(dot);
+    const int steps = std::max(1, static_cast<int>(std::ceil(angle / kRadians / maxStepDegrees)));
+    const double sine = std::sin(angle);
+    for (int k = 1; k < steps; ++k) {
+      if (sine < 1e-12) break;
+      // Spherical interpolation along the great circle.
+      const double f = static_cast<double>(k) / steps;
+      const double wa = std::sin((1 - f) * angle) / sine, wb = std::sin(f * angle) / sine;
+      out.push_back(positionOf({wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z}));
+    }
+    out.push_back(points[i]);
+  }
+  return out;
+}
+
+void dottedSegment(PixelPoint a, PixelPoint b, int spacing, int& phase, std::vector<PixelPoint>& dots) {
+  // Bresenham's walk, keeping every spacing-th pixel that lies on the chart.
+  int x = a.x, y = a.y;
+  const int dx = std::abs(b.x - a.x), dy = -std::abs(b.y - a.y);
+  const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
+  int error = dx + dy;
+  while (true) {
+    if (phase++ % spacing == 0 && insideMainChart({x, y})) dots.push_back({x, y});
+    if (x == b.x && y == b.y) break;
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      x += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      y += sy;
+    }
+  }
+}
+
+}  // namespace noctavel

@@ -1,0 +1,18 @@
+#pragma once
+// The steps of one print, in the format the printer takes: for the Epson
+// stream one empty line and then the bit-image steps, for a page file the
+// page's bytes in pieces.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "output/printer_channel.h"
+#include "screen/screen.h"
+
+namespace noctavel {
+
+std::vector<std::vector<std::uint8_t>> printJobSteps(PrintFormat format, const Screen& screen,
+                                                     const std::string& caption);
+
+}  // namespace noctavel

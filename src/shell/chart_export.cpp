@@ -1,0 +1,118 @@
+#include "shell/chart_export.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ostream>
+
+#include "chart/telescope_views.h"
+#include "common/errors.h"
+#include "common/text_case.h"
+#include "output/chart_page.h"
+#include "output/page_caption.h"
+#include "output/printer_target.h"
+#include "screen/png_writer.h"
+#include "search/finder_chart.h"
+#include "search/object_lookup.h"
+#include "search/star_lookup.h"
+#include "shell/activities.h"
+#include "shell/control_loop.h"
+#include "shell/main_loop.h"
+#include "shell/startup.h"
+
+namespace noctavel {
+
+namespace {
+
+std::optional<FoundTarget> findObjectNamed(CatalogueDb& db, const std::string& name) {
+  const TableCursor deep = db.openTable("stardata.dbf", "Deep");
+  const ObjectMatch match = findObject(db, deep, normaliseObjectName(name));
+  db.closeAllTables();
+  // Only the name itself: the lookup's fall-back to the next name in order
+  // would chart some other object.
+  if (match != ObjectMatch::Designation && match != ObjectMatch::AlternativeName) return std::nullopt;
+  return FoundTarget{db.currentObject.RA, db.currentObject.DEC, true};
+}
+
+std::optional<FoundTarget> findStarNamed(CatalogueDb& db, const std::string& name) {
+  const TableCursor names = db.openTable("stardata.dbf", "StarName");
+  const std::optional<StarMatch> match = matchStar(db, names, upperCase(trimmed(name)));
+  if (!match) {
+    db.closeAllTables();
+    return std::nullopt;
+  }
+  loadMatchedStar(db, *match);
+  db.closeAllTables();
+  return FoundTarget{db.currentStar.RA, db.currentStar.DEC, false};
+}
+
+void writeFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  bool written = fd >= 0;
+  size_t at = 0;
+  while (written && at < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
+    if (n < 0 && errno == EINTR) continue;
+    written = n > 0;
+    if (written) at += static_cast<size_t>(n);
+  }
+  const int error = errno;
+  if (fd >= 0 && ::close(fd) != 0) written = false;
+  if (!written) throw RuntimeError(ErrorCode::kDeviceIoError, "cannot write " + file.string() + ": " + std::strerror(error));
+}
+
+void drawFinderChart(Program& program, const FoundTarget& target) {
+  handOffFinderChart(program, target.ra, target.dec);
+  program.shell.selectedObjectKind = target.isObject ? 1 : 0;
+  // Only a found object is marked on the main chart.
+  if (!target.isObject) program.shell.scopeRedrawRequest = 0;
+  chartCentreStep(program, false);
+  program.shell.scopeViewSelector = scopeViewSelectorFor(program.chart.chartDec);
+  drawTelescopeViews(program, program.shell.scopeViewSelector == 1.0f);
+}
+
+}  // namespace
+
+std::optional<FoundTarget> findTarget(CatalogueDb& db, const std::string& name) {
+  if (trimmed(name).empty()) return std::nullopt;
+  if (auto object = findObjectNamed(db, name)) return object;
+  return findStarNamed(db, name);
+}
+
+int exportChart(Program& program, const ExportRequest& request, std::ostream& errors) {
+  try {
+    installActivities(program);
+    resetSharedTables(program);
+    program.screen.setTextRows(30);
+    loadResources(program);
+    FoundTarget target{request.ra, request.dec, false};
+    if (request.target) {
+      const std::optional<FoundTarget> found = findTarget(program.catalogue, *request.target);
+      if (!found) {
+        errors << "noctavel: no object or star is named \"" << *request.target << "\"\n";
+        return 2;
+      }
+      target = *found;
+    }
+    drawFinderChart(program, target);
+    if (pageFileFormat(request.file) == PrintFormat::PdfPage) {
+      writeFile(request.file, pdfChartPage(program.screen, pageCaption(program.chart, program.scopes, today())));
+    } else {
+      writePng(request.file, program.screen.framebuffer(), program.screen.palette());
+    }
+    return 0;
+  } catch (const RuntimeError& error) {
+    errors << "noctavel: " << error.what() << '\n';
+    return 2;
+  } catch (const ContinueAtChartCentre&) {
+    errors << "noctavel: the chart could not be drawn\n";
+    return 2;
+  } catch (const ProgramExit&) {
+    errors << "noctavel: the chart could not be drawn\n";
+    return 2;
+  }
+}
+
+}  // namespace noctavel

@@ -1,0 +1,36 @@
+#pragma once
+// One command, one chart image: the chart screen with the telescope views
+// centred on a named target or a position, drawn as the finder-chart hand-off
+// draws it, written as a PNG of the screen or as the printed PDF page. No
+// window, no script, no key.
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "shell/program.h"
+
+namespace noctavel {
+
+struct ExportRequest {
+  std::filesystem::path file;         // .png: the screen; .pdf: the printed page
+  std::optional<std::string> target;  // a name the object or the star lookup finds
+  double ra = 0, dec = 0;             // hours and degrees, without a target
+};
+
+// Where a name lies: an object the object lookup finds by its designation or
+// alternative name, else a star the star lookup finds. Leaves the found
+// record current (currentObject or currentStar).
+struct FoundTarget {
+  double ra = 0, dec = 0;
+  bool isObject = false;
+};
+std::optional<FoundTarget> findTarget(CatalogueDb& db, const std::string& name);
+
+// Loads the resources, draws and writes. Returns the exit status: 0, or 2
+// with one line on `errors` (unknown name, a file that cannot be written, a
+// data file that cannot be read).
+int exportChart(Program& program, const ExportRequest& request, std::ostream& errors);
+
+}  // namespace noctavel

@@ -1,0 +1,169 @@
+#include "shell/sky_on_chart.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "chart/sky_overlay_mapping.h"
+#include "search/body_pages.h"
+#include "shell/control_loop.h"
+#include "shell/main_loop.h"
+#include "sky/observing_time.h"
+#include "sky/site_dialog.h"
+#include "sky/sky_page_line.h"
+
+namespace noctavel {
+
+namespace {
+
+constexpr int kSiteDialogSlot = 2;
+
+// The pixels the grid will light when shown: overlays leave them to it.
+std::vector<bool> gridMask(const GridDots& grid) {
+  std::vector<bool> mask(static_cast<size_t>(Framebuffer::kWidth) * Framebuffer::kHeight, false);
+  for (int k = 1; k <= grid.count && k <= GridDots::kEntries; ++k) {
+    const int x = grid.dots[k][0], y = grid.dots[k][1];
+    if (x >= 0 && y >= 0 && x < Framebuffer::kWidth && y < Framebuffer::kHeight)
+      mask[static_cast<size_t>(y) * Framebuffer::kWidth + static_cast<size_t>(x)] = true;
+  }
+  return mask;
+}
+
+void readOverlayLines(Program& program) {
+  SkyOverlays& overlays = program.skyOverlays;
+  if (overlays.linesRead) return;
+  overlays.figureLines = readSkyPolylines(program.directory.require(kConstellationLinesFile));
+  overlays.boundaryLines = readSkyPolylines(program.directory.require(kConstellationBordersFile));
+  overlays.linesRead = true;
+}
+
+void drawOverlay(Program& program, SkyOverlay overlay, const MainChartMapping& mapping, double jd) {
+  OverlayPixels& drawn = program.skyOverlays.of(overlay);
+  const std::vector<bool> mask = gridMask(program.gridDots);
+  switch (overlay) {
+    case SkyOverlay::Horizon: {
+      const HorizonDrawing horizon = horizonDrawing(mapping, program.site.site, jd);
+      drawOverlayPixels(program.screen, horizon.dots, horizon.letters, kHorizonColour, mask, drawn);
+      break;
+    }
+    case SkyOverlay::Figures:
+      readOverlayLines(program);
+      drawOverlayPixels(program.screen, polylineDots(mapping, program.skyOverlays.figureLines), {}, kFigureColour,
+                        mask, drawn);
+      break;
+    case SkyOverlay::Boundaries:
+      readOverlayLines(program);
+      drawOverlayPixels(program.screen, polylineDots(mapping, program.skyOverlays.boundaryLines), {},
+                        kBoundaryColour, mask, drawn);
+      break;
+  }
+}
+
+// The screen direction towards the Sun from a body on the main chart.
+std::pair<double, double> sunwardOnChart(const MainChartMapping& mapping, PixelPoint at,
+                                         const EquatorialPosition& body, const EquatorialPosition& sun) {
+  // A point one degree from the body along the great circle to the Sun.
+  const std::vector<EquatorialPosition> path = densifiedPolyline({body, sun}, 1.0);
+  const EquatorialPosition step = path.size() > 1 ? path[1] : sun;
+  const std::optional<PixelPoint> there = mainChartPixel(mapping, step);
+  if (!there) return {1, 0};
+  const double dx = there->x - at.x, dy = there->y - at.y, length = std::hypot(dx, dy);
+  return length > 0 ? std::pair{dx / length, dy / length} : std::pair{1.0, 0.0};
+}
+
+void drawBodiesOnMainChart(Program& program, const MainChartMapping& mapping, double jd) {
+  program.mainChartBodies.clear();
+  const BodyState sun = bodyState(SolarSystemBody::Sun, jd, program.site.site);
+  // The farthest first, so the Moon and the inner planets stay on top.
+  for (auto it = kSolarSystemBodies.rbegin(); it != kSolarSystemBodies.rend(); ++it) {
+    const BodyState state = *it == SolarSystemBody::Sun ? sun : bodyState(*it, jd, program.site.site);
+    const std::optional<PixelPoint> at = mainChartPixel(mapping, state.topocentric);
+    if (!at || !insideMainChart(*at)) continue;
+    BodySymbol symbol{*at, 4, 1, 0};
+    if (*it == SolarSystemBody::Moon) {
+      const auto [x, y] = sunwardOnChart(mapping, *at, state.topocentric, sun.topocentric);
+      symbol.sunwardX = x;
+      symbol.sunwardY = y;
+    }
+    drawBodySymbol(program.screen, state, symbol, [](int x, int y) { return insideMainChart({x, y}); });
+    program.mainChartBodies.push_back({*it, *at});
+  }
+}
+
+std::optional<SolarSystemBody> bodyNear(const std::vector<PlottedBody>& bodies, int x, int y) {
+  // The last drawn is on top.
+  for (auto it = bodies.rbegin(); it != bodies.rend(); ++it)
+    if (std::abs(it->at.x - x) < 4 && std::abs(it->at.y - y) < 4) return it->body;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::int64_t skyInstantOf(const Program& program) {
+  return skyInstant(program.site, program.reproducibleTime, static_cast<std::int64_t>(std::time(nullptr)));
+}
+
+void drawSkyOnMainChart(Program& program) {
+  const MainChartMapping mapping = mainChartMapping(program.chart);
+  const double jd = julianDay(skyInstantOf(program));
+  program.screen.mouseHide();
+  drawBodiesOnMainChart(program, mapping, jd);
+  for (SkyOverlay overlay : {SkyOverlay::Boundaries, SkyOverlay::Figures, SkyOverlay::Horizon}) {
+    OverlayPixels& drawn = program.skyOverlays.of(overlay);
+    drawn.pixels.clear();  // the chart was drawn afresh
+    if (drawn.shown) drawOverlay(program, overlay, mapping, jd);
+  }
+  program.screen.mouseShow();
+}
+
+void toggleSkyOverlay(Program& program, SkyOverlay overlay) {
+  OverlayPixels& drawn = program.skyOverlays.of(overlay);
+  program.screen.mouseHide();
+  drawn.shown = !drawn.shown;
+  if (drawn.shown) {
+    drawOverlay(program, overlay, mainChartMapping(program.chart), julianDay(skyInstantOf(program)));
+  } else {
+    eraseOverlayPixels(program.screen, drawn);
+  }
+  program.screen.mouseShow();
+}
+
+bool identifyBody(Program& program, int x, int y) {
+  std::optional<SolarSystemBody> body =
+      x < 350 ? bodyNear(program.mainChartBodies, x, y) : bodyNear(program.viewBodies, x, y);
+  if (!body) return false;
+  const BodyPageLines lines = bodyPageLines(*body, program.site, skyInstantOf(program));
+  program.screen.setTextColour(15, 1);
+  showBodyPanelPage(program.screen, lines, constellationOfPosition(program.constellations, lines.position));
+  return true;
+}
+
+void siteAndTimeKey(Program& program) {
+  Screen& screen = program.screen;
+  screen.mouseHide();
+  program.window.windowShadow = 0;
+  selectCaptureSlot(program.window, kSiteDialogSlot);
+  const bool changed =
+      editSiteSetup(screen, program.window, program.saveUnder, program.directory, program.site);
+  program.saveUnder.restore(screen, kSaveUnderFiles[kSiteDialogSlot], program.window.frame.left,
+                            program.window.frame.top);
+  screen.mouseShow();
+  if (changed) {
+    program.shell.plotWithoutPrompt = 1;
+    chartCentreStep(program, true);
+  }
+}
+
+void loadSiteAtStartUp(Program& program) {
+  if (program.siteGiven) return;
+  if (const auto file = program.directory.find(kSiteFileName)) {
+    loadSiteSetup(*file, program.site);
+    return;
+  }
+  if (program.reproducibleTime) return;
+  // None yet: ask once, with the default filled in; the answer is saved.
+  selectCaptureSlot(program.window, kSiteDialogSlot);
+  program.window.windowShadow = 0;
+  editSiteSetup(program.screen, program.window, program.saveUnder, program.directory, program.site);
+}
+
+}  // namespace noctavel

@@ -1,0 +1,33 @@
+#pragma once
+// The sky of the set site and time on the chart screen: the Sun, Moon and
+// planets drawn on the main chart, the horizon and constellation overlays
+// shown and hidden by their keys, a click on a body, and the site dialog.
+
+#include <cstdint>
+#include <optional>
+
+#include "shell/program.h"
+
+namespace noctavel {
+
+// The instant the program shows the sky for.
+std::int64_t skyInstantOf(const Program& program);
+
+// After the main chart is drawn: the bodies, then every overlay shown.
+void drawSkyOnMainChart(Program& program);
+
+// H, L and B: shows or hides one overlay.
+void toggleSkyOverlay(Program& program, SkyOverlay overlay);
+
+// The body drawn within 3 pixels of (x, y) on the main chart or in the
+// views, whose page is then shown; false when there is none.
+bool identifyBody(Program& program, int x, int y);
+
+// T: the site and time dialog; a changed set-up redraws the chart.
+void siteAndTimeKey(Program& program);
+
+// At start-up: the site and time from the command line, else site.sav;
+// with neither, a window run asks once.
+void loadSiteAtStartUp(Program& program);
+
+}  // namespace noctavel

@@ -1,0 +1,81 @@
+#include "sky/horizontal_coordinates.h"
+
+#include <libnova/julian_day.h>
+#include <libnova/precession.h>
+#include <libnova/sidereal_time.h>
+
+#include <cmath>
+
+namespace noctavel {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kRadians = kPi / 180.0;
+
+double wrapHours(double hours) {
+  hours = std::fmod(hours, 24.0);
+  return hours < 0 ? hours + 24.0 : hours;
+}
+
+EquatorialPosition precess(const EquatorialPosition& position, double fromJd, double toJd) {
+  ln_equ_posn mean{position.raHours * 15.0, position.decDegrees};
+  ln_equ_posn moved{};
+  ln_get_equ_prec2(&mean, fromJd, toJd, &moved);
+  return {wrapHours(moved.ra / 15.0), moved.dec};
+}
+
+}  // namespace
+
+double localSiderealHours(double julianDayUt, const ObservingSite& site) {
+  return wrapHours(ln_get_apparent_sidereal_time(julianDayUt) + site.longitude / 15.0);
+}
+
+EquatorialPosition positionOfDate(const EquatorialPosition& position, double julianDayUt) {
+  return precess(position, JD2000, julianDayUt);
+}
+
+double hourAngleHours(const EquatorialPosition& position, const ObservingSite& site, double julianDayUt) {
+  EquatorialPosition ofDate = precess(position, JD2000, julianDayUt);
+  return wrapHours(localSiderealHours(julianDayUt, site) - ofDate.raHours + 12.0) - 12.0;
+}
+
+HorizontalPosition horizontalFromJ2000(const EquatorialPosition& position, const ObservingSite& site,
+                                        double julianDayUt) {
+  EquatorialPosition ofDate = precess(position, JD2000, julianDayUt);
+  const double hourAngle = (localSiderealHours(julianDayUt, site) - ofDate.raHours) * 15.0 * kRadians;
+  const double dec = ofDate.decDegrees * kRadians;
+  const double lat = site.latitude * kRadians;
+  const double sinAlt = std::sin(lat) * std::sin(dec) + std::cos(lat) * std::cos(dec) * std::cos(hourAngle);
+  HorizontalPosition out;
+  out.altitude = std::asin(std::fmax(-1.0, std::fmin(1.0, sinAlt))) / kRadians;
+  // Azimuth from north through east.
+  const double y = -std::cos(dec) * std::sin(hourAngle);
+  const double x = std::sin(dec) * std::cos(lat) - std::cos(dec) * std::sin(lat) * std::cos(hourAngle);
+  double azimuth = std::atan2(y, x) / kRadians;
+  out.azimuth = azimuth < 0 ? azimuth + 360.0 : azimuth;
+  return out;
+}
+
+EquatorialPosition j2000FromHorizontal(const HorizontalPosition& position, const ObservingSite& site,
+                                        double julianDayUt) {
+  const double alt = position.altitude * kRadians;
+  const double az = position.azimuth * kRadians;
+  const double lat = site.latitude * kRadians;
+  const double sinDec = std::sin(lat) * std::sin(alt) + std::cos(lat) * std::cos(alt) * std::cos(az);
+  const double dec = std::asin(std::fmax(-1.0, std::fmin(1.0, sinDec)));
+  const double y = -std::cos(alt) * std::sin(az);
+  const double x = std::sin(alt) * std::cos(lat) - std::cos(alt) * std::sin(lat) * std::cos(az);
+  const double hourAngleHours = std::atan2(y, x) / kRadians / 15.0;
+  EquatorialPosition ofDate{wrapHours(localSiderealHours(julianDayUt, site) - hourAngleHours), dec / kRadians};
+  return precess(ofDate, julianDayUt, JD2000);
+}
+
+double refractedAltitude(double trueAltitude) {
+  if (trueAltitude < -2.0) return trueAltitude;
+  // Saemundsson's formula, refraction in arc minutes from the true altitude.
+  const double refraction = 1.02 / std::tan((trueAltitude + 10.3 / (trueAltitude + 5.11)) * kRadians);
+  return trueAltitude + refraction / 60.0;
+}
+
+}  // namespace noctavel

@@ -1,0 +1,126 @@
+#include "sky/night_events.h"
+
+#include <cmath>
+
+#include "sky/observing_time.h"
+#include "sky/solar_system.h"
+
+namespace noctavel {
+
+namespace {
+
+constexpr std::int64_t kStepSeconds = 600;  // coarse scan; crossings are refined by bisection
+constexpr int kRefinements = 14;             // 600 s / 2^14: well under a second
+
+double altitudeAt(const PositionAt& position, const ObservingSite& site, std::int64_t instant) {
+  const double jd = julianDay(instant);
+  return horizontalFromJ2000(position(jd), site, jd).altitude;
+}
+
+double hourAngleAt(const PositionAt& position, const ObservingSite& site, std::int64_t instant) {
+  const double jd = julianDay(instant);
+  return hourAngleHours(position(jd), site, jd);
+}
+
+// The instant between a and b where f changes sign (f(a) < 0 <= f(b) or the reverse).
+template <class F>
+std::int64_t refineCrossing(F f, std::int64_t a, std::int64_t b) {
+  const bool aBelow = f(a) < 0;
+  for (int i = 0; i < kRefinements && b - a > 1; ++i) {
+    std::int64_t middle = a + (b - a) / 2;
+    if ((f(middle) < 0) == aBelow)
+      a = middle;
+    else
+      b = middle;
+  }
+  return a + (b - a) / 2;
+}
+
+}  // namespace
+
+NightWindow nightHolding(std::int64_t instantUtc, int offsetMinutes) {
+  const std::int64_t local = instantUtc + offsetMinutes * 60;
+  std::int64_t day = local / 86400;
+  if (local % 86400 < 0) --day;
+  std::int64_t noon = day * 86400 + 43200;
+  if (local < noon) noon -= 86400;
+  const std::int64_t start = noon - offsetMinutes * 60;
+  return {start, start + 86400};
+}
+
+NightEvents nightEvents(const PositionAt& position, double horizonAltitude, const ObservingSite& site,
+                        const NightWindow& night) {
+  NightEvents events;
+  auto height = [&](std::int64_t t) { return altitudeAt(position, site, t) - horizonAltitude; };
+  auto hourAngle = [&](std::int64_t t) { return hourAngleAt(position, site, t); };
+  bool everUp = false, everDown = false;
+  double previousHeight = height(night.start);
+  double previousHourAngle = hourAngle(night.start);
+  (previousHeight >= 0 ? everUp : everDown) = true;
+  for (std::int64_t t = night.start + kStepSeconds; t <= night.end; t += kStepSeconds) {
+    const double h = height(t);
+    const double ha = hourAngle(t);
+    (h >= 0 ? everUp : everDown) = true;
+    if (previousHeight < 0 && h >= 0 && !events.rise) events.rise = refineCrossing(height, t - kStepSeconds, t);
+    // The setting that follows the rising, else the first one.
+    if (previousHeight >= 0 && h < 0 && (!events.set || (events.rise && *events.set < *events.rise)))
+      events.set = refineCrossing(height, t - kStepSeconds, t);
+    // Upper culmination: the hour angle passes 0 going up (not the jump at 12 h).
+    if (previousHourAngle < 0 && ha >= 0 && ha - previousHourAngle < 6 && !events.transit)
+      events.transit = refineCrossing(hourAngle, t - kStepSeconds, t);
+    previousHeight = h;
+    previousHourAngle = ha;
+  }
+  if (!everDown)
+    events.kind = NightEvents::Kind::Circumpolar;
+  else if (!everUp)
+    events.kind = NightEvents::Kind::NeverRises;
+  return events;
+}
+
+DarkHours darkHours(const ObservingSite& site, const NightWindow& night) {
+  const PositionAt sun = bodyPath(SolarSystemBody::Sun, site, julianDay(night.start), julianDay(night.end));
+  NightEvents sunBelow = nightEvents(sun, kDuskSunAltitude, site, night);
+  DarkHours hours;
+  hours.alwaysDark = sunBelow.kind == NightEvents::Kind::NeverRises;
+  if (sunBelow.kind == NightEvents::Kind::RisesAndSets) {
+    // The Sun's "setting" below -12 degrees is dusk, its "rising" above is dawn.
+    hours.dusk = sunBelow.set;
+    hours.dawn = sunBelow.rise;
+  }
+  return hours;
+}
+
+double highestAltitude(const EquatorialPosition& position, const ObservingSite& site, std::int64_t from,
+                       std::int64_t to) {
+  constexpr double kSiderealRate = 1.00273790935;  // sidereal hours per solar hour
+  const double jdFrom = julianDay(from), jdTo = julianDay(to);
+  const double atFrom = horizontalFromJ2000(position, site, jdFrom).altitude;
+  const double atTo = horizontalFromJ2000(position, site, jdTo).altitude;
+  double highest = std::max(atFrom, atTo);
+  // The hour angle runs from its value at `from` for the span's sidereal
+  // hours; a multiple of 24 inside is a culmination.
+  const double start = hourAngleHours(position, site, jdFrom);
+  const double span = static_cast<double>(to - from) / 3600.0 * kSiderealRate;
+  if (std::ceil(start / 24.0) * 24.0 <= start + span) {
+    const double dec = positionOfDate(position, jdFrom).decDegrees;
+    highest = std::max(highest, 90.0 - std::fabs(site.latitude - dec));
+  }
+  return highest;
+}
+
+std::string nightEventsText(const NightEvents& events, int offsetMinutes) {
+  auto clock = [&](const std::optional<std::int64_t>& t) {
+    return t ? localClockText(*t + 30, offsetMinutes) : std::string("--:--");
+  };
+  switch (events.kind) {
+    case NightEvents::Kind::Circumpolar:
+      return "Circumpolar  Transit " + clock(events.transit);
+    case NightEvents::Kind::NeverRises:
+      return "Never rises";
+    default:
+      return "Rise " + clock(events.rise) + "  Transit " + clock(events.transit) + "  Set " + clock(events.set);
+  }
+}
+
+}  // namespace noctavel

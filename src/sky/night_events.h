@@ -1,0 +1,57 @@
+#pragma once
+// Rising, transit and setting of a star, object, planet or the Moon during
+// one night, and the dark hours between dusk and dawn.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "sky/horizontal_coordinates.h"
+#include "sky/observing_site.h"
+
+namespace noctavel {
+
+// The night that holds an instant: from the local noon before it to the
+// next local noon, in Unix seconds.
+struct NightWindow {
+  std::int64_t start = 0;
+  std::int64_t end = 0;
+};
+NightWindow nightHolding(std::int64_t instantUtc, int offsetMinutes);
+
+// Where a body stands (J2000) at a Julian day; a fixed star returns the
+// same place every time.
+using PositionAt = std::function<EquatorialPosition(double julianDayUt)>;
+
+struct NightEvents {
+  enum class Kind { RisesAndSets, Circumpolar, NeverRises } kind = Kind::RisesAndSets;
+  std::optional<std::int64_t> rise, transit, set;  // Unix seconds within the night
+};
+
+// Events of a body whose top is seen on the horizon at true altitude
+// `horizonAltitude` (kRefractedHorizon for a star; lower for the Sun and
+// Moon, whose upper limb counts).
+NightEvents nightEvents(const PositionAt& position, double horizonAltitude, const ObservingSite& site,
+                        const NightWindow& night);
+
+// Dusk and dawn of a night: the Sun 12 degrees below the horizon. With no
+// such darkness (summer near the poles) both are empty.
+struct DarkHours {
+  std::optional<std::int64_t> dusk, dawn;
+  bool alwaysDark = false;  // the Sun stays below -12 degrees all night
+};
+DarkHours darkHours(const ObservingSite& site, const NightWindow& night);
+
+inline constexpr double kDuskSunAltitude = -12.0;
+
+// The highest true altitude a fixed J2000 position reaches between two
+// instants (it culminates in between, or stands highest at an end).
+double highestAltitude(const EquatorialPosition& position, const ObservingSite& site, std::int64_t from,
+                       std::int64_t to);
+
+// The page line: "Rise 18:02  Transit 01:30  Set 08:45" in local time,
+// "Circumpolar  Transit 23:10", "Never rises".
+std::string nightEventsText(const NightEvents& events, int offsetMinutes);
+
+}  // namespace noctavel

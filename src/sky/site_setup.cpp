@@ -1,0 +1,34 @@
+#include "sky/site_setup.h"
+
+#include <fstream>
+
+#include "chart/field_reader.h"
+#include "common/errors.h"
+#include "common/number_text.h"
+
+namespace noctavel {
+
+void loadSiteSetup(const std::filesystem::path& file, SiteSetup& setup) {
+  FieldReader reader = FieldReader::fromFile(file);
+  SiteSetup loaded = setup;
+  loaded.site.latitude = reader.readNumber();
+  loaded.site.longitude = reader.readNumber();
+  loaded.site.elevation = reader.readNumber();
+  const std::string timeText = reader.readText();
+  std::string problem = siteProblem(loaded.site);
+  if (!problem.empty()) throw RuntimeError(ErrorCode::kCorruptFile, file.filename().string() + ": " + problem);
+  auto time = parseTime(timeText, problem);
+  if (!time) throw RuntimeError(ErrorCode::kCorruptFile, file.filename().string() + ": " + problem);
+  loaded.time = *time;
+  setup = loaded;
+}
+
+void saveSiteSetup(const std::filesystem::path& file, const SiteSetup& setup) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  const char* crlf = "\r\n";
+  out << numberText(setup.site.latitude) << ' ' << crlf << numberText(setup.site.longitude) << ' ' << crlf
+      << numberText(setup.site.elevation) << ' ' << crlf << setup.time.text << crlf;
+  if (!out) throw RuntimeError(ErrorCode::kDeviceIoError, "cannot write " + file.string());
+}
+
+}  // namespace noctavel

@@ -1,0 +1,207 @@
+#include "sky/solar_system.h"
+
+#include <libnova/dynamical_time.h>
+#include <libnova/earth.h>
+#include <libnova/jupiter.h>
+#include <libnova/lunar.h>
+#include <libnova/mars.h>
+#include <libnova/mercury.h>
+#include <libnova/neptune.h>
+#include <libnova/saturn.h>
+#include <libnova/solar.h>
+#include <libnova/uranus.h>
+#include <libnova/venus.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <vector>
+#include <cmath>
+#include <string>
+
+namespace noctavel {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kRadians = kPi / 180.0;
+constexpr double kEarthEquatorKm = 6378.137;
+constexpr double kEarthFlattening = 1.0 / 298.257223563;
+
+// The library's functions of each planet.
+struct PlanetFunctions {
+  void (*equatorial)(double, ln_equ_posn*);
+  double (*earthDistance)(double);
+  double (*magnitude)(double);
+  double (*disk)(double);
+  double (*phase)(double);
+  double (*semiDiameter)(double);
+};
+
+PlanetFunctions planetFunctions(SolarSystemBody body) {
+  switch (body) {
+    case SolarSystemBody::Mercury:
+      return {ln_get_mercury_equ_coords, ln_get_mercury_earth_dist, ln_get_mercury_magnitude,
+              ln_get_mercury_disk,       ln_get_mercury_phase,      ln_get_mercury_sdiam};
+    case SolarSystemBody::Venus:
+      return {ln_get_venus_equ_coords, ln_get_venus_earth_dist, ln_get_venus_magnitude,
+              ln_get_venus_disk,       ln_get_venus_phase,      ln_get_venus_sdiam};
+    case SolarSystemBody::Mars:
+      return {ln_get_mars_equ_coords, ln_get_mars_earth_dist, ln_get_mars_magnitude,
+              ln_get_mars_disk,       ln_get_mars_phase,      ln_get_mars_sdiam};
+    case SolarSystemBody::Jupiter:
+      return {ln_get_jupiter_equ_coords, ln_get_jupiter_earth_dist, ln_get_jupiter_magnitude,
+              ln_get_jupiter_disk,       ln_get_jupiter_phase,      ln_get_jupiter_equ_sdiam};
+    case SolarSystemBody::Saturn:
+      return {ln_get_saturn_equ_coords, ln_get_saturn_earth_dist, ln_get_saturn_magnitude,
+              ln_get_saturn_disk,       ln_get_saturn_phase,      ln_get_saturn_equ_sdiam};
+    case SolarSystemBody::Uranus:
+      return {ln_get_uranus_equ_coords, ln_get_uranus_earth_dist, ln_get_uranus_magnitude,
+              ln_get_uranus_disk,       ln_get_uranus_phase,      ln_get_uranus_sdiam};
+    default:
+      return {ln_get_neptune_equ_coords, ln_get_neptune_earth_dist, ln_get_neptune_magnitude,
+              ln_get_neptune_disk,       ln_get_neptune_phase,      ln_get_neptune_sdiam};
+  }
+}
+
+struct Vector {
+  double x, y, z;
+};
+
+Vector vectorOf(const ln_equ_posn& position, double distance) {
+  const double ra = position.ra * kRadians, dec = position.dec * kRadians;
+  return {distance * std::cos(dec) * std::cos(ra), distance * std::cos(dec) * std::sin(ra), distance * std::sin(dec)};
+}
+
+ln_equ_posn directionOf(const Vector& v) {
+  double ra = std::atan2(v.y, v.x) / kRadians;
+  if (ra < 0) ra += 360.0;
+  return {ra, std::atan2(v.z, std::hypot(v.x, v.y)) / kRadians};
+}
+
+// The observer's place relative to the Earth's centre in the equatorial
+// frame of the date, in kilometres (the reference ellipsoid).
+Vector observerVector(const ObservingSite& site, double julianDayUt) {
+  const double lat = site.latitude * kRadians;
+  const double e2 = kEarthFlattening * (2 - kEarthFlattening);
+  const double normal = kEarthEquatorKm / std::sqrt(1 - e2 * std::sin(lat) * std::sin(lat));
+  const double heightKm = site.elevation / 1000.0;
+  const double equatorial = (normal + heightKm) * std::cos(lat);
+  const double polar = (normal * (1 - e2) + heightKm) * std::sin(lat);
+  const double siderealAngle = localSiderealHours(julianDayUt, site) * 15.0 * kRadians;
+  return {equatorial * std::cos(siderealAngle), equatorial * std::sin(siderealAngle), polar};
+}
+
+EquatorialPosition equatorialOf(const ln_equ_posn& place) {
+  double ra = std::fmod(place.ra / 15.0, 24.0);
+  return {ra < 0 ? ra + 24.0 : ra, place.dec};
+}
+
+}  // namespace
+
+std::string_view bodyName(SolarSystemBody body) {
+  static constexpr std::string_view kNames[] = {"Sun",     "Moon",   "Mercury", "Venus",  "Mars",
+                                                "Jupiter", "Saturn", "Uranus",  "Neptune"};
+  return kNames[static_cast<int>(body)];
+}
+
+std::optional<SolarSystemBody> bodyByName(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  for (SolarSystemBody body : kSolarSystemBodies) {
+    std::string_view name = bodyName(body);
+    if (name.size() != text.size()) continue;
+    bool same = true;
+    for (size_t i = 0; i < name.size() && same; ++i)
+      same = std::tolower(static_cast<unsigned char>(name[i])) == std::tolower(static_cast<unsigned char>(text[i]));
+    if (same) return body;
+  }
+  return std::nullopt;
+}
+
+BodyState bodyState(SolarSystemBody body, double julianDayUt, const ObservingSite& site) {
+  // The series are in dynamical time.
+  const double jde = ln_get_jde(julianDayUt);
+  BodyState state;
+  state.body = body;
+  // The library's series give places in the J2000 frame.
+  ln_equ_posn place{};
+  switch (body) {
+    case SolarSystemBody::Sun:
+      ln_get_solar_equ_coords(jde, &place);
+      state.distanceAu = ln_get_earth_solar_dist(jde);
+      state.diameterArcsec = 2 * ln_get_solar_sdiam(jde);
+      state.magnitude = -26.74;
+      break;
+    case SolarSystemBody::Moon: {
+      // A precision of 1e-6 keeps the series within a few arc seconds at a
+      // thirtieth of the full series' cost.
+      ln_get_lunar_equ_coords_prec(jde, &place, 1e-6);
+      state.distanceAu = ln_get_lunar_earth_dist(jde) / kKilometresPerAu;
+      state.diameterArcsec = 2 * ln_get_lunar_sdiam(jde);
+      state.phaseAngle = ln_get_lunar_phase(jde);
+      state.illuminatedFraction = ln_get_lunar_disk(jde);
+      // The Moon's brightness with its phase angle (degrees).
+      const double i = std::fabs(state.phaseAngle);
+      state.magnitude = -12.73 + 0.026 * i + 4e-9 * std::pow(i, 4);
+      break;
+    }
+    default: {
+      PlanetFunctions planet = planetFunctions(body);
+      planet.equatorial(jde, &place);
+      state.distanceAu = planet.earthDistance(jde);
+      state.magnitude = planet.magnitude(jde);
+      state.illuminatedFraction = planet.disk(jde);
+      state.phaseAngle = planet.phase(jde);
+      state.diameterArcsec = 2 * planet.semiDiameter(jde);
+      break;
+    }
+  }
+  state.geocentric = equatorialOf(place);
+  state.topocentric = topocentricPosition(state.geocentric, state.distanceAu, site, julianDayUt);
+  return state;
+}
+
+EquatorialPosition topocentricPosition(const EquatorialPosition& geocentric, double distanceAu,
+                                       const ObservingSite& site, double julianDayUt) {
+  // The observer's offset is taken in the frame of the date; the rotation to
+  // J2000 moves a parallax of at most a degree by well under an arc second.
+  const ln_equ_posn place{geocentric.raHours * 15.0, geocentric.decDegrees};
+  Vector seen = vectorOf(place, distanceAu * kKilometresPerAu);
+  Vector observer = observerVector(site, julianDayUt);
+  Vector fromSite{seen.x - observer.x, seen.y - observer.y, seen.z - observer.z};
+  return equatorialOf(directionOf(fromSite));
+}
+
+BodyPath bodyPath(SolarSystemBody body, const ObservingSite& site, double fromJd, double toJd) {
+  // The Earth-centred place is smooth: worked out every two hours and
+  // interpolated between; the site's parallax, which turns with the Earth,
+  // is applied at each moment.
+  constexpr double kNodeDays = 2.0 / 24.0;
+  const int nodes = std::max(2, static_cast<int>(std::ceil((toJd - fromJd) / kNodeDays)) + 1);
+  struct Node {
+    Vector direction;
+    double distanceAu;
+  };
+  auto table = std::make_shared<std::vector<Node>>();
+  for (int i = 0; i < nodes; ++i) {
+    const BodyState state = bodyState(body, fromJd + i * kNodeDays, site);
+    const ln_equ_posn place{state.geocentric.raHours * 15.0, state.geocentric.decDegrees};
+    table->push_back({vectorOf(place, 1.0), state.distanceAu});
+  }
+  return [table, site, fromJd, nodes](double jd) {
+    const double at = std::clamp((jd - fromJd) / kNodeDays, 0.0, static_cast<double>(nodes - 1));
+    const int i = std::min(static_cast<int>(at), nodes - 2);
+    const double f = at - i;
+    const Node& a = (*table)[i];
+    const Node& b = (*table)[i + 1];
+    const Vector v{a.direction.x + (b.direction.x - a.direction.x) * f,
+                   a.direction.y + (b.direction.y - a.direction.y) * f,
+                   a.direction.z + (b.direction.z - a.direction.z) * f};
+    const double distance = a.distanceAu + (b.distanceAu - a.distanceAu) * f;
+    return topocentricPosition(equatorialOf(directionOf(v)), distance, site, jd);
+  };
+}
+
+
+}  // namespace noctavel

@@ -1,0 +1,123 @@
+// The sky of the set site and time on the chart screen: overlays shown and
+// hidden, the bodies drawn where they are and found by a click, the site
+// dialog.
+
+#include "shell/sky_on_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "chart/main_chart.h"
+#include "chart/stereographic_projection.h"
+#include "sky/observing_time.h"
+#include "support/real_data_program.h"
+
+namespace noctavel {
+namespace {
+
+using testing::RealDataProgram;
+
+struct SkyChart : RealDataProgram {
+  explicit SkyChart(const std::string& script = "") : RealDataProgram(script) {
+    program.window.rowFactor = 1;
+    screen.screen.setTextRows(60);
+    std::string problem;
+    program.site = {{51.48, 0, 0}, *parseTime("2026-01-16T01:00Z", problem)};
+  }
+  void plot(double ra, double dec) {
+    program.chart.chartRa = ra;
+    program.chart.chartDec = static_cast<float>(dec);
+    plotMainChart(program);
+    drawSkyOnMainChart(program);
+  }
+  std::vector<std::uint8_t> pixels() const {
+    std::vector<std::uint8_t> all;
+    for (int y = 0; y < Framebuffer::kHeight; ++y)
+      for (int x = 0; x < Framebuffer::kWidth; ++x) all.push_back(static_cast<std::uint8_t>(screen.screen.pixel(x, y)));
+    return all;
+  }
+};
+
+TEST(SkyOverlaysOnChart, EachKeyShowsItsOverlayOnBlackAndTakesItOffAgain) {
+  // The north horizon of London at 01:00 UT on 16 January crosses a chart
+  // at 21.7 h, +40.
+  SkyChart t;
+  t.plot(21.7, 40);
+  const std::vector<std::uint8_t> before = t.pixels();
+  for (SkyOverlay overlay : {SkyOverlay::Horizon, SkyOverlay::Figures, SkyOverlay::Boundaries}) {
+    toggleSkyOverlay(t.program, overlay);
+    const std::vector<std::uint8_t> shown = t.pixels();
+    int changed = 0;
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (shown[i] == before[i]) continue;
+      ++changed;
+      EXPECT_EQ(before[i], 0) << "drawn over a lit pixel";
+      EXPECT_LT(static_cast<int>(i % Framebuffer::kWidth), 350);
+    }
+    EXPECT_GT(changed, 50) << static_cast<int>(overlay);
+    toggleSkyOverlay(t.program, overlay);
+    EXPECT_EQ(t.pixels(), before) << static_cast<int>(overlay);
+  }
+}
+
+TEST(SkyOverlaysOnChart, AShownOverlayComesBackOnTheNextChart) {
+  SkyChart t;
+  t.plot(21.7, 40);
+  toggleSkyOverlay(t.program, SkyOverlay::Horizon);
+  const size_t drawn = t.program.skyOverlays.horizon.pixels.size();
+  ASSERT_GT(drawn, 50u);
+  t.plot(21.7, 40);
+  EXPECT_EQ(t.program.skyOverlays.horizon.pixels.size(), drawn);
+  t.plot(5, 0);  // Orion stands high in the south: no horizon there
+  EXPECT_TRUE(t.program.skyOverlays.horizon.shown);
+  EXPECT_TRUE(t.program.skyOverlays.horizon.pixels.empty());
+}
+
+TEST(BodiesOnChart, JupiterIsDrawnWhereItStandsAndAClickShowsItsPage) {
+  // Jupiter stood in Gemini, near 7 h 25 m, +22 degrees, in January 2026.
+  SkyChart t;
+  t.plot(6.7, 20);
+  const PlottedBody* jupiter = nullptr;
+  for (const PlottedBody& body : t.program.mainChartBodies)
+    if (body.body == SolarSystemBody::Jupiter) jupiter = &body;
+  ASSERT_NE(jupiter, nullptr);
+  const double jd = julianDay(t.program.site.time.fixedUtc);
+  const EquatorialPosition place = bodyState(SolarSystemBody::Jupiter, jd, t.program.site.site).topocentric;
+  EXPECT_NEAR(place.raHours, 7.4, 0.2);
+  EXPECT_NEAR(place.decDegrees, 22.3, 0.5);
+  EXPECT_EQ(jupiter->at, projectStereographic(place.raHours, place.decDegrees, mainChartFrame(6.7, 20)));
+  EXPECT_EQ(t.screen.screen.pixel(jupiter->at.x, jupiter->at.y), kPlanetColour);
+
+  ASSERT_TRUE(identifyBody(t.program, jupiter->at.x + 2, jupiter->at.y - 1));
+  EXPECT_EQ(t.screen.textAt(48, 3, 7), "Jupiter");
+  EXPECT_EQ(t.screen.textAt(52, 3, 9), "In Gemini");
+  EXPECT_EQ(t.screen.textAt(53, 3, 3), "Alt");
+  EXPECT_FALSE(identifyBody(t.program, 20, 300));
+}
+
+TEST(SiteDialog, RefusesWhatCannotBeAndGoesBackWithTheAnswersKept) {
+  SkyChart t(
+      "type 95\nkey Enter\n"            // refused: latitude
+      "type -33.87\nkey Enter\n"
+      "type 151.21\nkey Enter\n"
+      "key Enter\n"                      // the elevation stays
+      "type 2026-02-30T10:00Z\nkey Enter\n"  // refused: no such date
+      "type 2026-03-01T21:00+11:00\nkey Enter\n"
+      "type n\nkey Enter\n"              // not OK: the questions again
+      "expect 12 37 Latitude (-33.87°) \n"
+      "key Enter\nkey Enter\nkey Enter\nkey Enter\n"
+      "type y\nkey Enter\n");
+  siteAndTimeKey(t.program);
+  EXPECT_EQ(t.screen.backend.failures(), 0) << t.screen.report.str();
+  EXPECT_DOUBLE_EQ(t.program.site.site.latitude, -33.87);
+  EXPECT_DOUBLE_EQ(t.program.site.site.longitude, 151.21);
+  EXPECT_EQ(t.program.site.time.text, "2026-03-01T21:00+11:00");
+  SiteSetup saved;
+  loadSiteSetup(t.dir / kSiteFileName, saved);
+  EXPECT_DOUBLE_EQ(saved.site.latitude, -33.87);
+  EXPECT_EQ(saved.time.fixedUtc, t.program.site.time.fixedUtc);
+}
+
+}  // namespace
+}  // namespace noctavel

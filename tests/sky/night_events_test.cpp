@@ -1,0 +1,172 @@
+// Rising, transit and setting, and the dark hours, against ERFA's observed
+// places.
+
+#include <erfa.h>
+#include <erfam.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "sky/night_events.h"
+#include "sky/observing_time.h"
+#include "sky/solar_system.h"
+
+namespace noctavel {
+namespace {
+
+struct Observed {
+  double altitude, hourAngle;  // degrees, hours
+};
+
+Observed referenceObserved(const EquatorialPosition& star, const ObservingSite& site, std::int64_t instant) {
+  double azimuth = 0, zenithDistance = 0, hourAngle = 0, dec = 0, ra = 0, eo = 0;
+  eraAtco13(star.raHours * 15 * ERFA_DD2R, star.decDegrees * ERFA_DD2R, 0, 0, 0, 0, julianDay(instant), 0, 0,
+            site.longitude * ERFA_DD2R, site.latitude * ERFA_DD2R, site.elevation, 0, 0, 0, 0, 0, 0.55, &azimuth,
+            &zenithDistance, &hourAngle, &dec, &ra, &eo);
+  return {90 - zenithDistance * (180.0 / ERFA_DPI), hourAngle * (180.0 / ERFA_DPI) / 15};
+}
+
+std::int64_t instantOf(const char* text) {
+  std::string problem;
+  return parseTime(text, problem)->fixedUtc;
+}
+
+PositionAt fixed(EquatorialPosition position) {
+  return [position](double) { return position; };
+}
+
+TEST(NightEvents, RiseTransitAndSetOfStarsAreWhereTheObservedPlaceSays) {
+  struct Case {
+    const char* name;
+    EquatorialPosition star;
+    ObservingSite site;
+    const char* evening;
+  };
+  const Case cases[] = {
+      {"Betelgeuse, London", {5.9195, 7.4071}, {51.5, -0.13, 0}, "2026-01-15T18:00Z"},
+      {"Antares, Sydney", {16.4901, -26.432}, {-33.87, 151.21, 0}, "2026-06-01T19:00+10:00"},
+      {"Arcturus, Reykjavik", {14.261, 19.1824}, {64.15, -21.94, 0}, "2026-04-10T20:00Z"},
+  };
+  for (const Case& c : cases) {
+    NightWindow night = nightHolding(instantOf(c.evening), 0);
+    NightEvents events = nightEvents(fixed(c.star), kRefractedHorizon, c.site, night);
+    ASSERT_EQ(events.kind, NightEvents::Kind::RisesAndSets) << c.name;
+    ASSERT_TRUE(events.rise && events.set && events.transit) << c.name;
+    EXPECT_NEAR(referenceObserved(c.star, c.site, *events.rise).altitude, kRefractedHorizon, 1.0 / 60) << c.name;
+    EXPECT_NEAR(referenceObserved(c.star, c.site, *events.set).altitude, kRefractedHorizon, 1.0 / 60) << c.name;
+    // One minute of time is a quarter degree of hour angle.
+    EXPECT_NEAR(std::remainder(referenceObserved(c.star, c.site, *events.transit).hourAngle, 24.0), 0, 1.0 / 60)
+        << c.name;
+    for (std::int64_t t : {*events.rise, *events.transit, *events.set}) {
+      EXPECT_GE(t, night.start);
+      EXPECT_LE(t, night.end);
+    }
+  }
+}
+
+TEST(NightEvents, CircumpolarAndNeverRisingAreToldApart) {
+  struct Case {
+    const char* name;
+    PositionAt position;
+    double horizon;
+    ObservingSite site;
+    const char* evening;
+    NightEvents::Kind kind;
+  };
+  ObservingSite tromso{69.65, 18.96, 0};
+  auto sun = [&](const ObservingSite& site) {
+    return PositionAt([site](double jd) { return bodyState(SolarSystemBody::Sun, jd, site).geocentric; });
+  };
+  const Case cases[] = {
+      {"Polaris, London", fixed({2.5303, 89.2641}), kRefractedHorizon, {51.5, 0, 0}, "2026-01-15T21:00Z",
+       NightEvents::Kind::Circumpolar},
+      {"Canopus, London", fixed({6.3992, -52.6957}), kRefractedHorizon, {51.5, 0, 0}, "2026-01-15T21:00Z",
+       NightEvents::Kind::NeverRises},
+      {"Acrux, Sydney", fixed({12.4433, -63.0991}), kRefractedHorizon, {-33.87, 151.2, 0}, "2026-01-15T21:00Z",
+       NightEvents::Kind::Circumpolar},
+      {"midnight Sun, Tromso", sun(tromso), -50.0 / 60, tromso, "2026-06-21T22:00+02:00",
+       NightEvents::Kind::Circumpolar},
+      {"polar night, Tromso", sun(tromso), -50.0 / 60, tromso, "2026-12-21T22:00+01:00",
+       NightEvents::Kind::NeverRises},
+  };
+  for (const Case& c : cases) {
+    NightEvents events = nightEvents(c.position, c.horizon, c.site, nightHolding(instantOf(c.evening), 0));
+    EXPECT_EQ(events.kind, c.kind) << c.name;
+    EXPECT_FALSE(events.rise || events.set) << c.name;
+  }
+}
+
+TEST(NightEvents, SunriseAndSunsetOfMidsummerInLondon) {
+  // 2026-06-21 at Greenwich: sunset 20:21 UT, sunrise next morning 03:43 UT
+  // (the upper limb on the horizon, 50' below the true horizon).
+  ObservingSite greenwich{51.4779, -0.0015, 46};
+  PositionAt sun = [&](double jd) { return bodyState(SolarSystemBody::Sun, jd, greenwich).geocentric; };
+  NightEvents events = nightEvents(sun, -50.0 / 60, greenwich, nightHolding(instantOf("2026-06-21T22:00Z"), 0));
+  ASSERT_TRUE(events.set && events.rise);
+  EXPECT_NEAR(static_cast<double>(*events.set - instantOf("2026-06-21T20:21Z")), 0, 120);
+  EXPECT_NEAR(static_cast<double>(*events.rise - instantOf("2026-06-22T03:43Z")), 0, 120);
+  EXPECT_EQ(nightEventsText(events, 60).substr(0, 9), "Rise 04:4");
+}
+
+TEST(NightEvents, DarkHoursNeedTheSunTwelveDegreesDown) {
+  DarkHours london = darkHours({51.5, 0, 0}, nightHolding(instantOf("2026-12-21T22:00Z"), 0));
+  ASSERT_TRUE(london.dusk && london.dawn);
+  EXPECT_LT(*london.dusk, *london.dawn);
+  ObservingSite site{51.5, 0, 0};
+  for (std::int64_t t : {*london.dusk, *london.dawn}) {
+    const double jd = julianDay(t);
+    EXPECT_NEAR(horizontalFromJ2000(bodyState(SolarSystemBody::Sun, jd, site).geocentric, site, jd).altitude,
+                kDuskSunAltitude, 0.05);
+  }
+  // At 56 degrees north the midsummer Sun never goes 12 degrees down.
+  DarkHours edinburgh = darkHours({56.0, -3.2, 0}, nightHolding(instantOf("2026-06-21T23:00Z"), 0));
+  EXPECT_FALSE(edinburgh.dusk || edinburgh.dawn || edinburgh.alwaysDark);
+  DarkHours northPole = darkHours({89.9, 0, 0}, nightHolding(instantOf("2026-12-21T23:00Z"), 0));
+  EXPECT_TRUE(northPole.alwaysDark);
+}
+
+TEST(NightEvents, HighestAltitudeBetweenTwoInstantsIsTheSampledMaximum) {
+  // Against a fine scan of the altitude: spans with and without a
+  // culmination, short and a whole day long.
+  struct Case {
+    EquatorialPosition star;
+    ObservingSite site;
+    const char* from;
+    int hours;
+  };
+  const Case cases[] = {{{5.9195, 7.4071}, {51.5, 0, 0}, "2026-01-15T18:00Z", 10},
+                        {{5.9195, 7.4071}, {51.5, 0, 0}, "2026-01-16T02:00Z", 4},
+                        {{18.6156, 38.7837}, {-33.9, 151.2, 0}, "2026-01-15T09:00Z", 3},
+                        {{12.4433, -63.0991}, {-33.9, 151.2, 0}, "2026-05-01T08:00Z", 24}};
+  for (const Case& c : cases) {
+    const std::int64_t from = instantOf(c.from), to = from + c.hours * 3600;
+    double scanned = -90;
+    for (std::int64_t t = from; t <= to; t += 30) {
+      const double jd = julianDay(t);
+      scanned = std::max(scanned, horizontalFromJ2000(c.star, c.site, jd).altitude);
+    }
+    EXPECT_NEAR(highestAltitude(c.star, c.site, from, to), scanned, 0.01) << c.from;
+  }
+}
+
+TEST(NightEvents, TheNightRunsFromNoonToNoon) {
+  struct Case {
+    const char* instant;
+    int offset;
+    const char* start;
+  };
+  const Case cases[] = {{"2026-03-01T21:00Z", 0, "2026-03-01T12:00Z"},
+                        {"2026-03-02T03:00Z", 0, "2026-03-01T12:00Z"},
+                        {"2026-03-01T12:00Z", 0, "2026-03-01T12:00Z"},
+                        {"2026-03-01T11:59Z", 0, "2026-02-28T12:00Z"},
+                        {"2026-03-01T23:30+10:00", 600, "2026-03-01T12:00+10:00"},
+                        {"2026-03-01T01:00-05:00", -300, "2026-02-28T12:00-05:00"}};
+  for (const Case& c : cases) {
+    NightWindow night = nightHolding(instantOf(c.instant), c.offset);
+    EXPECT_EQ(night.start, instantOf(c.start)) << c.instant;
+    EXPECT_EQ(night.end - night.start, 86400);
+  }
+}
+
+}  // namespace
+}  // namespace noctavel
