@@ -1,5 +1,5 @@
 // Costs of the chart geometry: one projection per star drawn, the edge
-// search per main chart, the inverse search per right click.
+// search per main chart, the inverse mappings of a click.
 
 #include <benchmark/benchmark.h>
 
@@ -56,14 +56,13 @@ void BM_MainChartEastEdge(benchmark::State& state) {
 }
 BENCHMARK(BM_MainChartEastEdge);
 
-// A click with no plotted star: stepping from the chart's reference point to
-// the far corner of a chart at 45 degrees.
+// A click with no plotted star, in the far corner of a chart at 45 degrees.
 void BM_SkyFromChartPixelFromReference(benchmark::State& state) {
   ChartView view;
   view.chartRa = view.chartRaDrawn = 5.0;
   view.chartDec = 45.0f;
   const PlottedStarTable empty;
-  for (auto _ : state) benchmark::DoNotOptimize(skyFromChartPixel(10, 320, view, empty, {}, {}));
+  for (auto _ : state) benchmark::DoNotOptimize(skyFromChartPixel(10, 320, view, empty, {}));
 }
 BENCHMARK(BM_SkyFromChartPixelFromReference)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
 #include "chart/stereographic_projection.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "chart/field_size_check.h"
@@ -65,6 +66,25 @@ PixelPoint projectStereographic(double ra, const DeclinationTerms& dec, const St
 ExactPixel projectStereographicExact(double ra, double dec, const StereographicFrame& frame) {
   const ExactPixel offset = offsetFromOrigin(ra, declinationTerms(dec), frame);
   return {offset.x + frame.originX, offset.y + frame.originY};
+}
+
+SkyPosition skyFromStereographic(double x, double y, const StereographicFrame& frame) {
+  // The frame draws k * (east, north) of the textbook projection about the
+  // reference point at -scale / 2 pixels a unit, k = 2 / (1 + cos c).
+  const double unit = -static_cast<double>(frame.scale) / 2.0;
+  const double east = -(x - frame.originX) / unit;
+  const double north = -(y - frame.originY) / unit;
+  const double rho = std::hypot(east, north);
+  const double sinRef = frame.sinRefDec, cosRef = frame.cosRefDec;
+  double hourAngle = 0.0, sinDec = sinRef;
+  if (rho > 0.0) {
+    const double c = 2.0 * std::atan(rho / 2.0);
+    sinDec = std::cos(c) * sinRef + north * std::sin(c) * cosRef / rho;
+    hourAngle = std::atan2(east * std::sin(c), rho * cosRef * std::cos(c) - north * sinRef * std::sin(c));
+  }
+  double ra = std::fmod(frame.refRa + hourAngle / geometry::kStereographicRadiansPerHour, 24.0);
+  if (ra < 0.0) ra += 24.0;
+  return {ra, std::asin(std::clamp(sinDec, -1.0, 1.0)) / geometry::kRadiansPerDegree};
 }
 
 }  // namespace noctavel

@@ -40,7 +40,11 @@ struct DeclinationTerms {
 DeclinationTerms declinationTerms(double dec);
 PixelPoint projectStereographic(double ra, const DeclinationTerms& dec, const StereographicFrame& frame);
 
-// The same position before any rounding, for the inverse search of a click.
+// The same position before any rounding.
 ExactPixel projectStereographicExact(double ra, double dec, const StereographicFrame& frame);
+
+// The inverse of projectStereographicExact: the sky position drawn at the
+// unrounded pixel (x, y), right ascension in 0..24 hours.
+SkyPosition skyFromStereographic(double x, double y, const StereographicFrame& frame);
 
 }  // namespace noctavel

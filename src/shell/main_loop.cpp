@@ -35,15 +35,10 @@ void centreFieldOnChartPixel(Program& program, int x, int y) {
     db.retrieve(stars);
     return std::pair{db.currentStar.RA, db.currentStar.DEC};
   };
-  const SearchSpinner spinner = [&program] { busySpinner(program.screen, program.window); };
-  const ChartPixelSky sky = skyFromChartPixel(x, y, program.chart, program.mainChartStars, lookup, spinner);
+  const ChartPixelSky sky = skyFromChartPixel(x, y, program.chart, program.mainChartStars, lookup);
   db.closeTable(stars);
   program.chart.fieldRa = sky.position.ra;
   program.chart.fieldDec = sky.position.dec;
-  if (sky.passes > 0) {
-    program.screen.printAt(1, 1, " ");  // erases the busy glyph
-    program.screen.setTextColour(program.screen.textForeground(), 1);
-  }
 }
 
 // Runs an activity whose windows cover the chart. F2 waits meanwhile, so the
