@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "chart/field_size_check.h"
+#include "chart/stereographic_projection.h"
 #include "common/number_text.h"
 
 namespace noctavel {
@@ -77,15 +78,10 @@ SkyPosition skyFromFieldView(double x, double y, const FieldView& view) {
   // The north and east vectors are orthonormal: project onto them.
   const double east = dx * view.eastX + dy * view.eastY;
   const double north = dx * view.northX + dy * view.northY;
-  const double rho = std::hypot(east, north);
-  if (rho == 0.0) return {std::fmod(std::fmod(view.centreRa, 24.0) + 24.0, 24.0), view.centreDec};
-  const double c = 2.0 * std::atan(rho / 2.0);
-  const double sinC = std::sin(c), cosC = std::cos(c);
-  const double sinDec = std::clamp(cosC * view.sinCentreDec + north * sinC * view.cosCentreDec / rho, -1.0, 1.0);
-  const double h = std::atan2(east * sinC, rho * view.cosCentreDec * cosC - north * view.sinCentreDec * sinC);
-  double ra = std::fmod(view.centreRa + h / kRadiansPerHour, 24.0);
+  const PlanePoint p = stereographicPlaneInverse(east, north, view.sinCentreDec, view.cosCentreDec);
+  double ra = std::fmod(view.centreRa + p.hourAngle / kRadiansPerHour, 24.0);
   if (ra < 0.0) ra += 24.0;
-  return {ra, std::asin(sinDec) / kRadiansPerDegree};
+  return {ra, p.dec};
 }
 
 double viewRadiusPixels(const FieldView& view, double degrees) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "chart/field_size_check.h"
 #include "common/number_text.h"
@@ -68,23 +69,25 @@ ExactPixel projectStereographicExact(double ra, double dec, const StereographicF
   return {offset.x + frame.originX, offset.y + frame.originY};
 }
 
+PlanePoint stereographicPlaneInverse(double east, double north, double sinCentre, double cosCentre) {
+  const double rho = std::hypot(east, north);
+  if (rho == 0.0) return {0.0, std::asin(std::clamp(sinCentre, -1.0, 1.0)) / (std::numbers::pi / 180.0)};
+  const double c = 2.0 * std::atan(rho / 2.0);
+  const double sinC = std::sin(c), cosC = std::cos(c);
+  const double sinDec = std::clamp(cosC * sinCentre + north * sinC * cosCentre / rho, -1.0, 1.0);
+  return {std::atan2(east * sinC, rho * cosCentre * cosC - north * sinCentre * sinC),
+          std::asin(sinDec) / (std::numbers::pi / 180.0)};
+}
+
 SkyPosition skyFromStereographic(double x, double y, const StereographicFrame& frame) {
   // The frame draws k * (east, north) of the textbook projection about the
   // reference point at -scale / 2 pixels a unit, k = 2 / (1 + cos c).
   const double unit = -static_cast<double>(frame.scale) / 2.0;
-  const double east = -(x - frame.originX) / unit;
-  const double north = -(y - frame.originY) / unit;
-  const double rho = std::hypot(east, north);
-  const double sinRef = frame.sinRefDec, cosRef = frame.cosRefDec;
-  double hourAngle = 0.0, sinDec = sinRef;
-  if (rho > 0.0) {
-    const double c = 2.0 * std::atan(rho / 2.0);
-    sinDec = std::cos(c) * sinRef + north * std::sin(c) * cosRef / rho;
-    hourAngle = std::atan2(east * std::sin(c), rho * cosRef * std::cos(c) - north * sinRef * std::sin(c));
-  }
-  double ra = std::fmod(frame.refRa + hourAngle / geometry::kStereographicRadiansPerHour, 24.0);
+  const PlanePoint p =
+      stereographicPlaneInverse(-(x - frame.originX) / unit, -(y - frame.originY) / unit, frame.sinRefDec, frame.cosRefDec);
+  double ra = std::fmod(frame.refRa + p.hourAngle / geometry::kStereographicRadiansPerHour, 24.0);
   if (ra < 0.0) ra += 24.0;
-  return {ra, std::asin(std::clamp(sinDec, -1.0, 1.0)) / geometry::kRadiansPerDegree};
+  return {ra, p.dec};
 }
 
 }  // namespace noctavel

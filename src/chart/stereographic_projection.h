@@ -43,6 +43,17 @@ PixelPoint projectStereographic(double ra, const DeclinationTerms& dec, const St
 // The same position before any rounding.
 ExactPixel projectStereographicExact(double ra, double dec, const StereographicFrame& frame);
 
+// The textbook inverse of a stereographic projection about a centre of
+// declination sine and cosine (sinCentre, cosCentre): the point (east,
+// north) of its plane (in units of twice the tangent of half the distance)
+// lies at this hour angle from the centre (radians, east positive) and
+// declination (degrees).
+struct PlanePoint {
+  double hourAngle = 0.0;
+  double dec = 0.0;
+};
+PlanePoint stereographicPlaneInverse(double east, double north, double sinCentre, double cosCentre);
+
 // The inverse of projectStereographicExact: the sky position drawn at the
 // unrounded pixel (x, y), right ascension in 0..24 hours.
 SkyPosition skyFromStereographic(double x, double y, const StereographicFrame& frame);
