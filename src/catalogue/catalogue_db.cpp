@@ -162,6 +162,12 @@ void CatalogueDb::retrieve(TableCursor cursor) {
     case TableKind::Deep:
       readRecord(row, 1, currentObject);
       break;
+    case TableKind::DeepName:
+      readRecord(row, 1, currentDeepName);
+      break;
+    case TableKind::StarDesignation:
+      readRecord(row, 1, currentStarDesignation);
+      break;
   }
 }
 

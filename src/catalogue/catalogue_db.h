@@ -63,8 +63,9 @@ public:
   void movePrevious(TableCursor cursor);
   bool atEnd(TableCursor cursor) const;
 
-  // Copies the record under the cursor into currentStar, currentStarName or
-  // currentObject; at the end it raises the no-current-record error.
+  // Copies the record under the cursor into the current record of its table
+  // (currentStar, currentStarName, currentObject, currentDeepName or
+  // currentStarDesignation); at the end it raises the no-current-record error.
   void retrieve(TableCursor cursor);
 
   // -1, 0 or +1 under the catalogue's collation: letter case and trailing
@@ -85,6 +86,8 @@ public:
   StarsRecord currentStar;
   StarNameRecord currentStarName;
   DeepRecord currentObject;
+  DeepNameRecord currentDeepName;
+  StarDesignationRecord currentStarDesignation;
 
 private:
   struct Impl;

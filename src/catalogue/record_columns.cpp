@@ -71,6 +71,16 @@ void readRecord(sqlite3_stmt* s, int first, DeepRecord& r) {
   readText(s, first + 9, r.DESCR);
 }
 
+void readRecord(sqlite3_stmt* s, int first, DeepNameRecord& r) {
+  readText(s, first, r.NAME);
+  readText(s, first + 1, r.OBJECT);
+}
+
+void readRecord(sqlite3_stmt* s, int first, StarDesignationRecord& r) {
+  readText(s, first, r.DESIGNATION);
+  r.HDNUM = readInteger<std::int32_t>(s, first + 1);
+}
+
 void bindRecord(sqlite3_stmt* s, const StarsRecord& r) {
   sqlite3_bind_int64(s, 1, r.HDNUM);
   bindText(s, 2, r.CONSTELLATION);
@@ -100,6 +110,16 @@ void bindRecord(sqlite3_stmt* s, const DeepRecord& r) {
   bindText(s, 8, r.SIZE);
   bindText(s, 9, r.CLASS);
   bindText(s, 10, r.DESCR);
+}
+
+void bindRecord(sqlite3_stmt* s, const DeepNameRecord& r) {
+  bindText(s, 1, r.NAME);
+  bindText(s, 2, r.OBJECT);
+}
+
+void bindRecord(sqlite3_stmt* s, const StarDesignationRecord& r) {
+  bindText(s, 1, r.DESIGNATION);
+  sqlite3_bind_int64(s, 2, r.HDNUM);
 }
 
 }  // namespace noctavel

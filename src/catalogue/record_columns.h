@@ -15,10 +15,14 @@ namespace noctavel {
 void readRecord(sqlite3_stmt* statement, int first, StarsRecord& record);
 void readRecord(sqlite3_stmt* statement, int first, StarNameRecord& record);
 void readRecord(sqlite3_stmt* statement, int first, DeepRecord& record);
+void readRecord(sqlite3_stmt* statement, int first, DeepNameRecord& record);
+void readRecord(sqlite3_stmt* statement, int first, StarDesignationRecord& record);
 
 // Binds the record's columns to parameters 1 to n.
 void bindRecord(sqlite3_stmt* statement, const StarsRecord& record);
 void bindRecord(sqlite3_stmt* statement, const StarNameRecord& record);
 void bindRecord(sqlite3_stmt* statement, const DeepRecord& record);
+void bindRecord(sqlite3_stmt* statement, const DeepNameRecord& record);
+void bindRecord(sqlite3_stmt* statement, const StarDesignationRecord& record);
 
 }  // namespace noctavel

@@ -16,9 +16,9 @@ struct StarsRecord {
   double RA = 0.0;                   // hours, J2000
   double DEC = 0.0;                  // degrees, J2000
   std::int16_t VISMAG = 0;           // tenths of a magnitude
-  std::int16_t DIS = 0;              // parallax, hundredths of an arcsecond; <= 0 unknown
+  std::int16_t DIS = 0;              // parallax, tenths of a milli-arcsecond; <= 0 unknown
   FixedText<20> SPECTRALTYPE;        // two blanks, then the type: characters 3 and 4 are class and subclass
-  std::int16_t DELTAMAG = 0;         // companion's magnitude difference, hundredths
+  std::int16_t DELTAMAG = 0;         // companion's magnitude difference, hundredths; kUnknownDeltaMag if unknown
   std::int32_t SEPCOMP = 0;          // companion's separation, hundredths of an arcsecond; > 0 marks a double
   FixedText<1> COMMENT;
 
@@ -49,6 +49,24 @@ struct DeepRecord {
   bool operator==(const DeepRecord&) const = default;
 };
 
+// Table DeepName: one name of a deep-sky object, in its compared form.
+struct DeepNameRecord {
+  FixedText<40> NAME;
+  FixedText<17> OBJECT;              // OBJECT of the Deep record
+
+  bool operator==(const DeepNameRecord&) const = default;
+};
+
+// Table StarDesignation: one designation of a bright star, in its compared
+// form ("ALPORI", "58ORI", "HR2061").
+struct StarDesignationRecord {
+  FixedText<32> DESIGNATION;
+  std::int32_t HDNUM = 0;            // HDNUM of the Stars record
+
+  bool operator==(const StarDesignationRecord&) const = default;
+};
+
 inline constexpr std::int16_t kUnknownMagnitude = 32767;
+inline constexpr std::int16_t kUnknownDeltaMag = 32767;
 
 }  // namespace noctavel

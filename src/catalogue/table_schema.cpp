@@ -58,10 +58,32 @@ constexpr IndexDef kDeepIndexes[] = {
     {"All", {kConst, kType, kRa, kDec, kMag}, 5},
 };
 
+// Every name of every deep-sky object, and every designation of every star,
+// each in its compared form (nameKey), with the object's key.
+constexpr ColumnDef kDeepNameColumns[] = {
+    {"NAME", ColumnType::Text, 40},
+    {"OBJECT", ColumnType::Text, 17},
+};
+
+constexpr IndexDef kDeepNameIndexes[] = {
+    {"Name", {0}, 1},
+};
+
+constexpr ColumnDef kStarDesignationColumns[] = {
+    {"DESIGNATION", ColumnType::Text, 32},
+    {"HDNUM", ColumnType::Int32},
+};
+
+constexpr IndexDef kStarDesignationIndexes[] = {
+    {"Designation", {0}, 1},
+};
+
 constexpr TableDef kTables[] = {
     {TableKind::Stars, "Stars", kStarsColumns, kStarsIndexes},
     {TableKind::StarName, "StarName", kStarNameColumns, kStarNameIndexes},
     {TableKind::Deep, "Deep", kDeepColumns, kDeepIndexes},
+    {TableKind::DeepName, "DeepName", kDeepNameColumns, kDeepNameIndexes},
+    {TableKind::StarDesignation, "StarDesignation", kStarDesignationColumns, kStarDesignationIndexes},
 };
 
 

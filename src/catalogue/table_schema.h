@@ -1,5 +1,6 @@
 #pragma once
-// The layout of the catalogue database: its three tables, their columns in
+// The layout of the catalogue database: its tables (the three of the
+// catalogue and the two name tables beside them), their columns in
 // record order and their named indexes. The reader (CatalogueDb) and the
 // builder (tools/build-catalogue) both work from these definitions, so the
 // SQL they use never contains a name from outside.
@@ -12,7 +13,7 @@
 
 namespace noctavel {
 
-enum class TableKind { Stars, StarName, Deep };
+enum class TableKind { Stars, StarName, Deep, DeepName, StarDesignation };
 
 enum class ColumnType { Int16, Int32, Real64, Text };
 

@@ -8,6 +8,7 @@
 #include "common/number_text.h"
 #include "common/text_case.h"
 #include "scopes/panel_picture_cache.h"
+#include "search/star_lines.h"
 
 namespace noctavel {
 
@@ -40,11 +41,10 @@ void reprintSelectedStar(Program& program) {
   screen.printAt(49, 3, star.designationLine);
   screen.printAt(50, 3, star.positionLine);
   screen.printAt(51, 3, star.magnitudeLine);
-  if (star.parallax > 0) {
-    screen.printAt(52, 3, rightTrimmed("Distance= " + numberText(std::nearbyint(1.0f / star.parallax)) + " parsecs"));
-  }
+  if (const auto distance = distanceLine(star.parallax)) screen.printAt(52, 3, *distance);
   if (star.companionSeparation > 0) screen.printAt(54, 3, star.companionLine);
   screen.printAt(53, 3, star.spectralLine);
+  screen.printAt(55, 3, star.skyLine);
 }
 
 void drawValueBox(Screen& screen, int top) {

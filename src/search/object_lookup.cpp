@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "catalogue/name_keys.h"
 #include "common/blanks.h"
-#include "common/text_case.h"
 #include "screen/input_line.h"
 #include "screen/window.h"
 #include "search/finder_chart.h"
@@ -28,35 +28,26 @@ LookupOutcome giveUp(Program& program) {
 
 }  // namespace
 
-std::string normaliseObjectName(std::string_view typed) {
-  std::string name = upperCase(trimmed(typed));
-  if (name.starts_with("NGC") && (name.size() == 3 || name[3] != ' ')) name = "NGC " + name.substr(3);
-  if (name.size() >= 2 && name[0] == 'M' && name[1] == ' ') name.erase(1, 1);
-  return name;
-}
-
-ObjectMatch findObject(CatalogueDb& db, TableCursor deep, std::string_view name) {
-  struct Step {
-    const char* index;
-    bool exact;
-    ObjectMatch match;
-  };
-  static constexpr Step kSteps[] = {
-      {"DeepObject", true, ObjectMatch::Designation},
-      {"DeepAka", true, ObjectMatch::AlternativeName},
-      {"DeepAka", false, ObjectMatch::NextAlternativeName},
-      {"DeepObject", false, ObjectMatch::NextDesignation},
-  };
-  for (const Step& step : kSteps) {
-    db.setIndex(deep, step.index);
-    if (step.exact) db.seekEqual(deep, {name});
-    else db.seekGreaterOrEqual(deep, {name});
-    if (!db.atEnd(deep)) {
-      db.retrieve(deep);
-      return step.match;
-    }
+ObjectMatch findObject(CatalogueDb& db, TableCursor deep, std::string_view typed) {
+  const std::string key = nameKey(trimmed(typed));
+  if (key.empty()) return ObjectMatch::None;
+  const TableCursor names = db.openTable("stardata.dbf", "DeepName");
+  db.setIndex(names, "Name");
+  db.seekEqual(names, {key});
+  ObjectMatch match = ObjectMatch::Name;
+  if (db.atEnd(names)) {
+    db.seekGreaterOrEqual(names, {key});
+    match = ObjectMatch::BeginningOfName;
   }
-  return ObjectMatch::None;
+  if (!db.atEnd(names)) db.retrieve(names);
+  const bool found = !db.atEnd(names) && db.currentDeepName.NAME.trimmed().starts_with(key);
+  db.closeTable(names);
+  if (!found) return ObjectMatch::None;
+  db.setIndex(deep, "DeepObject");
+  db.seekEqual(deep, {db.currentDeepName.OBJECT.trimmed()});
+  if (db.atEnd(deep)) return ObjectMatch::None;  // every name has its object, unless the file is damaged
+  db.retrieve(deep);
+  return match;
 }
 
 LookupOutcome lookUpObject(Program& program, SearchSession& session) {
@@ -75,9 +66,8 @@ LookupOutcome lookUpObject(Program& program, SearchSession& session) {
   std::string field(14, ' ');
   inputLine(screen, kTextInput, field, 4, 51);
 
-  const std::string name = normaliseObjectName(field);
-  if (name.empty()) return giveUp(program);
-  if (findObject(db, session.deep, name) == ObjectMatch::None) {
+  if (trimmed(field).empty()) return giveUp(program);
+  if (findObject(db, session.deep, field) == ObjectMatch::None) {
     screen.printAt(5, 37, "Object not found");
     delaySeconds(screen, 1.5f);
     return giveUp(program);

@@ -1,6 +1,6 @@
 #pragma once
-// "1. Search for object": a deep-sky object by its designation or its
-// alternative name, falling back to the nearest following name.
+// "1. Search for object": a deep-sky object by any of its designations or
+// common names, or by the beginning of one.
 
 #include <string>
 #include <string_view>
@@ -11,22 +11,17 @@
 
 namespace noctavel {
 
-// The typed name as the Deep table spells designations: blanks trimmed, upper
-// case, "NGC224" as "NGC 224" and "M 31" as "M31" (only that one blank goes).
-std::string normaliseObjectName(std::string_view typed);
-
 // Which step of the lookup found the object.
 enum class ObjectMatch {
   None,
-  Designation,          // OBJECT equal to the name
-  AlternativeName,      // AKA equal to the name
-  NextAlternativeName,  // the first AKA at or after the name
-  NextDesignation,      // the first OBJECT at or after the name
+  Name,              // a name of the object equal to the typed one (letter case, blanks and hyphens aside)
+  BeginningOfName,   // the first name, in name order, that begins with the typed one
 };
 
-// Looks the normalised name up on an open Deep cursor and retrieves the
-// object found into currentObject. The name is only ever a key value.
-ObjectMatch findObject(CatalogueDb& db, TableCursor deep, std::string_view name);
+// Looks the typed name up among every name of every object (table DeepName)
+// and retrieves the object found into currentObject through the open Deep
+// cursor. The name is only ever a key value.
+ObjectMatch findObject(CatalogueDb& db, TableCursor deep, std::string_view typed);
 
 // The prompt window, the lookup, the object window page and the finder
 // question. Called from the search menu with the pointer hidden.

@@ -12,6 +12,7 @@
 #include "search/coordinates_line.h"
 #include "search/information_pages.h"
 #include "search/object_fields.h"
+#include "search/sky_line.h"
 
 namespace noctavel {
 
@@ -32,6 +33,16 @@ std::string magnitudeText(const DeepRecord& object) {
   return numberText(static_cast<float>(object.MAG) / 10.0f);
 }
 
+// Magnitude and size share a row of the panel, as on the window page, so
+// that the row below is free for the sky at the set time.
+std::string panelMagnitudeAndSize(const DeepRecord& object) {
+  const std::string size = rightTrimmed(object.SIZE.view());
+  if (object.MAG == kUnknownMagnitude) return rightTrimmed("Object Size: " + size);
+  const std::string magnitude = "Object Magnitude: " + magnitudeText(object);
+  const std::string both = magnitude + "  Object Size: " + size;
+  return rightTrimmed(both.size() <= kPanelTextWidth ? both : magnitude + "  Size: " + size);
+}
+
 }  // namespace
 
 void showObjectPanelPage(Program& program) {
@@ -49,9 +60,9 @@ void showObjectPanelPage(Program& program) {
   screen.printAt(49, c, "Object Type: " + rightTrimmed(object.TYPE.view()));
   screen.printAt(50, c, "Object Class: " + rightTrimmed(object.CLASS.view()));
   screen.printAt(51, c, coordinatesLine(object.RA, object.DEC, NearZeroMinus::Tight));
-  if (object.MAG != kUnknownMagnitude) screen.printAt(52, c, rightTrimmed("Object Magnitude: " + magnitudeText(object)));
-  screen.printAt(53, c, "Object Size: " + rightTrimmed(object.SIZE.view()));
-  screen.printAt(54, c, "Located in " + objectConstellationName(object, program.constellations));
+  screen.printAt(52, c, panelMagnitudeAndSize(object));
+  screen.printAt(53, c, "Located in " + objectConstellationName(object, program.constellations));
+  screen.printAt(54, c, skyLineOf(program, {object.RA, object.DEC}));
   const std::vector<std::string> description = panelDescription(withoutTrailingBlanks(object.DESCR.view()));
   for (size_t k = 0; k < description.size(); ++k) screen.printAt(55 + static_cast<int>(k), c, description[k]);
 }
@@ -81,6 +92,7 @@ void showObjectWindowPage(Program& program) {
   const std::vector<std::string> description =
       wrapText("Description as follows: " + rightTrimmed(object.DESCR.view()), kWindowTextWidth, 2);
   for (size_t k = 0; k < description.size(); ++k) screen.printAt(18 + static_cast<int>(k), c, description[k]);
+  screen.printAt(20, c, skyLineOf(program, {object.RA, object.DEC}));
 }
 
 }  // namespace noctavel

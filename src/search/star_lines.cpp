@@ -8,6 +8,7 @@
 namespace noctavel {
 
 namespace {
+constexpr double kTenthsBelowParsecs = 20.0;
 // The catalogue holds separations in hundredths of an arc second; they are
 // measured to the tenth.
 std::string separationText(std::int32_t hundredths) {
@@ -26,15 +27,19 @@ SelectedStarLines starLines(const StarsRecord& star, std::string_view name, cons
   lines.companionLine = "Binary Star.. " + std::string(1, static_cast<char>(30)) + " Mag. is" +
                         numberText(static_cast<float>(star.DELTAMAG) / 100.0f) + " Separation " +
                         separationText(star.SEPCOMP);
-  lines.parallax = static_cast<float>(star.DIS) / 100.0f;
-  lines.companionSeparation = star.SEPCOMP;
+  lines.parallax = static_cast<float>(star.DIS) / 10000.0f;
+  // A separation without its magnitude difference gets no line rather than a
+  // false "Mag. is 0".
+  lines.companionSeparation = star.DELTAMAG == kUnknownDeltaMag ? 0 : star.SEPCOMP;
   return lines;
 }
 
 std::optional<std::string> distanceLine(float parallax) {
   if (!(parallax > 0)) return std::nullopt;
-  // Whole parsecs, halves to even (a parallax of .08 is 12.5 parsecs: 12).
-  const double parsecs = std::nearbyint(1.0f / parallax);
+  // Whole parsecs, halves to even (a parallax of .08 is 12.5 parsecs: 12);
+  // tenths for the nearest stars, where a whole parsec is more than 5 %.
+  const double exact = 1.0 / static_cast<double>(parallax);
+  const double parsecs = exact < kTenthsBelowParsecs ? std::nearbyint(exact * 10.0) / 10.0 : std::nearbyint(exact);
   return rightTrimmed("Distance= " + numberText(parsecs) + " parsecs");
 }
 

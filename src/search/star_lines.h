@@ -19,8 +19,8 @@ namespace noctavel {
 SelectedStarLines starLines(const StarsRecord& star, std::string_view name, const ShowconTable& showcon,
                             NearZeroMinus minus);
 
-// "Distance= N parsecs" for a parallax in arc seconds; none unless it is
-// greater than 0.
+// "Distance= N parsecs" for a parallax in arc seconds, in tenths of a parsec
+// below 20 parsecs; none unless the parallax is greater than 0.
 std::optional<std::string> distanceLine(float parallax);
 
 // The name a star without a proper name goes by.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/name_keys.h"
 #include "common/blanks.h"
 #include "common/number_text.h"
 #include "common/text_case.h"
@@ -31,12 +32,31 @@ bool findNameContaining(CatalogueDb& db, TableCursor names, std::string_view que
   return false;
 }
 
-// The star whose designation equals the query, named by its proper name when
-// it has one and by its HD number otherwise.
+// The HD number of the star a designation names ("Alpha Orionis", "Bet Cyg",
+// "58 Ori", "HR 2061", "SAO 113271", "HD 39801"), if one does.
+std::optional<std::int32_t> designatedStar(CatalogueDb& db, std::string_view query) {
+  const std::string key = nameKey(query);
+  if (key.empty()) return std::nullopt;
+  const TableCursor designations = db.openTable("stardata.dbf", "StarDesignation");
+  db.setIndex(designations, "Designation");
+  db.seekEqual(designations, {key});
+  std::optional<std::int32_t> hdNumber;
+  if (!db.atEnd(designations)) {
+    db.retrieve(designations);
+    hdNumber = db.currentStarDesignation.HDNUM;
+  }
+  db.closeTable(designations);
+  return hdNumber;
+}
+
+// The star a designation names, named by its proper name when it has one
+// and by its HD number otherwise.
 std::optional<StarMatch> findDesignation(CatalogueDb& db, std::string_view query) {
+  const std::optional<std::int32_t> hdNumber = designatedStar(db, query);
+  if (!hdNumber) return std::nullopt;
   const TableCursor stars = db.openTable("Stardata.dbf", "Stars");
-  db.setIndex(stars, "Constellation");
-  db.seekEqual(stars, {query});
+  db.setIndex(stars, "Hdcat");
+  db.seekEqual(stars, {*hdNumber});
   std::optional<StarMatch> match;
   if (!db.atEnd(stars)) {
     db.retrieve(stars);

@@ -1,7 +1,8 @@
 #pragma once
 // "2. Search for Star": a bright star by its exact proper name, by a proper
-// name containing the typed text, or by its designation (the CONSTELLATION
-// column, as "Alp Ori").
+// name containing the typed text, or by a designation as people write it
+// ("Alp Ori", "Alpha Orionis", "58 Ori", "HR 2061", "SAO 113271", "HD 39801";
+// table StarDesignation).
 
 #include <cstdint>
 #include <optional>

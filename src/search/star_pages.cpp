@@ -10,6 +10,7 @@
 #include "scopes/telescope_panel.h"
 #include "search/coordinates_line.h"
 #include "search/information_pages.h"
+#include "search/sky_line.h"
 #include "search/star_lines.h"
 
 namespace noctavel {
@@ -41,9 +42,10 @@ void printPanelStarLines(Screen& screen, const SelectedStarLines& lines) {
   if (const auto distance = distanceLine(lines.parallax)) screen.printAt(52, c + 2, *distance);
   screen.printAt(53, c, lines.spectralLine);
   if (lines.companionSeparation > 0) screen.printAt(54, c, lines.companionLine);
+  screen.printAt(55, c, lines.skyLine);
 }
 
-void printFaintStar(Screen& screen, const SaoStarRecord& star) {
+void printFaintStar(Screen& screen, const SaoStarRecord& star, const std::string& skyLine) {
   const int c = kInformationColumn;
   const double ra = star.raCode * 24.0 / 2147483647.0;
   const double dec = star.decCode * 90.0 / 2147483647.0;
@@ -53,6 +55,11 @@ void printFaintStar(Screen& screen, const SaoStarRecord& star) {
   screen.printAt(50, c, rightTrimmed(coordinatesLine(ra, dec, NearZeroMinus::Tight)));
   screen.printAt(51, c, rightTrimmed("Magnitude: " + numberText(static_cast<float>(star.magnitudeCode) / 100.0f)));
   screen.printAt(52, c, "Spectral Type is " + std::string(star.spectralText()));
+  screen.printAt(53, c, skyLine);
+}
+
+EquatorialPosition faintStarPosition(const SaoStarRecord& star) {
+  return {star.raCode * 24.0 / 2147483647.0, star.decCode * 90.0 / 2147483647.0};
 }
 
 }  // namespace
@@ -78,6 +85,7 @@ void showStarPanelPage(Program& program, std::int32_t hdNumber) {
 
   program.selectedStar = starLines(db.currentStar, rightTrimmed(db.currentStarName.NAME.view()), program.showcon,
                                    NearZeroMinus::Tight);
+  program.selectedStar.skyLine = skyLineOf(program, {db.currentStar.RA, db.currentStar.DEC});
   printPanelStarLines(screen, program.selectedStar);
   db.closeAllTables();
 }
@@ -92,12 +100,14 @@ void showTelescopeStarPage(Program& program, int entry) {
   program.shell.pageJustShown = 1;
   const std::int32_t source = program.telescopeStars.entries[static_cast<size_t>(entry)][0];
   if (source == 1) {
-    printFaintStar(screen, program.telescopeSaoRecords[static_cast<size_t>(entry)]);
+    const SaoStarRecord& star = program.telescopeSaoRecords[static_cast<size_t>(entry)];
+    printFaintStar(screen, star, skyLineOf(program, faintStarPosition(star)));
   } else if (source == 0) {
     const StarsRecord& star = program.telescopeStarRecords[static_cast<size_t>(entry)];
     nameStar(db, star.HDNUM);
     program.selectedStar =
         starLines(star, rightTrimmed(db.currentStarName.NAME.view()), program.showcon, NearZeroMinus::Tight);
+    program.selectedStar.skyLine = skyLineOf(program, {star.RA, star.DEC});
     printPanelStarLines(screen, program.selectedStar);
   }
 }
@@ -109,6 +119,7 @@ void showStarWindowPage(Program& program, const std::string& nameLine) {
   const SelectedStarLines lines = starLines(star, nameLine, program.showcon, NearZeroMinus::Spaced);
   // The telescope panel shows the selection again in the panel's own form.
   program.selectedStar = starLines(star, nameLine, program.showcon, NearZeroMinus::Tight);
+  program.selectedStar.skyLine = skyLineOf(program, {star.RA, star.DEC});
 
   selectCaptureSlot(window, 6);
   drawDialogWindow(screen, window, program.saveUnder, {10, 9, 75, 21}, 14, 1);
@@ -121,6 +132,7 @@ void showStarWindowPage(Program& program, const std::string& nameLine) {
   if (const auto distance = distanceLine(lines.parallax)) screen.printAt(15, c, *distance);
   screen.printAt(16, c, lines.spectralLine);
   if (lines.companionSeparation > 0) screen.printAt(17, c, lines.companionLine);
+  screen.printAt(18, c, program.selectedStar.skyLine);
 }
 
 }  // namespace noctavel

@@ -28,11 +28,10 @@ namespace {
 
 std::optional<FoundTarget> findObjectNamed(CatalogueDb& db, const std::string& name) {
   const TableCursor deep = db.openTable("stardata.dbf", "Deep");
-  const ObjectMatch match = findObject(db, deep, normaliseObjectName(name));
+  const ObjectMatch match = findObject(db, deep, name);
   db.closeAllTables();
-  // Only the name itself: the lookup's fall-back to the next name in order
-  // would chart some other object.
-  if (match != ObjectMatch::Designation && match != ObjectMatch::AlternativeName) return std::nullopt;
+  // Only a whole name: its beginning could name some other object.
+  if (match != ObjectMatch::Name) return std::nullopt;
   return FoundTarget{db.currentObject.RA, db.currentObject.DEC, true};
 }
 

@@ -53,8 +53,9 @@ struct ShellState {
 // panel can show them again.
 struct SelectedStarLines {
   std::string nameLine, designationLine, positionLine, magnitudeLine, spectralLine, companionLine;
+  std::string skyLine;                // altitude, azimuth, rising and setting at the set time
   float parallax = 0;                 // arc seconds
-  std::int32_t companionSeparation = 0;
+  std::int32_t companionSeparation = 0;  // 0: no binary line
 };
 
 // Texts of the title window that come from the build.

@@ -28,7 +28,9 @@ EquatorialPosition precess(const EquatorialPosition& position, double fromJd, do
 }  // namespace
 
 double localSiderealHours(double julianDayUt, const ObservingSite& site) {
-  return wrapHours(ln_get_apparent_sidereal_time(julianDayUt) + site.longitude / 15.0);
+  // Mean sidereal time: the nutation term it leaves out is at most a second
+  // of time, and it costs a fraction of the apparent one.
+  return wrapHours(ln_get_mean_sidereal_time(julianDayUt) + site.longitude / 15.0);
 }
 
 EquatorialPosition positionOfDate(const EquatorialPosition& position, double julianDayUt) {

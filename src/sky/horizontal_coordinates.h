@@ -16,7 +16,7 @@ struct HorizontalPosition {
   double azimuth = 0;   // degrees from north through east
 };
 
-// Apparent sidereal time at the site's meridian, in hours.
+// Sidereal time at the site's meridian, in hours.
 double localSiderealHours(double julianDayUt, const ObservingSite& site);
 
 // A J2000 position precessed to the equinox of a date.

@@ -78,6 +78,44 @@ NightEvents nightEvents(const PositionAt& position, double horizonAltitude, cons
   return events;
 }
 
+NightEvents fixedPositionEvents(const EquatorialPosition& position, double horizonAltitude,
+                                const ObservingSite& site, const NightWindow& night) {
+  constexpr double kSiderealRate = 1.00273790935;  // sidereal hours per solar hour
+  constexpr double kRadians = 3.14159265358979323846 / 180.0;
+  const double middle = julianDay(night.start + (night.end - night.start) / 2);
+  const double dec = positionOfDate(position, middle).decDegrees * kRadians;
+  const double lat = site.latitude * kRadians;
+  const double startHourAngle = hourAngleHours(position, site, julianDay(night.start));
+  // The first instant after the night's start at which the hour angle is
+  // `target` hours, if within the night.
+  auto when = [&](double target) -> std::optional<std::int64_t> {
+    double sidereal = std::fmod(target - startHourAngle, 24.0);
+    if (sidereal < 0) sidereal += 24.0;
+    const std::int64_t t = night.start + static_cast<std::int64_t>(std::llround(sidereal / kSiderealRate * 3600));
+    if (t > night.end) return std::nullopt;
+    return t;
+  };
+  NightEvents events;
+  events.transit = when(0);
+  const double cosHourAngle =
+      (std::sin(horizonAltitude * kRadians) - std::sin(lat) * std::sin(dec)) / (std::cos(lat) * std::cos(dec));
+  if (!(cosHourAngle > -1)) {
+    events.kind = NightEvents::Kind::Circumpolar;
+  } else if (!(cosHourAngle < 1)) {
+    events.kind = NightEvents::Kind::NeverRises;
+  } else {
+    const double halfArc = std::acos(cosHourAngle) / kRadians / 15.0;
+    events.rise = when(-halfArc);
+    events.set = when(halfArc);
+    // The setting that follows the rising when both fall in the night.
+    if (events.rise && events.set && *events.set < *events.rise) {
+      const std::int64_t later = *events.set + static_cast<std::int64_t>(std::llround(24.0 / kSiderealRate * 3600));
+      if (later <= night.end) events.set = later;
+    }
+  }
+  return events;
+}
+
 DarkHours darkHours(const ObservingSite& site, const NightWindow& night) {
   const PositionAt sun = bodyPath(SolarSystemBody::Sun, site, julianDay(night.start), julianDay(night.end));
   NightEvents sunBelow = nightEvents(sun, kDuskSunAltitude, site, night);

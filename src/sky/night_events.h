@@ -35,6 +35,12 @@ struct NightEvents {
 NightEvents nightEvents(const PositionAt& position, double horizonAltitude, const ObservingSite& site,
                         const NightWindow& night);
 
+// The same for a fixed J2000 position, worked out from its hour angle
+// instead of a scan: the star's place of date is taken at the middle of the
+// night.
+NightEvents fixedPositionEvents(const EquatorialPosition& position, double horizonAltitude,
+                                const ObservingSite& site, const NightWindow& night);
+
 // Dusk and dawn of a night: the Sun 12 degrees below the horizon. With no
 // such darkness (summer near the poles) both are empty.
 struct DarkHours {

@@ -34,8 +34,7 @@ std::string skyPageLine(const HorizontalPosition& now, const NightEvents& events
 std::string fixedPositionSkyLine(const EquatorialPosition& position, const SiteSetup& setup, std::int64_t instantUtc) {
   const int offset = displayOffsetMinutes(setup.time, instantUtc);
   const NightWindow night = nightHolding(instantUtc, offset);
-  const PositionAt fixed = [position](double) { return position; };
-  const NightEvents events = nightEvents(fixed, kRefractedHorizon, setup.site, night);
+  const NightEvents events = fixedPositionEvents(position, kRefractedHorizon, setup.site, night);
   return skyPageLine(horizontalFromJ2000(position, setup.site, julianDay(instantUtc)), events, offset);
 }
 

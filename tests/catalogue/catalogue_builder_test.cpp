@@ -11,6 +11,7 @@
 #include "catalogue/catalogue_fixture.h"
 #include "catalogue/table_schema.h"
 #include "catalogue_build.h"
+#include "name_rows.h"
 #include "source_table.h"
 
 namespace noctavel {
@@ -47,8 +48,53 @@ TEST(CatalogueBuilder, WritesEveryTableColumnAndNamedIndex) {
           << sqlIndexName(table, index);
     }
   }
-  EXPECT_EQ(countRows(file, "SELECT count(*) FROM sqlite_schema WHERE type = 'index'"), 18);
+  EXPECT_EQ(countRows(file, "SELECT count(*) FROM sqlite_schema WHERE type = 'index'"), 20);
   EXPECT_EQ(countRows(file, "SELECT count(*) FROM Deep"), 12);
+  EXPECT_EQ(countRows(file, "SELECT count(*) FROM DeepName"), 30);
+  EXPECT_EQ(countRows(file, "SELECT count(*) FROM DeepName WHERE NAME = 'BROCCHISCLUSTER'"), 1) << "compared form";
+}
+
+// The designations people write for a star, in their compared form, each
+// going first to the star it names exactly, then to the lowest superscript,
+// then to the brightest star.
+TEST(CatalogueBuilder, WritesTheDesignationsOfEveryStar) {
+  const fs::path file = testing::fixtureDatabaseFolder() / "stardata.dbf";
+  const auto star = [&](const char* designation) {
+    return countRows(file, std::string("SELECT HDNUM FROM StarDesignation WHERE DESIGNATION = '") + designation +
+                               "' ORDER BY rowid LIMIT 1");
+  };
+  const std::pair<const char*, int> cases[] = {
+      {"ALPORI", 39801},  {"ALPHAORIONIS", 39801}, {"ALPHAORI", 39801}, {"58ORI", 39801}, {"58ORIONIS", 39801},
+      {"HD39801", 39801}, {"HR2061", 39801},       {"SAO113271", 39801}, {"ALPCMA", 48915}, {"56ORI", 39400},
+  };
+  for (const auto& [designation, hd] : cases) EXPECT_EQ(star(designation), hd) << designation;
+  EXPECT_EQ(star("ORI"), -1) << "a star without letter or number has no designation of the constellation alone";
+}
+
+TEST(CatalogueBuilder, SharedDesignationsGoToTheNamedThenTheLowestThenTheBrightestStar) {
+  const std::string header = "HDNUM\tCONSTELLATION\tVISMAG\tHR\tSAO\tFLAMSTEED\n";
+  const auto table = catalogue_build::SourceTable::parse(header +
+                                                             "183914\tBet2Cyg\t51\t7418\t87302\t6\n"
+                                                             "183912\tBet1Cyg\t31\t7417\t87301\t6\n"
+                                                             "201092\t61  Cyg\t60\t8086\t\t61\n"
+                                                             "201091\t61  Cyg\t52\t8085\t70919\t61\n",
+                                                         "bright_stars.tsv");
+  ShowconTable showcon{};
+  showcon[0] = {"Cyg", "Cygni"};
+  const auto records = catalogue_build::starDesignationRecords(table, showcon);
+  const auto first = [&](const char* key) {
+    for (const StarDesignationRecord& r : records) {
+      if (r.DESIGNATION.trimmed() == key) return r.HDNUM;
+    }
+    return 0;
+  };
+  EXPECT_EQ(first("BETCYG"), 183912);
+  EXPECT_EQ(first("BETACYGNI"), 183912);
+  EXPECT_EQ(first("BET2CYG"), 183914);
+  EXPECT_EQ(first("6CYG"), 183912) << "the brighter of two with one Flamsteed number";
+  EXPECT_EQ(first("61CYG"), 201091);
+  EXPECT_EQ(first("61CYGNI"), 201091);
+  EXPECT_EQ(first("SAO70919"), 201091);
 }
 
 // The fixture sources with one line appended to one table.
@@ -56,7 +102,7 @@ class BrokenSources {
 public:
   BrokenSources(const char* table, const std::string& line) {
     fs::create_directory(folder_.path() / "sources");
-    for (const char* name : {"bright_stars.tsv", "star_names.tsv", "deep_sky.tsv"}) {
+    for (const char* name : {"bright_stars.tsv", "star_names.tsv", "deep_sky.tsv", "deep_sky_names.tsv"}) {
       fs::copy_file(testing::catalogueFixtureSources() / name, sources() / name);
     }
     std::ofstream(sources() / table, std::ios::app) << line << "\n";
@@ -93,10 +139,12 @@ TEST(CatalogueBuilder, RefusesRowsThatBreakAnInvariantNamingTheRow) {
        "deep_sky.tsv line 15 (NGC 2): CONST \"PEG\" is no abbreviation of constell.dat"},
       {"deep_sky.tsv", "NGC 3\t-\tGALAXY\tSer\t0.1\t27.7\t148\t-\t-\tGalaxy",
        "deep_sky.tsv line 15 (NGC 3): CONST \"Ser\" is no abbreviation"},
-      {"bright_stars.tsv", "1\tAlp Xyz\t1.0\t1.0\t50\t0\tA0\t0\t0\t1\t1",
+      {"bright_stars.tsv", "1\tAlp Xyz\t1.0\t1.0\t50\t0\tA0\t0\t0\t1\t1\t\t",
        "bright_stars.tsv line 9 (HD 1): CONSTELLATION \"Alp Xyz\" does not end in a suffix of showcon.dat"},
-      {"bright_stars.tsv", "2\tAlp Or\t1.0\t1.0\t50\t0\tA0\t0\t0\t1\t1",
+      {"bright_stars.tsv", "2\tAlp Or\t1.0\t1.0\t50\t0\tA0\t0\t0\t1\t1\t\t",
        "bright_stars.tsv line 9 (HD 2): CONSTELLATION \"Alp Or \" does not end in a suffix"},
+      {"deep_sky_names.tsv", "Lost Nebula\tNGC 9999",
+       "deep_sky_names.tsv line 33 (Lost Nebula): OBJECT \"NGC 9999\" is no OBJECT of the Deep table"},
   };
   for (const Case& c : cases) expectRefused(c.table, c.line, c.message);
 }
@@ -116,8 +164,11 @@ TEST(CatalogueBuilder, RefusesCellsThatDoNotSuitTheirColumn) {
       {"deep_sky.tsv", "NGC 2\t-\tGALAXY\tPeg\t1\t2\tbright\t-\t-\tGalaxy", "MAG \"bright\" not a whole number"},
       {"deep_sky.tsv", "NGC 2\t\xe2\x82\xac Nebula\tGALAXY\tPeg\t1\t2\t3\t-\t-\tGalaxy", "outside code page 437"},
       {"deep_sky.tsv", "NGC 2\t-\tGALAXY\tPeg\t1\t2", "deep_sky.tsv line 15: 6 cells"},
-      {"bright_stars.tsv", "3\tAlp Ori\t1.0\t1.0\t50\t0\tA0 but with a type far too long\t0\t0\t1\t1",
+      {"bright_stars.tsv", "3\tAlp Ori\t1.0\t1.0\t50\t0\tA0 but with a type far too long\t0\t0\t1\t1\t\t",
        "SPECTRALTYPE \"A0 but with a type far too long\" longer than 20 characters"},
+      {"bright_stars.tsv", "4\tAlp Ori\t1.0\t1.0\t50\t0\tA0\t\tx\t1\t1\t\t", "SEPCOMP \"x\" not a whole number"},
+      {"deep_sky_names.tsv", " - \tM1", "deep_sky_names.tsv line 33 ( - ): NAME \" - \" makes no name"},
+      {"deep_sky_names.tsv", "The-Name-Of-Far-More-Than-Forty-Letters-Without-Blanks\tM1", "makes no name of 1 to 40"},
   };
   for (const Case& c : cases) expectRefused(c.table, c.line, c.message);
 }

@@ -1,10 +1,11 @@
-// tools/extract on the deep-sky sources: the columns made from the package's
-// type codes, morphologies and sizes, the choice of names, and the
+// tools/extract on the deep-sky sources: the columns made from the packages'
+// type codes, morphologies and sizes, the objects and names chosen, and the
 // constellation of a position.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "constellation_bounds.h"
 #include "deep_sky_fields.h"
@@ -96,36 +97,100 @@ ConstellationBounds twoCaps() {
   return ConstellationBounds({{"Nth", north, false}, {"Sth", south, false}});
 }
 
-TEST(DeepSkySelection, MessierObjectsTakeTheirNumberAndKeepTheOtherName) {
+OpenNgcEntry openNgc(const char* name, const char* identifier, OpenNgcType type, double ra, double dec,
+                     std::vector<std::string> longNames) {
+  OpenNgcEntry e;
+  e.name = name;
+  e.identifier = identifier;
+  e.type = static_cast<int>(type);
+  e.position = {ra, dec};
+  e.magnitude = 4.0;
+  e.majorAxis = 90.0;
+  e.minorAxis = 60.0;
+  e.longNames = std::move(longNames);
+  return e;
+}
+
+TEST(DeepSkySelection, OpenNgcObjectsWithEveryNameAndTheOtherCataloguesBeside) {
   DeepSkySources sources;
-  sources.objects = {entry("NGC 224", "M 31", "s", 0.71, 41.3), entry("M 8", "M 8", "bn", 18.06, -24.4),
-                     entry("NGC 6523", "M 8", "oc", 18.06, -24.4), entry("NGC 7000", "NGC 7000", "bn", 20.98, 44.3),
-                     entry("NGC 292", "SMC", "i", 0.88, -72.8), entry("PGC 1", "PGC 1", "s", 1.0, 1.0),
-                     entry("SNR G 1", "SNR G 1", "snr", 2.0, 255.0)};
-  sources.commonNames = {{"NGC 224", "Andromeda Galaxy"}, {"NGC 7000", "North America Nebula"}};
-  MessierEntry m31;
-  m31.number = 31;
-  m31.desig = "NGC 224";
-  MessierEntry m8;
-  m8.number = 8;
-  m8.desig = "NGC 6523";
-  m8.commonName = "Lagoon Nebula";
-  sources.messier = {m31, m8};
+  sources.openNgc = {
+      openNgc("M 42", "NGC1976", OpenNgcType::GaseousNebula, 5.59, -30.0, {"Great Orion Nebula", "Orion Nebula", "NGC 1976"}),
+      openNgc("NGC 5866", "NGC5866", OpenNgcType::Galaxy, 15.1, 55.8, {"PGC 53933", "M 102"}),
+      openNgc("NGC 281", "NGC0281", OpenNgcType::GaseousNebula, 0.88, 56.6, {"Pacman Nebula"}),
+      openNgc("IC 11", "IC0011", OpenNgcType::Unknown, 0.88, 56.6, {}),        // NGC 281 again
+      openNgc("NGC 9", "NGC0009", OpenNgcType::Unknown, 0.15, 23.0, {}),       // no object there
+      openNgc("M 73", "NGC6994", OpenNgcType::Unknown, 20.98, -32.6, {"NGC 6994"}),
+      openNgc("M 1", "NGC1952", OpenNgcType::SupernovaRemnant, 5.58, 22.0, {}),
+  };
+  sources.objects = {entry("NGC 1976", "M 42", "bn", 5.59, -30.0), entry("LDN 134", "LDN 134", "oc", 15.9, -24.6),
+                     entry("Sh2 276", "Sh2 276", "bn", 5.46, -24.0), entry("PGC 1", "PGC 1", "s", 1.0, 30.0),
+                     entry("M 8", "M 8", "bn", 18.06, -24.4), entry("Cr 1", "NGC 9", "oc", 0.15, 23.0)};
+  sources.objects[0].morph = "EN+RN";
+  sources.commonNames = {{"Sh2 276", "Barnard's Loop"}, {"NGC 1952", "Crab Nebula"}};
+  sources.caldwell = {{"IC 11", {"C 99", "Caldwell 99"}, {}, "caldwell.tsv line 1"},
+                      {"Sh2 276", {"C 9", "Caldwell 9"}, {"Loop"}, "caldwell.tsv line 2"}};
+  sources.moreNames = {{"M42", {}, {"Fish Mouth"}, "extra_names.tsv line 1"}};
 
   const auto objects = selectDeepSky(sources, twoCaps());
-  ASSERT_EQ(objects.size(), 4u);  // NGC 6523 is M8 again, PGC is left out, so is the impossible position
-  EXPECT_EQ(objects[0].object, "M8");
-  EXPECT_EQ(objects[0].aka, "NGC 6523");
-  EXPECT_EQ(objects[0].description, "Lagoon Nebula; bright nebula");
-  EXPECT_EQ(objects[1].object, "M31");
-  EXPECT_EQ(objects[1].aka, "NGC 224");
-  EXPECT_EQ(objects[1].description, "Andromeda Galaxy; spiral galaxy");
-  EXPECT_EQ(objects[2].object, "NGC 292");
-  EXPECT_EQ(objects[2].aka, "SMC");
-  EXPECT_EQ(objects[3].object, "NGC 7000");
-  EXPECT_EQ(objects[3].aka, "North America Nebula");
-  EXPECT_EQ(objects[3].constellation, "Nth");
-  EXPECT_EQ(objects[0].constellation, "Sth");
+  std::vector<std::string> designations;
+  for (const auto& o : objects) designations.push_back(o.object);
+  // OpenNGC's entries of unknown type go, but M73; so do PGC galaxies and
+  // d3-celestial's own Messier entries.
+  EXPECT_EQ(designations, (std::vector<std::string>{"M1", "M42", "M73", "M102", "NGC 281", "Cr 1", "LDN 134", "Sh2 276"}));
+  const auto& m42 = objects[1];
+  EXPECT_EQ(m42.aka, "Great Orion Nebula");
+  EXPECT_EQ(m42.type, "BRIGHT NEBULA");
+  EXPECT_EQ(m42.classification, "EN+RN");
+  EXPECT_EQ(m42.magnitude, 40);
+  EXPECT_EQ(m42.size, "90'x60'");
+  EXPECT_EQ(m42.constellation, "Sth");
+  EXPECT_EQ(m42.description, "Emission and reflection nebula; also Orion Nebula");
+  EXPECT_EQ(m42.names, (std::vector<std::string>{"M42", "NGC 1976", "Messier 42", "Great Orion Nebula", "Orion Nebula",
+                                                 "Fish Mouth"}));
+  EXPECT_EQ(objects[0].aka, "Crab Nebula") << "a common name OpenNGC lacks";
+  EXPECT_EQ(objects[2].type, "ASTERISM");
+  EXPECT_EQ(objects[3].aka, "NGC 5866") << "a Messier object without a common name shows its NGC number";
+  EXPECT_EQ(objects[3].names, (std::vector<std::string>{"M102", "NGC 5866", "Messier 102", "PGC 53933"}));
+  EXPECT_EQ(objects[4].names, (std::vector<std::string>{"NGC 281", "IC 11", "Pacman Nebula", "C 99", "Caldwell 99"}));
+  EXPECT_EQ(objects[5].names, (std::vector<std::string>{"Cr 1"})) << "an NGC name belongs to the OpenNGC object";
+  const auto& lynds = objects[6];
+  EXPECT_EQ(lynds.type, "DARK NEBULA") << "a Lynds cloud the package calls a cluster";
+  EXPECT_EQ(lynds.magnitude, 32767);
+  EXPECT_EQ(lynds.classification, "Opacity 5");
+  EXPECT_EQ(objects[7].aka, "Barnard's Loop");
+  EXPECT_EQ(objects[7].names, (std::vector<std::string>{"Sh2 276", "Barnard's Loop", "C 9", "Caldwell 9", "Loop"}));
+
+  sources.caldwell = {{"NGC 188", {"C 1", "Caldwell 1"}, {}, "caldwell.tsv line 1"}};
+  EXPECT_THROW(selectDeepSky(sources, twoCaps()), std::runtime_error) << "a Caldwell number without its object";
+}
+
+TEST(DeepSkySelection, NameListsAndOpenNgcDesignations) {
+  const auto caldwell =
+      parseNameList("# comment\nCALDWELL\tOBJECT\tNAMES\n14\tNGC 869\t\n9\tC 9\tCave Nebula;Sh2 155\n", "c.tsv");
+  ASSERT_EQ(caldwell.size(), 2u);
+  EXPECT_EQ(caldwell[0].object, "NGC 869");
+  EXPECT_EQ(caldwell[0].designations, (std::vector<std::string>{"C 14", "Caldwell 14"}));
+  EXPECT_TRUE(caldwell[0].names.empty());
+  EXPECT_EQ(caldwell[1].names, (std::vector<std::string>{"Cave Nebula", "Sh2 155"}));
+  EXPECT_EQ(caldwell[1].where, "c.tsv line 4");
+  const auto extra = parseNameList("OBJECT\tNAMES\nM44\tBeehive Cluster\n", "e.tsv");
+  ASSERT_EQ(extra.size(), 1u);
+  EXPECT_TRUE(extra[0].designations.empty());
+  EXPECT_EQ(extra[0].names, (std::vector<std::string>{"Beehive Cluster"}));
+  EXPECT_THROW(parseNameList("CALDWELL\tOBJECT\tNAMES\nx\tNGC 1\t\n", "c.tsv"), std::runtime_error);
+  EXPECT_THROW(parseNameList("CALDWELL\tOBJECT\tNAMES\n1\tNGC 1\n", "c.tsv"), std::runtime_error);
+  EXPECT_THROW(parseNameList("OBJECT\n1\n", "e.tsv"), std::runtime_error);
+
+  EXPECT_EQ(designationOfIdentifier("NGC0869"), "NGC 869");
+  EXPECT_EQ(designationOfIdentifier("IC0434"), "IC 434");
+  EXPECT_EQ(designationOfIdentifier("NGC6351 NED01"), "NGC 6351 NED01");
+  EXPECT_EQ(designationOfIdentifier("M 40"), "M 40");
+  EXPECT_EQ(messierNumber("M 102"), 102);
+  EXPECT_EQ(messierNumber("MCG 1"), std::nullopt);
+  EXPECT_TRUE(isDesignation("UGC A 293"));
+  EXPECT_TRUE(isDesignation("PGC 2557"));
+  EXPECT_FALSE(isDesignation("Gem A"));
+  EXPECT_FALSE(isDesignation("Messier's Nebula"));
 }
 
 TEST(ConstellationBounds, FindsTheRegionHoldingAPosition) {

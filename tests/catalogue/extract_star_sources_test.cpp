@@ -1,5 +1,6 @@
 // tools/extract on the star sources: the decoding of the stellarium star
-// catalogues, the cross-identifications, designations and spectral classes.
+// catalogues, the cross-identifications, the Bright Star Catalogue's lines,
+// designations, parallaxes and spectral classes.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 #include <string>
 
 #include "hipparcos_extras.h"
-#include "star_designation.h"
+#include "bright_star_catalogue.h"
 #include "star_tables.h"
 #include "stellarium_tables.h"
 
@@ -96,27 +97,71 @@ TEST(CrossIds, KeepsEveryComponentInFileOrder) {
   EXPECT_THROW(parseCrossIds("12\tA\n"), std::runtime_error);
 }
 
-TEST(DoubleStars, SeparationByHipNumber) {
-  const auto separations = parseDoubleStarSeparations("# HIP, WDS\n32349\t06451-1643\t2011\t61\t125.7\n");
-  EXPECT_DOUBLE_EQ(separations.at(32349), 125.7);
+TEST(ParallaxErrors, ErrorByHipNumber) {
+  const auto errors = parseParallaxErrors("# HIP PlxErr\n27989\t0.83\n32349\t1.58\n");
+  EXPECT_DOUBLE_EQ(errors.at(27989), 0.83);
+  EXPECT_DOUBLE_EQ(errors.at(32349), 1.58);
+  EXPECT_THROW(parseParallaxErrors("27989\tlarge\n"), std::runtime_error);
 }
 
-TEST(StarDesignation, SevenCharactersEndingInTheConstellation) {
-  struct Case {
-    const char* bayer;
-    const char* flamsteed;
-    const char* constellation;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {"α", "58", "Ori", "Alp Ori"}, {"α1", "", "Cen", "Alp1Cen"}, {"μ", "", "Cep", "Mu  Cep"},
-      {"π2", "", "Ori", "Pi 2Ori"},  {"", "58", "Ori", "58  Ori"}, {"", "111", "Tau", "111 Tau"},
-      {"c", "32", "Psc", "32  Psc"}, {"b1", "", "Pup", "b  1Pup"}, {"A", "", "Car", "A   Car"},
-      {"", "", "And", "    And"},    {"undefined3", "", "Vel", "    Vel"}, {"ω", "", "Cen", "Ome Cen"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(starDesignation(c.bayer, c.flamsteed, c.constellation), c.expected) << c.bayer << c.flamsteed;
-  }
+// Lines of bsc5.dat as the catalogue writes them: 3 (Flamsteed only, no
+// separation measured: 0.0), Bet1 Cyg (Albireo), 61 Cyg B (no SAO number), a
+// star with neither letter nor number (HR 2) and Capella (separation below 0.05").
+constexpr const char* kBscLines =
+    "   3 33    PscBD-06 6357     281285721002I         Var?     000013.0-061601000520.1-054227 93.75-65.93 4.61  "
+    "+1.04 +0.89 +0.54   K0IIIbCN-0.5       -0.009+0.089 +.014-006SB1O < 17  2.5   0.0     3*\n"
+    "7417  6Bet1CygBD+27 3410 183912 87301 732I  12540A 12105    192641.3+274458193043.3+275735 62.11  4.57 3.08  "
+    "+1.13 +0.62 +0.66   K3II+B9.5V         +0.002-0.002 +.017-024V   =< 25  2.0  34.7AB   3*\n"
+    "8086 61    CygBD+38 4344 201092          I: 14636B 13546    210226.3+381510210655.3+384436 82.25-05.81 6.03  "
+    "+1.37 +1.23 +0.83   K7V                +4.126+3.208 +.294-064V?  =< 25  0.8  28.7AB   6*\n"
+    "   2          BD-01 4525      6128569                       235956.2-010330000503.8-003011 98.33-61.14 6.29  "
+    "+1.10 +1.02        gG9                 +0.045-0.060      +014V\n"
+    "1708 13Alp AurBD+45 1077  34029 40186 193I   3841   1897    050918.0+455347051641.4+455953162.58  4.57 0.08  "
+    "+0.80 +0.44 +0.44   G5IIIe+G0III      v+0.076-0.425 +.073+030SB2O       0.5   0.0AP  10*\n";
+
+TEST(BrightStarCatalogue, ReadsTheFixedColumnsAndKeepsBlanksUnknown) {
+  const std::vector<BscEntry> entries = parseBrightStarCatalogue(kBscLines);
+  ASSERT_EQ(entries.size(), 5u);
+  const BscEntry& albireo = entries[1];
+  EXPECT_EQ(albireo.hr, 7417);
+  EXPECT_EQ(albireo.hd, 183912);
+  EXPECT_EQ(albireo.sao, 87301);
+  EXPECT_EQ(albireo.flamsteed, 6);
+  EXPECT_EQ(albireo.bayer, "Bet");
+  EXPECT_EQ(albireo.superscript, '1');
+  EXPECT_EQ(albireo.constellation, "Cyg");
+  EXPECT_NEAR(albireo.position.raHours, 19.0 + 30.0 / 60 + 43.3 / 3600, 1e-9);
+  EXPECT_NEAR(albireo.position.decDegrees, 27.0 + 57.0 / 60 + 35.0 / 3600, 1e-9);
+  EXPECT_DOUBLE_EQ(albireo.visualMagnitude, 3.08);
+  EXPECT_EQ(albireo.spectralType, "K3II+B9.5V");
+  EXPECT_DOUBLE_EQ(albireo.deltaMag.value(), 2.0);
+  EXPECT_DOUBLE_EQ(albireo.separation.value(), 34.7);
+  EXPECT_EQ(entries[2].sao, 0);
+  EXPECT_FALSE(entries[3].deltaMag.has_value());
+  EXPECT_FALSE(entries[3].separation.has_value());
+  EXPECT_EQ(entries[3].constellation, "");
+  EXPECT_NEAR(entries[3].position.decDegrees, -(0.0 + 30.0 / 60 + 11.0 / 3600), 1e-9);
+  EXPECT_DOUBLE_EQ(entries[4].deltaMag.value(), 0.5);
+  EXPECT_DOUBLE_EQ(entries[4].separation.value(), 0.0);
+  EXPECT_THROW(parseBrightStarCatalogue("  92          BD+33   23   \n"), std::runtime_error);
+}
+
+TEST(BrightStarCatalogue, SevenCharacterDesignations) {
+  const std::vector<BscEntry> entries = parseBrightStarCatalogue(kBscLines);
+  EXPECT_EQ(brightStarDesignation(entries[0], "Psc"), "33  Psc");
+  EXPECT_EQ(brightStarDesignation(entries[1], "Cyg"), "Bet1Cyg");
+  EXPECT_EQ(brightStarDesignation(entries[2], "Cyg"), "61  Cyg");
+  EXPECT_EQ(brightStarDesignation(entries[3], "Psc"), "    Psc");
+  EXPECT_EQ(brightStarDesignation(entries[4], "Aur"), "Alp Aur");
+}
+
+TEST(BrightStarCatalogue, ParallaxOnlyWhenKnownToBetterThanAFifth) {
+  EXPECT_EQ(trustedParallax(379.21, 1.58), 3792);  // Sirius, tenths of a milli-arcsecond
+  EXPECT_EQ(trustedParallax(6.55, 0.83), 66);      // Betelgeuse: 13 %
+  EXPECT_EQ(trustedParallax(5.0, 1.0), 0);         // exactly 20 %: not better
+  EXPECT_EQ(trustedParallax(2.0, 0.3), 20);
+  EXPECT_EQ(trustedParallax(2.0, std::nullopt), 0);
+  EXPECT_EQ(trustedParallax(-1.2, 0.5), 0);
 }
 
 TEST(SpectralClass, LetterAndSubclassDigit) {

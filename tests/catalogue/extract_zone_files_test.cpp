@@ -118,6 +118,7 @@ TEST(ZoneFile, ADamagedZoneFileStopsTheExtractionBeforeAnyTableIsWritten) {
   // A cache whose packed zone file lost its last byte.
   testing::TemporaryFolder cache;
   fs::create_directory_symlink(sourceCache() / "d3-celestial", cache.path() / "d3-celestial");
+  fs::create_directory_symlink(sourceCache() / "kstars-data", cache.path() / "kstars-data");
   const fs::path stars = cache.path() / "stellarium-data/usr/share/stellarium/stars/default";
   fs::create_directories(stars);
   for (const auto& entry : fs::directory_iterator(starFolder())) {
@@ -130,8 +131,10 @@ TEST(ZoneFile, ADamagedZoneFileStopsTheExtractionBeforeAnyTableIsWritten) {
   testing::TemporaryFolder out;
   const fs::path messages = out.path() / "messages.txt";
   const fs::path data = out.path() / "data";
+  const fs::path inputs = fs::path(NOCTAVEL_TEST_FIXTURES).parent_path().parent_path() / "data" / "sources";
   const std::string command = std::string(NOCTAVEL_EXTRACT_TOOL) + " --cache '" + cache.path().string() +
-                              "' --data '" + data.string() + "' > '" + messages.string() + "' 2>&1";
+                              "' --inputs '" + inputs.string() + "' --data '" + data.string() + "' > '" +
+                              messages.string() + "' 2>&1";
   EXPECT_NE(std::system(command.c_str()), 0);
   EXPECT_NE(readWholeFile(messages).find("stars_3_1v0_4.cat: "), std::string::npos) << readWholeFile(messages);
   EXPECT_FALSE(fs::exists(data)) << "the extraction wrote into " << data;

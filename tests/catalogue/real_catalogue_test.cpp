@@ -53,15 +53,24 @@ protected:
   }
 };
 
-TEST_F(RealCatalogue, HasTheBrightStarsAndAboutSixteenThousandObjects) {
+TEST_F(RealCatalogue, HasEveryBrightStarAndTheDeepSkyObjects) {
   const int stars = walk("Stars", "Hdcat", [] {});
-  EXPECT_GE(stars, 9000);
-  EXPECT_LE(stars, 9110);
+  EXPECT_EQ(stars, 9096) << "every star of the Bright Star Catalogue";
   std::map<std::string, int> byType;
-  const int objects = walk("Deep", "DeepRADec", [&] { ++byType[std::string(db.currentObject.TYPE.trimmed())]; });
-  EXPECT_GE(objects, 15000);
-  EXPECT_LE(objects, 17000);
-  EXPECT_GE(byType["DARK NEBULA"], 300);
+  int darkWithMagnitude = 0;
+  int darkCataloguesOtherwise = 0;
+  const int objects = walk("Deep", "DeepRADec", [&] {
+    const std::string type(db.currentObject.TYPE.trimmed());
+    ++byType[type];
+    if (type == "DARK NEBULA" && db.currentObject.MAG != kUnknownMagnitude) ++darkWithMagnitude;
+    const std::string_view object = db.currentObject.OBJECT.view();
+    if ((object.starts_with("B ") || object.starts_with("LDN ")) && type != "DARK NEBULA") ++darkCataloguesOtherwise;
+  });
+  EXPECT_GE(objects, 18000);
+  EXPECT_LE(objects, 19500);
+  EXPECT_GE(byType["DARK NEBULA"], 1900);
+  EXPECT_EQ(darkWithMagnitude, 0) << "an opacity class is no magnitude";
+  EXPECT_EQ(darkCataloguesOtherwise, 0);
   for (const char* type : {"GALAXY", "OPEN CLUSTER", "GLOBULAR CLUSTER", "PLANETARY NEBULA", "BRIGHT NEBULA"}) {
     EXPECT_GT(byType[type], 0) << type;
   }
@@ -114,8 +123,10 @@ TEST_F(RealCatalogue, SiriusIsADoubleStarWithItsSeparation) {
   EXPECT_EQ(db.currentStar.HDNUM, 48915);
   EXPECT_EQ(db.currentStar.CONSTELLATION.view(), "Alp CMa");
   EXPECT_GT(db.currentStar.SEPCOMP, 0);
-  EXPECT_EQ(db.currentStar.SPECTRALTYPE.trimmed(), "  A1V+DA");
-  EXPECT_EQ(db.currentStar.DIS, 38);  // 379.21 milli-arcseconds
+  EXPECT_EQ(db.currentStar.SPECTRALTYPE.trimmed(), "  A1Vm");
+  EXPECT_EQ(db.currentStar.DIS, 3792);  // 379.21 milli-arcseconds
+  EXPECT_EQ(db.currentStar.DELTAMAG, 1030);
+  EXPECT_EQ(db.currentStar.SEPCOMP, 1120);
 }
 
 TEST_F(RealCatalogue, EveryMessierObjectIsFoundWithoutABlank) {
@@ -125,11 +136,29 @@ TEST_F(RealCatalogue, EveryMessierObjectIsFoundWithoutABlank) {
   EXPECT_FALSE(findObject("M 31"));
 }
 
+TEST_F(RealCatalogue, EveryNameHasItsObjectAndEveryDesignationItsStar) {
+  std::set<std::string> objects;
+  walk("Deep", "DeepObject", [&] { objects.insert(std::string(db.currentObject.OBJECT.trimmed())); });
+  const int names = walk("DeepName", "Name", [&] {
+    EXPECT_TRUE(objects.contains(std::string(db.currentDeepName.OBJECT.trimmed()))) << db.currentDeepName.NAME.view();
+  });
+  EXPECT_GT(names, static_cast<int>(objects.size()) * 3 / 2);
+  std::set<std::int32_t> stars;
+  walk("Stars", "Hdcat", [&] { stars.insert(db.currentStar.HDNUM); });
+  walk("StarDesignation", "Designation",
+       [&] { EXPECT_TRUE(stars.contains(db.currentStarDesignation.HDNUM)) << db.currentStarDesignation.DESIGNATION.view(); });
+}
+
 TEST_F(RealCatalogue, Ngc224AndM31AreOneObjectInAndromeda) {
   ASSERT_TRUE(findObject("M31"));
   const DeepRecord m31 = db.currentObject;
-  ASSERT_TRUE(findObject("NGC 224", "DeepAka"));
-  EXPECT_EQ(db.currentObject, m31);
+  const TableCursor names = open("DeepName", "Name");
+  db.seekEqual(names, {"NGC224"});
+  ASSERT_FALSE(db.atEnd(names));
+  db.retrieve(names);
+  EXPECT_EQ(db.currentDeepName.OBJECT.trimmed(), "M31");
+  EXPECT_FALSE(findObject("NGC 224")) << "one object, not two";
+  EXPECT_EQ(m31.AKA.trimmed(), "Andromeda Galaxy");
   EXPECT_EQ(m31.CONST.trimmed(), "And");
   EXPECT_EQ(m31.TYPE.trimmed(), "GALAXY");
 }

@@ -50,8 +50,12 @@ Crossing crossesChart(Project project, double from, double to, double step) {
 // A line that clearly crosses the chart is drawn; one that does not cross
 // it is not.
 void expectDrawnWhenCrossing(bool drawn, Crossing crossing, const std::string& what) {
-  if (crossing.clearly) EXPECT_TRUE(drawn) << what << " crosses the chart but is not drawn";
-  if (!crossing.atAll) EXPECT_FALSE(drawn) << what << " is drawn off the chart";
+  if (crossing.clearly) {
+    EXPECT_TRUE(drawn) << what << " crosses the chart but is not drawn";
+  }
+  if (!crossing.atAll) {
+    EXPECT_FALSE(drawn) << what << " is drawn off the chart";
+  }
 }
 
 // Checks what holds on every chart: each line once, within the sky, its dots

@@ -2,12 +2,44 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
 
 #include "common/errors.h"
+#include "common/working_directory.h"
 
 namespace noctavel {
 namespace {
+
+struct IauName {
+  std::string name;
+  std::string genitive;
+};
+
+// The IAU list of the fixtures, by abbreviation, its diaeresis written as the
+// shipped files write it (plain ASCII, so that typed text matches).
+std::map<std::string, IauName> iauList() {
+  std::ifstream file(std::filesystem::path(NOCTAVEL_TEST_FIXTURES) / "iau_constellations.tsv");
+  std::map<std::string, IauName> list;
+  std::string line;
+  const auto ascii = [](std::string text) {
+    for (std::size_t at; (at = text.find("ö")) != std::string::npos;) text.replace(at, std::string("ö").size(), "o");
+    return text;
+  };
+  while (std::getline(file, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream cells(line);
+    std::string abbreviation, name, genitive;
+    std::getline(cells, abbreviation, '\t');
+    std::getline(cells, name, '\t');
+    std::getline(cells, genitive, '\t');
+    list[abbreviation] = {ascii(name), ascii(genitive)};
+  }
+  return list;
+}
 
 ConstellationTable sampleTable() {
   ConstellationTable table;
@@ -83,6 +115,30 @@ TEST(ConstellationTables, ShortFileIsReadPastEnd) {
   EXPECT_EQ(showcon[88].expansion, "Name 89");
   EXPECT_EQ(constellations[1].fullName, "Orion");
   std::filesystem::remove_all(dir);
+}
+
+// Every constellation of the shipped tables is written as the IAU writes it;
+// the two parts of Serpens are "Ser1" and "Ser2" of the deep-sky table.
+TEST(ConstellationTables, ShippedNamesAreTheIauOnes) {
+  const std::map<std::string, IauName> iau = iauList();
+  ASSERT_EQ(iau.size(), 88u);
+  ConstellationTable constellations;
+  ShowconTable showcon;
+  loadConstellationTables(WorkingDirectory(NOCTAVEL_TEST_DATA_DIR), constellations, showcon);
+  std::map<std::string, int> seen;
+  for (std::size_t i = 0; i < constellations.size(); ++i) {
+    const std::string& abbreviation = constellations[i].abbreviation;
+    const bool serpens = abbreviation == "Ser1" || abbreviation == "Ser2";
+    const std::string key = serpens ? "Ser" : abbreviation;
+    ASSERT_TRUE(iau.contains(key)) << abbreviation;
+    ++seen[key];
+    const std::string expectedName =
+        serpens ? "Serpens " + std::string(abbreviation == "Ser1" ? "Caput" : "Cauda") : iau.at(key).name;
+    EXPECT_EQ(constellations[i].fullName, expectedName) << abbreviation;
+    EXPECT_EQ(showcon[i].suffix, key) << "entry " << i + 1;
+    EXPECT_EQ(showcon[i].expansion, iau.at(key).genitive) << key;
+  }
+  EXPECT_EQ(seen.size(), 88u);
 }
 
 }  // namespace

@@ -11,66 +11,58 @@ namespace {
 
 using testing::SearchProgram;
 
-TEST(ObjectNameNormalising, TrimsUpperCasesAndFixesTheTwoPrefixes) {
-  const struct {
-    const char* typed;
-    const char* searched;
-  } cases[] = {
-      {"ngc 1976", "NGC 1976"}, {"NGC1976", "NGC 1976"}, {"  ngc224  ", "NGC 224"}, {"NGC", "NGC "},
-      {"m31", "M31"},           {"M 31", "M31"},         {"M  31", "M 31"},        {"M", "M"},
-      {"ic 434", "IC 434"},     {"mel 111", "MEL 111"},  {"   ", ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(normaliseObjectName(c.typed), c.searched) << c.typed;
-}
-
 struct Lookup : SearchProgram {
   using SearchProgram::SearchProgram;
   ObjectMatch find(const std::string& typed) {
     CatalogueDb& db = program.catalogue;
     const TableCursor deep = db.openTable("stardata.dbf", "Deep");
-    const ObjectMatch match = findObject(db, deep, normaliseObjectName(typed));
+    const ObjectMatch match = findObject(db, deep, typed);
     db.closeTable(deep);
     return match;
   }
 };
 
-TEST(ObjectLookup, FindsByDesignationAlternativeNameOrTheNextName) {
+TEST(ObjectLookup, EveryNameFindsItsObjectInAnyCaseWithOrWithoutTheBlank) {
   const struct {
     const char* typed;
-    ObjectMatch match;
     const char* object;
   } cases[] = {
-      {"M42", ObjectMatch::Designation, "M42"},
-      {"m 42", ObjectMatch::Designation, "M42"},
-      {"NGC 224", ObjectMatch::AlternativeName, "M31"},  // a Messier object's NGC number is its other name
-      {"ngc1976", ObjectMatch::AlternativeName, "M42"},
-      {"NGC 40", ObjectMatch::Designation, "NGC 40"},
-      {"whirl", ObjectMatch::NextAlternativeName, "NGC 488"},  // "Whirligig Galaxy"
-      {"NGC", ObjectMatch::NextAlternativeName, "M34"},        // "NGC 1039", the first NGC alternative name
+      {"M42", "M42"},           {"m 42", "M42"},           {"ngc1976", "M42"},         {"NGC 1976", "M42"},
+      {"Orion Nebula", "M42"},  {"great orion nebula", "M42"}, {"Messier 42", "M42"}, {"NGC 224", "M31"},
+      {"andromeda galaxy", "M31"}, {"Ring Nebula", "M57"}, {"Crab Nebula", "M1"},    {"Omega Centauri", "NGC 5139"},
+      {"C14", "NGC 869"},       {"C 14", "NGC 869"},       {"Caldwell 14", "NGC 869"}, {"IC434", "IC 434"},
+      {"Sh2-276", "Sh2 276"},   {"sh2 276", "Sh2 276"},    {"Barnards Loop", "Sh2 276"}, {"M102", "M102"},
+      {"NGC 5866", "M102"},     {"M40", "M40"},            {"M45", "M45"},             {"Pleiades", "M45"},
+      {"M73", "M73"},           {"B 33", "B 33"},          {"Horsehead Nebula", "B 33"}, {"NGC 40", "NGC 40"},
   };
   Lookup t;
   for (const auto& c : cases) {
-    EXPECT_EQ(t.find(c.typed), c.match) << c.typed;
+    EXPECT_EQ(t.find(c.typed), ObjectMatch::Name) << c.typed;
     EXPECT_EQ(t.program.catalogue.currentObject.OBJECT.trimmed(), c.object) << c.typed;
   }
 }
 
-TEST(ObjectLookup, ANameAfterEveryEntryIsNotFound) {
+TEST(ObjectLookup, OnlyANameBeginningWithTheTypedTextIsTaken) {
   Lookup t;
+  EXPECT_EQ(t.find("Andromeda Gala"), ObjectMatch::BeginningOfName) << "the 14 characters of the prompt";
+  EXPECT_EQ(t.program.catalogue.currentObject.OBJECT.trimmed(), "M31");
+  EXPECT_EQ(t.find("whirl"), ObjectMatch::BeginningOfName);
+  EXPECT_EQ(t.program.catalogue.currentObject.AKA.trimmed(), "Whirligig Galaxy") << "first in name order";
   t.program.catalogue.currentObject = t.object("M42");
-  EXPECT_EQ(t.find("ZZZ"), ObjectMatch::None);
+  for (const char* typed : {"ZZZ", "Orion Nebulae", "Andromeda Galaxies", "Omega Centaurus"}) {
+    EXPECT_EQ(t.find(typed), ObjectMatch::None) << typed;
+  }
   EXPECT_EQ(t.program.catalogue.currentObject.OBJECT.trimmed(), "M42") << "nothing retrieved";
 }
 
 TEST(ObjectLookup, QuotesAndWildcardsAreComparedAsCharacters) {
-  // As patterns these would match M40 to M49 or every row; as keys they sort
-  // between "M4" and "Maffei 1 Group".
+  // As patterns these would match M40 to M49 or every row; as keys nothing
+  // begins with them.
   Lookup t;
-  for (const char* typed : {"M4_", "M4%", "M42' OR '1'='1", "M4\"; DROP TABLE Deep; --"}) {
-    EXPECT_EQ(t.find(typed), ObjectMatch::NextAlternativeName) << typed;
-    EXPECT_EQ(t.program.catalogue.currentObject.AKA.trimmed(), "Maffei 1 Group") << typed;
+  for (const char* typed : {"M4_", "M4%", "%", "_", "M42' OR '1'='1", "M4\"; DROP TABLE Deep; --"}) {
+    EXPECT_EQ(t.find(typed), ObjectMatch::None) << typed;
   }
-  EXPECT_EQ(t.find("M42"), ObjectMatch::Designation) << "the table is intact";
+  EXPECT_EQ(t.find("M42"), ObjectMatch::Name) << "the table is intact";
 }
 
 // The lookup as the search menu runs it: the prompt window, the page and the
@@ -115,7 +107,7 @@ TEST(ObjectLookupDialog, ABlankAnswerLeavesThePageAndTheCentre) {
   const ChartView before = t.program.chart;
   EXPECT_EQ(t.run(), LookupOutcome::Leave);
   EXPECT_EQ(t.rowText(12, 13), "Object Name M31");
-  EXPECT_EQ(t.rowText(13, 13), "Also known as NGC 224");
+  EXPECT_EQ(t.rowText(13, 13), "Also known as Andromeda Galaxy");
   EXPECT_DOUBLE_EQ(t.program.chart.chartRa, before.chartRa);
   EXPECT_EQ(t.program.shell.scopeRedrawRequest, 0);
   EXPECT_TRUE(t.program.catalogue.isOpen(t.session.deep)) << "kept for the next lookup to close";

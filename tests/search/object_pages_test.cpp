@@ -21,15 +21,17 @@ TEST(ObjectPanelPage, ShowsTheOrionNebula) {
   ObjectPanel t;
   t.show("M42");
   EXPECT_EQ(t.rowText(47), "  Object Name: M42");
-  EXPECT_EQ(t.rowText(48), "  AKA NGC 1976");
+  EXPECT_EQ(t.rowText(48), "  AKA Orion Nebula");
   EXPECT_EQ(t.rowText(49), "  Object Type: BRIGHT NEBULA");
   EXPECT_EQ(t.rowText(50), "  Object Class: EN+RN");
-  EXPECT_EQ(t.rowText(51), "  R.A.= 5Hr 35.28'  Dec= -5\xF8 23.46'");
-  EXPECT_EQ(t.rowText(52), "  Object Magnitude:  4");
-  EXPECT_EQ(t.rowText(53), "  Object Size: 66'x60'");
-  EXPECT_EQ(t.rowText(54), "  Located in Orion");
+  EXPECT_EQ(t.rowText(51), "  R.A.= 5Hr 35.27'  Dec= -5\xF8 23.38'");
+  EXPECT_EQ(t.rowText(52), "  Object Magnitude:  4  Object Size: 90'x60'");
+  EXPECT_EQ(t.rowText(53), "  Located in Orion");
+  // The sky of the fixed default time (2026-01-15 21:00 UT) from Greenwich:
+  // hour angle -0.93 h, altitude 31.9 (worked by hand).
+  EXPECT_EQ(t.rowText(54).substr(0, 17), "  Alt  32 Az 164 ");
   EXPECT_EQ(t.rowText(55), "  Description is as follows:");
-  EXPECT_EQ(t.rowText(56), "  Orion Nebula; emission and reflection nebula");
+  EXPECT_EQ(t.rowText(56), "  Emission and reflection nebula");
   EXPECT_EQ(t.program.shell.pageJustShown, 1);
   const TextCell name = t.screen.screen.textGrid().cell(47, 3), type = t.screen.screen.textGrid().cell(49, 3);
   EXPECT_EQ(name.foreground, 14) << "the first two rows in the caller's colours";
@@ -43,9 +45,8 @@ TEST(ObjectPanelPage, AnObjectOfUnknownMagnitudeLeavesItsMagnitudeRowBlank) {
   t.show("NGC 4");  // magnitude unknown, alternative name and class "-"
   EXPECT_EQ(t.rowText(48), "  AKA");
   EXPECT_EQ(t.rowText(50), "  Object Class:");
-  EXPECT_EQ(t.rowText(52), "");
-  EXPECT_EQ(t.rowText(53), "  Object Size: 23\"x18\"");
-  EXPECT_EQ(t.rowText(54), "  Located in Pisces");
+  EXPECT_EQ(t.rowText(52), "  Object Size: 32\"x14\"");
+  EXPECT_EQ(t.rowText(53), "  Located in Pisces");
 }
 
 TEST(ObjectPanelPage, WritesNothingWhileNoObjectIsSelected) {
@@ -85,9 +86,8 @@ TEST(ObjectPanelPage, CutsFieldsAtTheirFirstDashInTheCurrentRecordItself) {
   EXPECT_EQ(t.rowText(49), "  Object Type: GALAXY");
   EXPECT_EQ(t.rowText(50), "  Object Class: Sb");
   EXPECT_EQ(t.rowText(51), "  R.A.= 1Hr 30'  Dec= - 0\xF8 30'");
-  EXPECT_EQ(t.rowText(52), "  Object Magnitude:  10.5");
-  EXPECT_EQ(t.rowText(53), "  Object Size: 3'");
-  EXPECT_EQ(t.rowText(54), "  Located in");
+  EXPECT_EQ(t.rowText(52), "  Object Magnitude:  10.5  Object Size: 3'");
+  EXPECT_EQ(t.rowText(53), "  Located in");
   EXPECT_EQ(t.rowText(56), "  made-up object") << "the description keeps its dashes";
   const DeepRecord& prepared = t.program.catalogue.currentObject;
   EXPECT_EQ(prepared.CLASS.view(), "Sb        ");
@@ -100,14 +100,12 @@ TEST(ObjectWindowPage, ShowsTheObjectInAWindowAndLeavesTheCursorForTheQuestion) 
   t.program.window.windowShadow = 1;
   showObjectWindowPage(t.program);
   EXPECT_EQ(t.rowText(12, 13), "Object Name M42");
-  EXPECT_EQ(t.rowText(13, 13), "Also known as NGC 1976");
+  EXPECT_EQ(t.rowText(13, 13), "Also known as Orion Nebula");
   EXPECT_EQ(t.rowText(14, 13), "Object Type: BRIGHT NEBULA    Class: EN+RN");
-  EXPECT_EQ(t.rowText(15, 13), "R.A.= 5Hr 35.28'  Dec= -5\xF8 23.46'");
-  EXPECT_EQ(t.rowText(16, 13), "Object Magnitude: 4    Object Size: 66'x60'");
+  EXPECT_EQ(t.rowText(15, 13), "R.A.= 5Hr 35.27'  Dec= -5\xF8 23.38'");
+  EXPECT_EQ(t.rowText(16, 13), "Object Magnitude: 4    Object Size: 90'x60'");
   EXPECT_EQ(t.rowText(17, 13), "Located in Orion");
-  // the description goes on below itself rather than past the window's frame
-  EXPECT_EQ(t.rowText(18, 13), "Description as follows: Orion Nebula; emission and reflection");
-  EXPECT_EQ(t.rowText(19, 13), "nebula");
+  EXPECT_EQ(t.rowText(18, 13), "Description as follows: Emission and reflection nebula");
   EXPECT_EQ(t.program.shell.selectedObjectKind, 1);
   EXPECT_EQ(t.screen.screen.cursorRow(), 18);
   EXPECT_EQ(t.screen.screen.cursorColumn(), 13);
@@ -124,7 +122,7 @@ TEST(ObjectWindowPage, AnUnknownMagnitudeLeavesNothingBeforeTheSize) {
   showObjectWindowPage(t.program);
   EXPECT_EQ(t.rowText(13, 13), "Also known as");
   EXPECT_EQ(t.rowText(14, 13), "Object Type: GALAXY    Class:");
-  EXPECT_EQ(t.rowText(16, 13), "Object Magnitude:     Object Size: 23\"x18\"");
+  EXPECT_EQ(t.rowText(16, 13), "Object Magnitude:     Object Size: 32\"x14\"");
 }
 
 TEST(ObjectWindowPage, WritesTheSpacedMinusAndKeepsTheCallersCapture) {

@@ -105,7 +105,7 @@ TEST(CustomisedSearch, AConstellationTypedSearchesTheConstellationItNames) {
     const char* fullName;
   } cases[] = {{"orio", "Ori", "Orion"}, {"leo", "Leo", "Leo"},          {"Tau", "Tau", "Taurus"},
                {"Sco", "Sco", "Scorpius"}, {"Ari", "Ari", "Aries"},      {"Tri", "Tri", "Triangulum"},
-               {"CrA", "CrA", "Corona Austrina"}, {"Cygni", "Cyg", "Cygnus"}};
+               {"CrA", "CrA", "Corona Australis"}, {"Cygni", "Cyg", "Cygnus"}};
   for (const Case& c : cases) {
     SearchCriteria constellation;
     constellation.mask = SearchCriteria::kConstellation;
@@ -127,10 +127,10 @@ TEST(CustomisedSearch, AConstellationTypedSearchesTheConstellationItNames) {
 // M13's description is longer than the page's row: it goes on below, inside
 // the window, and the chart comes back as it was.
 TEST(CustomisedSearch, ALongDescriptionStaysInsideThePage) {
-  SearchButton t("key 3\nkey 1\nkey 2\nkey 5\ntype Her\nkey Enter\ntype GLOBULAR CLUSTER\nkey Enter\n"
-                 "expect 12 13 Object Name M13\n"
-                 "expect 18 13 Description as follows: Great Star Cluster in Hercules;\n"
-                 "expect 19 13 globular cluster\n"
+  SearchButton t("key 3\nkey 1\nkey 2\nkey 5\ntype Cas\nkey Enter\ntype OPEN CLUSTER\nkey Enter\n"
+                 "expect 12 13 Object Name M52\n"
+                 "expect 18 13 Description as follows: Cassiopeia Salt-and-Pepper Cluster;\n"
+                 "expect 19 13 open cluster\n"
                  "type n\nkey Enter\ntype n\nkey Enter\nkey 4\n");
   t.click();
   EXPECT_EQ(t.failedChecks(), 0) << t.screen.report.str();

@@ -5,14 +5,15 @@
 namespace noctavel {
 namespace {
 
-TEST(DistanceLine, GivesWholeParsecsOnlyForAPositiveParallax) {
+TEST(DistanceLine, WholeParsecsOrTenthsBelowTwentyOnlyForAPositiveParallax) {
   struct Case {
-    std::int16_t dis;  // hundredths of an arc second, as the catalogue holds it
+    std::int16_t dis;  // tenths of a milli-arcsecond, as the catalogue holds it
     const char* expected;
-  } cases[] = {{38, "Distance=  3 parsecs"},    // 2.63 rounds up
-               {1, "Distance=  100 parsecs"},
-               {8, "Distance=  12 parsecs"},    // 12.5: halves go to the even neighbour
-               {10, "Distance=  10 parsecs"},
+  } cases[] = {{3792, "Distance=  2.6 parsecs"},  // Sirius: 2.637
+               {100, "Distance=  100 parsecs"},
+               {800, "Distance=  12.5 parsecs"},
+               {400, "Distance=  25 parsecs"},
+               {66, "Distance=  152 parsecs"},  // 151.5: halves go to the even neighbour
                {0, nullptr},
                {-5, nullptr}};
   for (const Case& c : cases) {
@@ -25,6 +26,15 @@ TEST(DistanceLine, GivesWholeParsecsOnlyForAPositiveParallax) {
       EXPECT_EQ(line.value_or("none"), c.expected) << c.dis;
     }
   }
+}
+
+TEST(StarLines, NoBinaryLineWithoutAKnownMagnitudeDifference) {
+  StarsRecord star;
+  star.SEPCOMP = 1230;
+  star.DELTAMAG = kUnknownDeltaMag;
+  EXPECT_EQ(starLines(star, "", {}, NearZeroMinus::Tight).companionSeparation, 0);
+  star.DELTAMAG = 0;
+  EXPECT_EQ(starLines(star, "", {}, NearZeroMinus::Tight).companionSeparation, 1230) << "a measured 0 stays";
 }
 
 TEST(StarLines, ADesignationWithAnUnknownSuffixIsShownUnexpanded) {

@@ -33,6 +33,18 @@ TEST(StarLookup, FindsByNameByPartOfANameOrByDesignation) {
       {"EL", 176687, "Ascella"},                                // the first name in index order containing it
       {"ALP ORI", 39801, "Betelgeuse"},                      // designation of a named star
       {"TAU ORI", 34503, "Henry Draper Catalogue number  34503"},  // designation of a star without a name
+      {"ALPHA ORI", 39801, "Betelgeuse"},
+      {"ALPHA ORIONIS", 39801, "Betelgeuse"},
+      {"ALP  ORIONIS", 39801, "Betelgeuse"},
+      {"58 ORI", 39801, "Betelgeuse"},                       // the Flamsteed number of a star with a letter
+      {"HD 39801", 39801, "Betelgeuse"},
+      {"HR2061", 39801, "Betelgeuse"},
+      {"SAO 113271", 39801, "Betelgeuse"},
+      {"BET CYG", 183912, "Albireo"},                        // Beta 1, not Beta 2
+      {"BETA2 CYGNI", 183914, "Henry Draper Catalogue number  183914"},
+      {"ALPHA CRUCIS", 108248, "Acrux"},
+      {"61 CYG", 201091, "Henry Draper Catalogue number  201091"},  // 61 Cyg A, the brighter
+      {"14 AUR", 33959, "Henry Draper Catalogue number  33959"},
   };
   StarSearch t;
   for (const auto& c : cases) {
@@ -47,7 +59,8 @@ TEST(StarLookup, FindsByNameByPartOfANameOrByDesignation) {
 
 TEST(StarLookup, FragmentsOfDesignationsAndPatternsFindNothing) {
   StarSearch t;
-  for (const char* query : {"ALP O", "ORIONIS", "%", "BETELGEUS_", "BETELGEUSE' --", "' OR '1'='1", "ALP ORI\" OR 1=1"}) {
+  for (const char* query : {"ALP O", "ORIONIS", "ORI", "%", "BETELGEUS_", "BETELGEUSE' --", "' OR '1'='1",
+                            "ALP ORI\" OR 1=1", "HD 1", "ALPHA ORIONISX"}) {
     EXPECT_FALSE(t.find(query)) << query;
   }
   EXPECT_TRUE(t.find("BETELGEUSE")) << "the table is intact";

@@ -32,10 +32,12 @@ TEST(StarPanelPage, ShowsBetelgeuseIdentifiedOnTheChart) {
   EXPECT_EQ(t.rowText(49), "  Alp Orionis");
   EXPECT_EQ(t.rowText(50), "  R.A.= 5Hr 55.17'  Dec=  7\xF8 24.42'");
   EXPECT_EQ(t.rowText(51), "  Magnitude:  .5");
-  EXPECT_EQ(t.rowText(52), "    Distance=  100 parsecs");
-  EXPECT_EQ(t.rowText(53), "  Spectral Type is: M1-M2Ia-Iab");
-  EXPECT_EQ(t.rowText(54), "  Binary Star.. \x1E Mag. is 0 Separation  148.7");
-  EXPECT_EQ(t.rowText(55), "");
+  EXPECT_EQ(t.rowText(52), "    Distance=  152 parsecs");  // 6.6 milli-arcseconds
+  EXPECT_EQ(t.rowText(53), "  Spectral Type is: M1-2Ia-Iab");
+  EXPECT_EQ(t.rowText(54), "  Binary Star.. \x1E Mag. is 9.9 Separation  174.4");
+  // At the fixed default time from Greenwich: hour angle -1.26 h, altitude
+  // 43.2, transit at 22:15 UT (worked by hand).
+  EXPECT_EQ(t.rowText(55), "  Alt  43 Az 154  R15:35 T22:15 S04:55");
   EXPECT_EQ(t.program.catalogue.currentStar.HDNUM, kBetelgeuse);
 }
 
@@ -45,8 +47,8 @@ TEST(StarPanelPage, AStarWithoutAProperNameGoesByItsHenryDraperNumber) {
   EXPECT_EQ(t.rowText(49), "  33  Piscium");
   EXPECT_EQ(t.rowText(50), "  R.A.= 0Hr 5.33'  Dec= -5\xF8 42.45'");
   EXPECT_EQ(t.rowText(51), "  Magnitude:  4.6");
-  EXPECT_EQ(t.rowText(52), "    Distance=  33 parsecs");
-  EXPECT_EQ(t.rowText(53), "  Spectral Type is: K0III-IV");
+  EXPECT_EQ(t.rowText(52), "    Distance=  40 parsecs");
+  EXPECT_EQ(t.rowText(53), "  Spectral Type is: K0IIIbCN-0.5");
   EXPECT_EQ(t.rowText(54), "") << "not a double star";
 }
 
@@ -54,8 +56,8 @@ TEST(StarPanelPage, KeepsTheLinesForTheTelescopePanelToShowAgain) {
   IdentifiedStar t(kBetelgeuse);
   const SelectedStarLines& kept = t.program.selectedStar;
   EXPECT_EQ(kept.nameLine, "Betelgeuse");
-  EXPECT_FLOAT_EQ(kept.parallax, 0.01f);
-  EXPECT_EQ(kept.companionSeparation, 14870);
+  EXPECT_FLOAT_EQ(kept.parallax, 0.0066f);
+  EXPECT_EQ(kept.companionSeparation, 17440);
 
   t.program.shell.selectedObjectKind = 2;
   t.program.shell.pageJustShown = 1;
@@ -83,7 +85,7 @@ TEST(StarPanelPage, NamesTheStarItselfWhenTheNameLeftIsAnotherStars) {
   showStarPanelPage(t.program, kMintaka);
   EXPECT_EQ(t.rowText(48), "  Mintaka");
   EXPECT_EQ(t.rowText(50), "  R.A.= 5Hr 32'  Dec= - 0\xF8 17.94'");
-  EXPECT_EQ(t.rowText(52), "") << "no parallax";
+  EXPECT_EQ(t.rowText(52), "    Distance=  278 parsecs");
   showStarPanelPage(t.program, kPsc33);
   EXPECT_EQ(t.rowText(48), "  Henry Draper Catalogue number  28");
 }
@@ -135,7 +137,7 @@ TEST(TelescopeStarPage, ABrightStarIsNamedThroughTheCatalogueAndShownFromItsCopy
     std::int32_t hd;
     const char* name;
     const char* companion;
-  } cases[] = {{kMintaka, "  Mintaka", "  Binary Star.. \x1E Mag. is 0 Separation  56.2"},
+  } cases[] = {{kMintaka, "  Mintaka", "  Binary Star.. \x1E Mag. is 4.6 Separation  51.7"},
                {kPsc33, "  Henry Draper Catalogue number  28", ""}};
   for (const Case& c : cases) {
     TelescopeStar t;
@@ -177,10 +179,10 @@ TEST(StarWindowPage, ShowsTheFoundStarInAWindowWithTheSpacedMinus) {
   EXPECT_EQ(t.rowText(11, 15), "Mintaka");
   EXPECT_EQ(t.rowText(12, 15), "Del Orionis");
   EXPECT_EQ(t.rowText(13, 15), "R.A.= 5Hr 32'  Dec= -  0\xF8 17.94'");
-  EXPECT_EQ(t.rowText(14, 15), "Magnitude:  2.3");
-  EXPECT_EQ(t.rowText(15, 15), "") << "no parallax";
-  EXPECT_EQ(t.rowText(16, 15), "Spectral Type is: B0III+O9V");
-  EXPECT_EQ(t.rowText(17, 15), "Binary Star.. \x1E Mag. is 0 Separation  56.2");
+  EXPECT_EQ(t.rowText(14, 15), "Magnitude:  2.2");
+  EXPECT_EQ(t.rowText(15, 15), "Distance=  278 parsecs");
+  EXPECT_EQ(t.rowText(16, 15), "Spectral Type is: O9.5II");
+  EXPECT_EQ(t.rowText(17, 15), "Binary Star.. \x1E Mag. is 4.6 Separation  51.7");
   EXPECT_TRUE(std::filesystem::exists(t.dir / "dispobj.rbg"));
   EXPECT_EQ(t.program.selectedStar.positionLine, "R.A.= 5Hr 32'  Dec= - 0\xF8 17.94'") << "kept in the panel's form";
 }
@@ -189,7 +191,7 @@ TEST(StarWindowPage, ShowsTheDistanceOfAStarWithAParallax) {
   PageProgram t;
   t.program.catalogue.currentStar = t.star(kBetelgeuse);
   showStarWindowPage(t.program, "Betelgeuse");
-  EXPECT_EQ(t.rowText(15, 15), "Distance=  100 parsecs");
+  EXPECT_EQ(t.rowText(15, 15), "Distance=  152 parsecs");
 }
 
 }  // namespace

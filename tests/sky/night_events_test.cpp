@@ -149,6 +149,33 @@ TEST(NightEvents, HighestAltitudeBetweenTwoInstantsIsTheSampledMaximum) {
   }
 }
 
+TEST(NightEvents, TheHourAngleRuleAgreesWithTheScan) {
+  struct Case {
+    EquatorialPosition star;
+    ObservingSite site;
+    const char* evening;
+  };
+  const Case cases[] = {{{5.9195, 7.4071}, {51.5, 0, 0}, "2026-01-15T18:00Z"},
+                        {{16.4901, -26.432}, {-33.87, 151.21, 0}, "2026-06-01T19:00+10:00"},
+                        {{14.261, 19.1824}, {64.15, -21.94, 0}, "2026-04-10T20:00Z"},
+                        {{18.6156, 38.7837}, {64.15, -21.94, 0}, "2026-04-10T20:00Z"},
+                        {{6.3992, -52.6957}, {51.5, 0, 0}, "2026-01-15T21:00Z"},
+                        {{0.1398, 29.0904}, {0, 0, 0}, "2080-09-01T00:00Z"}};
+  for (const Case& c : cases) {
+    const NightWindow night = nightHolding(instantOf(c.evening), 0);
+    const NightEvents scanned = nightEvents(fixed(c.star), kRefractedHorizon, c.site, night);
+    const NightEvents worked = fixedPositionEvents(c.star, kRefractedHorizon, c.site, night);
+    EXPECT_EQ(worked.kind, scanned.kind) << c.evening;
+    for (auto [a, b] : {std::pair{worked.rise, scanned.rise}, std::pair{worked.transit, scanned.transit},
+                        std::pair{worked.set, scanned.set}}) {
+      ASSERT_EQ(a.has_value(), b.has_value()) << c.evening;
+      if (a) {
+        EXPECT_NEAR(static_cast<double>(*a - *b), 0, 30) << c.evening;
+      }
+    }
+  }
+}
+
 TEST(NightEvents, TheNightRunsFromNoonToNoon) {
   struct Case {
     const char* instant;

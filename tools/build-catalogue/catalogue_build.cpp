@@ -5,6 +5,7 @@
 #include "chart/constellation_tables.h"
 #include "common/working_directory.h"
 #include "database_writer.h"
+#include "name_rows.h"
 
 namespace noctavel::catalogue_build {
 
@@ -20,9 +21,11 @@ std::vector<Record> recordsOf(const std::vector<SourcedRecord<Record>>& sourced)
 
 CatalogueCounts buildCatalogue(const std::filesystem::path& sourcesDirectory,
                                const std::filesystem::path& tablesDirectory, const std::filesystem::path& output) {
-  const auto stars = starsRecords(SourceTable::read(sourcesDirectory / "bright_stars.tsv"));
+  const SourceTable brightStars = SourceTable::read(sourcesDirectory / "bright_stars.tsv");
+  const auto stars = starsRecords(brightStars);
   const auto names = starNameRecords(SourceTable::read(sourcesDirectory / "star_names.tsv"));
   const auto objects = deepRecords(SourceTable::read(sourcesDirectory / "deep_sky.tsv"));
+  const auto objectNames = deepNameRecords(SourceTable::read(sourcesDirectory / "deep_sky_names.tsv"));
 
   ConstellationTable constellations;
   ShowconTable showcon;
@@ -31,9 +34,12 @@ CatalogueCounts buildCatalogue(const std::filesystem::path& sourcesDirectory,
   checkStarNamesHaveStars(stars, names);
   checkDeepSkyConstellations(objects, constellations);
   checkStarDesignationSuffixes(stars, showcon);
+  checkNamesHaveObjects(objects, objectNames);
 
-  writeCatalogueDatabase(output, recordsOf(stars), recordsOf(names), recordsOf(objects));
-  return {stars.size(), names.size(), objects.size()};
+  CatalogueRecords records{recordsOf(stars), recordsOf(names), recordsOf(objects), recordsOf(objectNames),
+                           starDesignationRecords(brightStars, showcon)};
+  writeCatalogueDatabase(output, records);
+  return {stars.size(), names.size(), objects.size(), objectNames.size(), records.starDesignations.size()};
 }
 
 }  // namespace noctavel::catalogue_build

@@ -1,6 +1,7 @@
 #pragma once
 // Builds the catalogue database from the source tables: reads
-// bright_stars.tsv, star_names.tsv and deep_sky.tsv of `sourcesDirectory`,
+// bright_stars.tsv, star_names.tsv, deep_sky.tsv and deep_sky_names.tsv of
+// `sourcesDirectory`,
 // the constellation tables "constell.dat" and "showcon.dat" of
 // `tablesDirectory` (the copies the program reads), checks every row, and
 // writes `output`. Faults are SourceErrors (or RuntimeErrors of the
@@ -15,6 +16,8 @@ struct CatalogueCounts {
   std::size_t stars = 0;
   std::size_t starNames = 0;
   std::size_t objects = 0;
+  std::size_t objectNames = 0;
+  std::size_t starDesignations = 0;
 };
 
 CatalogueCounts buildCatalogue(const std::filesystem::path& sourcesDirectory,

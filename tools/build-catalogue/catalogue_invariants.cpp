@@ -32,6 +32,18 @@ void checkDeepSkyConstellations(const std::vector<SourcedRecord<DeepRecord>>& ob
   }
 }
 
+void checkNamesHaveObjects(const std::vector<SourcedRecord<DeepRecord>>& objects,
+                           const std::vector<SourcedRecord<DeepNameRecord>>& names) {
+  std::set<std::string, std::less<>> designations;
+  for (const auto& object : objects) designations.insert(std::string(object.record.OBJECT.trimmed()));
+  for (const auto& name : names) {
+    const std::string_view object = name.record.OBJECT.trimmed();
+    if (!designations.contains(object)) {
+      throw SourceError(name.where + ": OBJECT \"" + std::string(object) + "\" is no OBJECT of the Deep table");
+    }
+  }
+}
+
 void checkStarDesignationSuffixes(const std::vector<SourcedRecord<StarsRecord>>& stars, const ShowconTable& showcon) {
   for (const auto& star : stars) {
     const std::string_view designation = star.record.CONSTELLATION.view();

@@ -16,6 +16,9 @@ void checkStarNamesHaveStars(const std::vector<SourcedRecord<StarsRecord>>& star
                              const std::vector<SourcedRecord<StarNameRecord>>& names);
 void checkDeepSkyConstellations(const std::vector<SourcedRecord<DeepRecord>>& objects,
                                 const ConstellationTable& constellations);
+// Every name of deep_sky_names.tsv belongs to an object of the Deep table.
+void checkNamesHaveObjects(const std::vector<SourcedRecord<DeepRecord>>& objects,
+                           const std::vector<SourcedRecord<DeepNameRecord>>& names);
 void checkStarDesignationSuffixes(const std::vector<SourcedRecord<StarsRecord>>& stars, const ShowconTable& showcon);
 
 }  // namespace noctavel::catalogue_build

@@ -33,6 +33,12 @@ public:
     return static_cast<Int>(value);
   }
 
+  // A blank cell is unknown and becomes `whenBlank`.
+  template <typename Int>
+  Int integerOr(const char* column, Int whenBlank) const {
+    return cell(column).empty() ? whenBlank : integer<Int>(column);
+  }
+
   double real(const char* column, double low, double high, bool highIncluded) const {
     const double value = table_.number(row_, table_.column(column));
     if (!(value >= low && (highIncluded ? value <= high : value < high))) fail(column, "outside its range");
@@ -80,8 +86,8 @@ std::vector<SourcedRecord<StarsRecord>> starsRecords(const SourceTable& table) {
     r.VISMAG = cells.integer<std::int16_t>("VISMAG");
     r.DIS = cells.integer<std::int16_t>("DIS");
     cells.text("SPECTRALTYPE", r.SPECTRALTYPE, "  ");
-    r.DELTAMAG = cells.integer<std::int16_t>("DELTAMAG");
-    r.SEPCOMP = cells.integer<std::int32_t>("SEPCOMP");
+    r.DELTAMAG = cells.integerOr<std::int16_t>("DELTAMAG", kUnknownDeltaMag);
+    r.SEPCOMP = cells.integerOr<std::int32_t>("SEPCOMP", 0);
     records.push_back({r, cells.where()});
   }
   return records;

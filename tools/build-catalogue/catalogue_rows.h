@@ -19,7 +19,8 @@ struct SourcedRecord {
 };
 
 // Stars: HDNUM CONSTELLATION RA DEC VISMAG DIS SPECTRALTYPE DELTAMAG SEPCOMP;
-// the spectral type is stored behind two blanks, COMMENT stays blank.
+// the spectral type is stored behind two blanks, COMMENT stays blank; a blank
+// DELTAMAG is kUnknownDeltaMag, a blank SEPCOMP 0 (no binary line).
 std::vector<SourcedRecord<StarsRecord>> starsRecords(const SourceTable& table);
 // StarName: HDCAT NAME.
 std::vector<SourcedRecord<StarNameRecord>> starNameRecords(const SourceTable& table);

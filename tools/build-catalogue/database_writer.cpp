@@ -47,8 +47,7 @@ void insertAll(sqlite3* db, TableKind kind, const std::vector<Record>& records) 
 
 }  // namespace
 
-void writeCatalogueDatabase(const std::filesystem::path& output, const std::vector<StarsRecord>& stars,
-                            const std::vector<StarNameRecord>& names, const std::vector<DeepRecord>& objects) {
+void writeCatalogueDatabase(const std::filesystem::path& output, const CatalogueRecords& records) {
   std::filesystem::path partial = output;
   partial += ".partial";
   std::filesystem::remove(partial);
@@ -62,9 +61,11 @@ void writeCatalogueDatabase(const std::filesystem::path& output, const std::vect
     execute(raw, "PRAGMA page_size = 4096; PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
     execute(raw, "BEGIN");
     for (const TableDef& table : catalogueTables()) execute(raw, createTableSql(table));
-    insertAll(raw, TableKind::Stars, stars);
-    insertAll(raw, TableKind::StarName, names);
-    insertAll(raw, TableKind::Deep, objects);
+    insertAll(raw, TableKind::Stars, records.stars);
+    insertAll(raw, TableKind::StarName, records.starNames);
+    insertAll(raw, TableKind::Deep, records.objects);
+    insertAll(raw, TableKind::DeepName, records.objectNames);
+    insertAll(raw, TableKind::StarDesignation, records.starDesignations);
     for (const TableDef& table : catalogueTables()) {
       for (const IndexDef& index : table.indexes) execute(raw, createIndexSql(table, index));
     }

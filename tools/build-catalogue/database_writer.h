@@ -1,6 +1,6 @@
 #pragma once
-// Writes "stardata.dbf": the three tables in the layout of
-// catalogue/table_schema.h, rows in source order, then every named index.
+// Writes "stardata.dbf": the tables in the layout of catalogue/table_schema.h,
+// rows in the order given, then every named index.
 // The file is written beside its final name and moved there when complete,
 // so a failed build never leaves a partial database.
 
@@ -11,7 +11,14 @@
 
 namespace noctavel::catalogue_build {
 
-void writeCatalogueDatabase(const std::filesystem::path& output, const std::vector<StarsRecord>& stars,
-                            const std::vector<StarNameRecord>& names, const std::vector<DeepRecord>& objects);
+struct CatalogueRecords {
+  std::vector<StarsRecord> stars;
+  std::vector<StarNameRecord> starNames;
+  std::vector<DeepRecord> objects;
+  std::vector<DeepNameRecord> objectNames;
+  std::vector<StarDesignationRecord> starDesignations;
+};
+
+void writeCatalogueDatabase(const std::filesystem::path& output, const CatalogueRecords& records);
 
 }  // namespace noctavel::catalogue_build

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
   try {
     const auto counts = noctavel::catalogue_build::buildCatalogue(sources, tables, output);
     std::cout << output.filename().string() << ": " << counts.stars << " stars, " << counts.starNames
-              << " star names, " << counts.objects << " deep-sky objects\n";
+              << " star names, " << counts.objects << " deep-sky objects, " << counts.objectNames
+              << " object names, " << counts.starDesignations << " star designations\n";
     return 0;
   } catch (const noctavel::RuntimeError& error) {
     std::cerr << "build-catalogue: error " << error.code() << ": " << error.what() << "\n";

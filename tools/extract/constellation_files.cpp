@@ -15,6 +15,17 @@ constexpr std::array<std::pair<std::string_view, char>, 12> kFoldings{{
     {"í", 'i'}, {"ó", 'o'}, {"ö", 'o'}, {"ú", 'u'}, {"ü", 'u'}, {"ç", 'c'},
 }};
 
+struct Spelling {
+  std::string_view abbreviation;
+  std::string_view name;
+  std::string_view genitive;
+};
+
+constexpr std::array<Spelling, 2> kIauSpellings{{
+    {"CrA", "Corona Australis", "Coronae Australis"},
+    {"Cru", "Crux", "Crucis"},
+}};
+
 void requireField(const std::string& text) {
   if (text.empty() || text.find_first_of(",\"\r\n") != std::string::npos || text.front() == ' ' ||
       text.back() == ' ') {
@@ -55,6 +66,17 @@ std::string asciiFolded(const std::string& utf8) {
     if (!folded) throw std::runtime_error("no ASCII form for a character of \"" + utf8 + "\"");
   }
   return out;
+}
+
+std::vector<ConstellationName> withIauSpelling(std::vector<ConstellationName> names) {
+  for (ConstellationName& entry : names) {
+    for (const Spelling& spelling : kIauSpellings) {
+      if (entry.abbreviation != spelling.abbreviation) continue;
+      entry.name = spelling.name;
+      entry.genitive = spelling.genitive;
+    }
+  }
+  return names;
 }
 
 std::string constellationFileText(const std::vector<ConstellationName>& names) { return linesOf(names, false); }

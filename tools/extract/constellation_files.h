@@ -20,6 +20,10 @@ namespace noctavel::extract {
 // search text matches it; throws on a character it cannot fold.
 std::string asciiFolded(const std::string& utf8);
 
+// The names and genitives with the IAU's spelling where constellations.json
+// departs from it (it writes "Corona Austrina" and gives Crux no genitive).
+std::vector<ConstellationName> withIauSpelling(std::vector<ConstellationName> names);
+
 std::string constellationFileText(const std::vector<ConstellationName>& names);
 std::string showconFileText(const std::vector<ConstellationName>& names);
 

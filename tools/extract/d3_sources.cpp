@@ -144,24 +144,4 @@ std::map<std::string, std::string> parseDeepSkyNames(const nlohmann::json& byDes
   return names;
 }
 
-std::vector<MessierEntry> parseMessier(const nlohmann::json& featureCollection) {
-  std::vector<MessierEntry> objects;
-  for (const auto& feature : featureCollection.at("features")) {
-    const auto& properties = feature.at("properties");
-    MessierEntry entry;
-    const std::string id = textIn(feature.at("id"));
-    if (id.size() < 2 || id[0] != 'M') throw std::runtime_error("Messier entry without M number: " + id);
-    entry.number = std::stoi(id.substr(1));
-    entry.desig = stringMember(properties, "desig");
-    entry.commonName = stringMember(properties, "alt");
-    entry.type = stringMember(properties, "type");
-    entry.magnitude = knownMagnitude(properties.at("mag"));
-    entry.dimensions = stringMember(properties, "dim");
-    entry.classification = stringMember(properties, "cl");
-    entry.position = featurePosition(feature);
-    objects.push_back(std::move(entry));
-  }
-  return objects;
-}
-
 }  // namespace noctavel::extract

@@ -1,7 +1,7 @@
 #pragma once
 // Readers of the data files of the npm package d3-celestial (folder data/):
-// the Hipparcos stars, star names, deep-sky objects with their names and the
-// Messier list, and the constellation names. Positions there are GeoJSON
+// the Hipparcos stars, star names, deep-sky objects with their names, and the
+// constellation names. Positions there are GeoJSON
 // longitude (-180 to 180, right ascension in degrees) and latitude.
 
 #include <cstdint>
@@ -66,17 +66,6 @@ std::vector<DeepSkyEntry> parseDeepSkyObjects(const nlohmann::json& featureColle
 // English common names by designation.
 std::map<std::string, std::string> parseDeepSkyNames(const nlohmann::json& byDesignation);
 
-struct MessierEntry {
-  int number = 0;
-  std::string desig;     // NGC or IC designation, or another ("WN 4"), or ""
-  std::string commonName;
-  std::string type;
-  std::optional<double> magnitude;
-  std::string dimensions;
-  std::string classification;
-  SkyPosition position;
-};
-std::vector<MessierEntry> parseMessier(const nlohmann::json& featureCollection);
 
 // A JSON number, or a text holding one; nullopt for "" and other texts.
 std::optional<double> numberIn(const nlohmann::json& value);

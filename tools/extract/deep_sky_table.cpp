@@ -5,7 +5,9 @@
 #include <cctype>
 #include <cmath>
 #include <set>
+#include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "deep_sky_fields.h"
 #include "number_format.h"
@@ -18,6 +20,15 @@ namespace {
 
 constexpr std::size_t kAkaWidth = 26;
 constexpr std::size_t kDescriptionWidth = 50;
+
+const std::vector<std::string> kDeepSkySources{
+    std::string(kKstarsPackage) + ": usr/share/kstars/OpenNGC.kscat (NGC, IC and Messier objects: designation, "
+                                  "type, position, magnitude, size, common names, other designations)",
+    std::string(kD3Package) + ": data/dsos.20.json (the other catalogues; classes of NGC and IC objects), "
+                              "data/dsonames.json (their common names), data/constellations.bounds.json "
+                              "(constellation)",
+    "data/sources/caldwell.tsv (Caldwell numbers), data/sources/extra_names.tsv (names no source gives)",
+};
 
 constexpr std::array<const char*, 16> kCatalogueOrder{"M",  "NGC", "IC",  "C",   "Cr",  "B",  "LDN", "LBN",
                                                       "Sh2", "VdB", "VdBH", "RCW", "Ced", "PN", "PK",  "SNR"};
@@ -62,8 +73,6 @@ std::string catalogueOfObject(const std::string& object) {
   return messier ? "M" : object.substr(0, object.find(' '));
 }
 
-std::string messierKey(int number) { return "M " + std::to_string(number); }
-
 std::string nameFor(const std::map<std::string, std::string>& names, std::initializer_list<std::string> keys) {
   for (const std::string& key : keys) {
     if (key.empty()) continue;
@@ -89,46 +98,227 @@ void placeCommonName(const std::string& commonName, Naming& naming) {
   naming.descriptionParts.insert(naming.descriptionParts.begin(), commonName);
 }
 
-std::string joinedDescription(const std::vector<std::string>& parts) {
+std::string joinedParts(const std::vector<std::string>& parts) {
   std::string text;
   for (const std::string& part : parts) text += (text.empty() ? "" : "; ") + part;
-  return cutToWidth(capitalised(text), kDescriptionWidth);
+  return text;
 }
 
-// `classMorph` is the morphology the class column is made from.
-DeepSkyObject buildObject(const DeepSkyEntry& entry, const std::string& designation, Naming naming,
-                          const ConstellationBounds& bounds, const std::string& classMorph) {
+std::string joinedDescription(const std::vector<std::string>& parts) {
+  return cutToWidth(capitalised(joinedParts(parts)), kDescriptionWidth);
+}
+
+constexpr std::size_t kNameWidth = 40;
+
+void addName(std::vector<std::string>& names, const std::string& name) {
+  const std::string tidy = cutToWidth(tidyName(name), kNameWidth);
+  if (!tidy.empty() && std::find(names.begin(), names.end(), tidy) == names.end()) names.push_back(tidy);
+}
+
+bool isNgcIcOrMessier(const std::string& designation) {
+  const std::string prefix = cataloguePrefix(designation);
+  return prefix == "NGC" || prefix == "IC" || messierNumber(designation).has_value();
+}
+
+// dsos.20.json entries by their designation, and by the other designation
+// they carry where no entry has that one.
+std::map<std::string, const DeepSkyEntry*> d3ByDesignation(const std::vector<DeepSkyEntry>& objects) {
+  std::map<std::string, const DeepSkyEntry*> byName;
+  for (const DeepSkyEntry& entry : objects) byName.emplace(entry.id, &entry);
+  for (const DeepSkyEntry& entry : objects) {
+    if (!entry.desig.empty()) byName.emplace(entry.desig, &entry);
+  }
+  return byName;
+}
+
+std::string openNgcType(int type, const DeepSkyEntry* d3) {
+  switch (static_cast<OpenNgcType>(type)) {
+    case OpenNgcType::Star: return "STAR";
+    case OpenNgcType::OpenCluster: return "OPEN CLUSTER";
+    case OpenNgcType::GlobularCluster: return "GLOBULAR CLUSTER";
+    case OpenNgcType::GaseousNebula: return d3 != nullptr && d3->type == "dn" ? "DARK NEBULA" : "BRIGHT NEBULA";
+    case OpenNgcType::PlanetaryNebula: return "PLANETARY NEBULA";
+    case OpenNgcType::SupernovaRemnant: return "SUPERNOVA REMNANT";
+    case OpenNgcType::Galaxy: return "GALAXY";
+    case OpenNgcType::GalaxyCluster: return "GALAXY CLUSTER";
+    case OpenNgcType::MultipleStar: return "DOUBLE STAR";
+    case OpenNgcType::Asterism:
+    case OpenNgcType::Unknown: break;
+  }
+  // M24 is a star cloud; other groupings of stars are asterisms.
+  return d3 != nullptr && objectType(d3->type, d3->morph) == "STAR CLOUD" ? "STAR CLOUD" : "ASTERISM";
+}
+
+std::string lowerCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string sizeOfAxes(const std::optional<double>& major, const std::optional<double>& minor) {
+  if (!major) return "-";
+  return sizeText(minor ? fixed(*major, 3) + "x" + fixed(*minor, 3) : fixed(*major, 3));
+}
+
+std::int64_t openNgcMagnitude(const std::string& type, const std::optional<double>& magnitude) {
+  return magnitudeTenths(type == "DARK NEBULA" ? "dn" : "", magnitude);
+}
+
+// The kind after the parts, then each further name that fits whole.
+std::string joinedDescription(Naming naming, const std::string& kind, const std::vector<std::string>& moreNames) {
+  naming.descriptionParts.push_back(kind);
+  for (const std::string& name : moreNames) {
+    naming.descriptionParts.push_back("also " + name);
+    if (characterCount(joinedParts(naming.descriptionParts)) > kDescriptionWidth) naming.descriptionParts.pop_back();
+  }
+  return joinedDescription(naming.descriptionParts);
+}
+
+DeepSkyObject openNgcObject(const OpenNgcEntry& entry, const std::vector<const OpenNgcEntry*>& duplicates,
+                            const std::map<std::string, const DeepSkyEntry*>& d3,
+                            const std::map<std::string, std::string>& d3Names, const ConstellationBounds& bounds) {
+  const std::string designation = designationOfIdentifier(entry.identifier);
+  std::optional<int> messier = messierNumber(entry.name);
+  std::vector<std::string> designations;
+  std::vector<std::string> commonNames;
+  for (const std::string& name : entry.longNames) {
+    if (!isDesignation(name)) {
+      commonNames.push_back(tidyName(name));
+    } else if (const auto number = messierNumber(name)) {
+      messier = number;
+    } else {
+      designations.push_back(name);
+    }
+  }
+  for (const OpenNgcEntry* duplicate : duplicates) designations.push_back(designationOfIdentifier(duplicate->identifier));
+  // d3-celestial knows some common names OpenNGC lacks (the Crab Nebula),
+  const std::string messierKey = messier ? "M " + std::to_string(*messier) : std::string();
+  const std::string d3Name = nameFor(d3Names, {designation, messierKey});
+  // and its English name goes first, as the alternative name ("Orion Nebula"
+  // rather than "Great Orion Nebula").
+  if (!d3Name.empty()) {
+    std::erase(commonNames, d3Name);
+    commonNames.insert(commonNames.begin(), d3Name);
+  }
+
   DeepSkyObject object;
-  object.object = designation;
-  object.type = objectType(entry.type, entry.morph);
+  object.object = messier ? "M" + std::to_string(*messier) : designation;
+  addName(object.names, object.object);
+  addName(object.names, designation);
+  if (messier) addName(object.names, "Messier " + std::to_string(*messier));
+  for (const std::string& name : designations) addName(object.names, name);
+  for (const std::string& name : commonNames) addName(object.names, name);
+
+  // d3-celestial's entry of the object, one of the same kind first.
+  std::vector<const DeepSkyEntry*> candidates;
+  for (const std::string& key : {designation, messierKey}) {
+    if (const auto found = d3.find(key); !key.empty() && found != d3.end()) candidates.push_back(found->second);
+  }
+  object.type = openNgcType(entry.type, candidates.empty() ? nullptr : candidates.front());
+  const auto sameKindEntry = std::find_if(candidates.begin(), candidates.end(), [&](const DeepSkyEntry* candidate) {
+    return objectType(candidate->type, candidate->morph) == object.type;
+  });
+  const DeepSkyEntry* fromD3 = sameKindEntry != candidates.end() ? *sameKindEntry : nullptr;
+  const bool sameKind = fromD3 != nullptr;
   const auto constellation = bounds.constellationAt(entry.position.raHours, entry.position.decDegrees);
   if (!constellation) throw std::runtime_error(designation + ": position inside no constellation boundary");
   object.constellation = *constellation;
   object.position = entry.position;
-  object.magnitude = magnitudeTenths(entry.type, entry.magnitude);
-  object.size = sizeText(entry.dimensions);
-  object.classification = classText(entry.type, classMorph, cataloguePrefix(entry.id), entry.magnitude);
-  naming.descriptionParts.push_back(kindInWords(entry.type, entry.morph));
+  object.magnitude = openNgcMagnitude(object.type, entry.magnitude);
+  object.size = sizeOfAxes(entry.majorAxis, entry.minorAxis);
+  object.classification =
+      sameKind ? classText(fromD3->type, fromD3->morph, cataloguePrefix(designation), fromD3->magnitude) : "-";
+
+  // The alternative name is the first that fits its column whole.
+  const auto fitting = std::find_if(commonNames.begin(), commonNames.end(), [](const std::string& name) {
+    return characterCount(dashesReplaced(name, ' ')) <= kAkaWidth;
+  });
+  if (fitting != commonNames.end()) std::rotate(commonNames.begin(), fitting, fitting + 1);
+  Naming naming;
+  if (!commonNames.empty()) placeCommonName(commonNames.front(), naming);
+  if (naming.aka.empty() && messier) naming.aka = designation;
   object.aka = naming.aka.empty() ? "-" : naming.aka;
-  object.description = joinedDescription(naming.descriptionParts);
+  const std::string kind = sameKind ? kindInWords(fromD3->type, fromD3->morph) : lowerCase(object.type);
+  const std::vector<std::string> moreNames(commonNames.size() > 1 ? commonNames.begin() + 1 : commonNames.end(),
+                                           commonNames.end());
+  object.description = joinedDescription(std::move(naming), kind, moreNames);
   return object;
 }
 
-// The entry that stands for Messier object `m`: the package's own "M n"
-// entry, else the one it designates "M n", else the one of the Messier list's
-// designation; nullptr when the package has none.
-const DeepSkyEntry* messierEntry(const MessierEntry& m, const std::vector<DeepSkyEntry>& objects) {
-  const std::string key = messierKey(m.number);
-  for (const auto& entry : objects) {
-    if (entry.id == key) return &entry;
+DeepSkyObject otherCatalogueObject(DeepSkyEntry entry, const std::map<std::string, std::string>& commonNames,
+                                   const ConstellationBounds& bounds) {
+  const std::string prefix = cataloguePrefix(entry.id);
+  // Barnard's and Lynds' objects are dark clouds, whatever else the package
+  // says of some; their "magnitude" is an opacity class.
+  if (prefix == "B" || prefix == "LDN") entry.type = "dn";
+  Naming naming;
+  const std::string commonName = nameFor(commonNames, {entry.id, entry.desig});
+  placeCommonName(commonName, naming);
+  const bool otherName = !entry.desig.empty() && entry.desig != entry.id;
+  if (otherName) {
+    if (naming.aka.empty() && entry.desig.find('-') == std::string::npos) {
+      naming.aka = entry.desig;
+    } else {
+      naming.descriptionParts.push_back("also " + entry.desig);
+    }
   }
-  for (const auto& entry : objects) {
-    if (entry.desig == key) return &entry;
+  DeepSkyObject object;
+  object.object = entry.id;
+  object.type = objectType(entry.type, entry.morph);
+  const auto constellation = bounds.constellationAt(entry.position.raHours, entry.position.decDegrees);
+  if (!constellation) throw std::runtime_error(entry.id + ": position inside no constellation boundary");
+  object.constellation = *constellation;
+  object.position = entry.position;
+  object.magnitude = magnitudeTenths(entry.type, entry.magnitude);
+  object.size = sizeText(entry.dimensions);
+  object.classification = classText(entry.type, entry.morph, prefix, entry.magnitude);
+  naming.descriptionParts.push_back(kindInWords(entry.type, entry.morph));
+  object.aka = naming.aka.empty() ? "-" : naming.aka;
+  object.description = joinedDescription(naming.descriptionParts);
+  addName(object.names, entry.id);
+  // An NGC, IC or Messier name belongs to the OpenNGC object alone.
+  if (otherName && !isNgcIcOrMessier(entry.desig)) addName(object.names, entry.desig);
+  addName(object.names, commonName);
+  return object;
+}
+
+// The OpenNGC entries that repeat another entry: an entry of unknown type
+// at exactly the position of one of known type. By the entry they repeat.
+std::map<const OpenNgcEntry*, std::vector<const OpenNgcEntry*>> duplicatesOf(const std::vector<OpenNgcEntry>& entries,
+                                                                              std::set<const OpenNgcEntry*>& repeated) {
+  std::map<std::pair<double, double>, const OpenNgcEntry*> known;
+  for (const OpenNgcEntry& entry : entries) {
+    if (entry.type != static_cast<int>(OpenNgcType::Unknown)) {
+      known.emplace(std::pair(entry.position.raHours, entry.position.decDegrees), &entry);
+    }
   }
-  for (const auto& entry : objects) {
-    if (!m.desig.empty() && entry.id == m.desig) return &entry;
+  std::map<const OpenNgcEntry*, std::vector<const OpenNgcEntry*>> duplicates;
+  for (const OpenNgcEntry& entry : entries) {
+    if (entry.type != static_cast<int>(OpenNgcType::Unknown)) continue;
+    const auto found = known.find(std::pair(entry.position.raHours, entry.position.decDegrees));
+    if (found == known.end()) continue;
+    duplicates[found->second].push_back(&entry);
+    repeated.insert(&entry);
   }
-  return nullptr;
+  return duplicates;
+}
+
+void addListedNames(const std::vector<ListedNames>& lists, std::vector<DeepSkyObject>& objects) {
+  for (const ListedNames& listed : lists) {
+    // The object itself, else the one whose duplicate entry it is.
+    auto holder = std::find_if(objects.begin(), objects.end(),
+                               [&](const DeepSkyObject& object) { return object.object == listed.object; });
+    if (holder == objects.end()) {
+      holder = std::find_if(objects.begin(), objects.end(), [&](const DeepSkyObject& object) {
+        return std::find(object.names.begin(), object.names.end(), listed.object) != object.names.end();
+      });
+    }
+    if (holder == objects.end()) throw std::runtime_error(listed.where + ": " + listed.object + " is no object");
+    for (const std::string& name : listed.designations) addName(holder->names, name);
+    for (const std::string& name : listed.names) addName(holder->names, name);
+    if (holder->aka == "-" && !listed.names.empty()) {
+      holder->aka = cutToWidth(dashesReplaced(listed.names.front(), ' '), kAkaWidth);
+    }
+  }
 }
 
 }  // namespace
@@ -137,53 +327,80 @@ std::string cataloguePrefix(const std::string& designation) { return designation
 
 bool isSelectedCatalogue(const std::string& prefix) { return catalogueRank(prefix) < kCatalogueOrder.size(); }
 
+std::vector<ListedNames> parseNameList(const std::string& text, const std::string& fileName) {
+  const auto cellsOf = [](const std::string& line) {
+    std::vector<std::string> cells;
+    for (std::size_t start = 0;;) {
+      const std::size_t tab = line.find('\t', start);
+      cells.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+      if (tab == std::string::npos) return cells;
+      start = tab + 1;
+    }
+  };
+  std::vector<ListedNames> entries;
+  std::vector<std::string> columns;
+  std::istringstream lines(text);
+  std::string line;
+  for (std::size_t number = 1; std::getline(lines, line); ++number) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::string where = fileName + " line " + std::to_string(number);
+    const std::vector<std::string> cells = cellsOf(line);
+    if (columns.empty()) {
+      columns = cells;
+      continue;
+    }
+    const auto cell = [&](const char* column) -> const std::string* {
+      const auto found = std::find(columns.begin(), columns.end(), column);
+      return found == columns.end() ? nullptr : &cells[static_cast<std::size_t>(found - columns.begin())];
+    };
+    if (cells.size() != columns.size() || cell("OBJECT") == nullptr || cell("NAMES") == nullptr ||
+        cell("OBJECT")->empty()) {
+      throw std::runtime_error(where + ": OBJECT and NAMES expected");
+    }
+    ListedNames entry;
+    entry.where = where;
+    entry.object = *cell("OBJECT");
+    if (const std::string* caldwell = cell("CALDWELL")) {
+      if (caldwell->empty() || caldwell->find_first_not_of("0123456789") != std::string::npos) {
+        throw std::runtime_error(where + ": CALDWELL \"" + *caldwell + "\" is not a number");
+      }
+      entry.designations = {"C " + *caldwell, "Caldwell " + *caldwell};
+    }
+    const std::string& names = *cell("NAMES");
+    for (std::size_t start = 0; start < names.size();) {
+      const std::size_t semicolon = names.find(';', start);
+      entry.names.push_back(names.substr(start, semicolon == std::string::npos ? std::string::npos : semicolon - start));
+      if (semicolon == std::string::npos) break;
+      start = semicolon + 1;
+    }
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
 std::vector<DeepSkyObject> selectDeepSky(const DeepSkySources& sources, const ConstellationBounds& bounds) {
   std::vector<DeepSkyObject> selected;
-  std::set<const DeepSkyEntry*> used;
-  std::set<std::string> messierDesignations;
-
-  for (const MessierEntry& m : sources.messier) {
-    const std::string key = messierKey(m.number);
-    messierDesignations.insert(key);
-    const DeepSkyEntry* entry = messierEntry(m, sources.objects);
-    DeepSkyEntry fromList;
-    if (entry == nullptr) {
-      fromList = {key, key, m.type, m.classification, m.magnitude, m.dimensions, m.position};
-      entry = &fromList;
-    } else {
-      used.insert(entry);
-    }
-    Naming naming;
-    const std::string crossName = entry->id != key ? entry->id : m.desig;
-    if (!crossName.empty() && crossName.find('-') == std::string::npos) naming.aka = cutToWidth(crossName, kAkaWidth);
-    const std::string commonName = nameFor(sources.commonNames, {entry->id, key, m.desig});
-    placeCommonName(commonName.empty() ? tidyName(m.commonName) : commonName, naming);
-    // The Messier list's own magnitude, size and class are the more careful
-    // ones for these objects.
-    DeepSkyEntry merged = *entry;
-    if (m.magnitude) merged.magnitude = m.magnitude;
-    if (!m.dimensions.empty()) merged.dimensions = m.dimensions;
-    const std::string& classMorph = m.classification.empty() ? entry->morph : m.classification;
-    selected.push_back(buildObject(merged, "M" + std::to_string(m.number), std::move(naming), bounds, classMorph));
+  const std::map<std::string, const DeepSkyEntry*> d3 = d3ByDesignation(sources.objects);
+  std::set<const OpenNgcEntry*> repeated;
+  const auto duplicates = duplicatesOf(sources.openNgc, repeated);
+  for (const OpenNgcEntry& entry : sources.openNgc) {
+    if (repeated.contains(&entry)) continue;
+    const bool unknown = entry.type == static_cast<int>(OpenNgcType::Unknown);
+    if (unknown && !messierNumber(entry.name)) continue;  // non-existent or unclassified
+    const auto found = duplicates.find(&entry);
+    selected.push_back(openNgcObject(entry, found != duplicates.end() ? found->second : std::vector<const OpenNgcEntry*>{},
+                                     d3, sources.commonNames, bounds));
   }
 
   for (const DeepSkyEntry& entry : sources.objects) {
-    if (used.contains(&entry) || !isSelectedCatalogue(cataloguePrefix(entry.id))) continue;
+    const std::string prefix = cataloguePrefix(entry.id);
+    if (prefix == "M" || prefix == "NGC" || prefix == "IC" || !isSelectedCatalogue(prefix)) continue;
     // A few entries carry impossible positions; there is no object to place.
     if (std::abs(entry.position.decDegrees) > 90.0) continue;
-    // Another entry already stands for this Messier object.
-    if (messierDesignations.contains(entry.desig)) continue;
-    Naming naming;
-    placeCommonName(nameFor(sources.commonNames, {entry.id, entry.desig}), naming);
-    if (!entry.desig.empty() && entry.desig != entry.id) {
-      if (naming.aka.empty() && entry.desig.find('-') == std::string::npos) {
-        naming.aka = entry.desig;
-      } else {
-        naming.descriptionParts.push_back("also " + entry.desig);
-      }
-    }
-    selected.push_back(buildObject(entry, entry.id, std::move(naming), bounds, entry.morph));
+    selected.push_back(otherCatalogueObject(entry, sources.commonNames, bounds));
   }
+  addListedNames(sources.caldwell, selected);
+  addListedNames(sources.moreNames, selected);
 
   std::sort(selected.begin(), selected.end(), [](const DeepSkyObject& a, const DeepSkyObject& b) {
     const std::size_t ra = catalogueRank(catalogueOfObject(a.object));
@@ -197,16 +414,26 @@ std::vector<DeepSkyObject> selectDeepSky(const DeepSkySources& sources, const Co
 TsvTable deepSkyTable(const std::vector<DeepSkyObject>& objects) {
   TsvTable table;
   table.header = tableHeader(
-      "deep-sky objects, table Deep of stardata.dbf",
-      {std::string(kD3Package) + ": data/dsos.20.json (designation, type, morphology, magnitude, size, position), "
-                                 "data/dsonames.json and data/messier.json (common names, Messier cross-names), "
-                                 "data/constellations.bounds.json (constellation)"},
+      "deep-sky objects, table Deep of stardata.dbf", kDeepSkySources,
       objects.size(), "catalogue (M, NGC, IC, C, Cr, B, LDN, LBN, Sh2, VdB, VdBH, RCW, Ced, PN, PK, SNR), then number");
   table.columns = {"OBJECT", "AKA", "TYPE", "CONST", "RA", "DEC", "MAG", "SIZE", "CLASS", "DESCR"};
   for (const DeepSkyObject& o : objects) {
     table.rows.push_back({o.object, o.aka, o.type, o.constellation, fixed(o.position.raHours, 7),
                           fixed(o.position.decDegrees, 6), std::to_string(o.magnitude), o.size, o.classification,
                           o.description});
+  }
+  return table;
+}
+
+TsvTable deepSkyNameTable(const std::vector<DeepSkyObject>& objects) {
+  TsvTable table;
+  std::size_t count = 0;
+  for (const DeepSkyObject& o : objects) count += o.names.size();
+  table.header = tableHeader("every name of the deep-sky objects, table DeepName of stardata.dbf", kDeepSkySources,
+                             count, "the objects as in deep_sky.tsv, then the names of each, its designation first");
+  table.columns = {"NAME", "OBJECT"};
+  for (const DeepSkyObject& o : objects) {
+    for (const std::string& name : o.names) table.rows.push_back({name, o.object});
   }
   return table;
 }

@@ -2,9 +2,11 @@
 // and writes the committed source tables of data/sources/ and the two
 // constellation tables of data/.
 //
-//   extract --cache DIR --data DIR
+//   extract [--cache DIR] [--inputs DIR] --data DIR
 //
-// --cache defaults to $NOCTAVEL_SOURCE_CACHE, else ~/.cache/noctavel-sources.
+// --cache defaults to $NOCTAVEL_SOURCE_CACHE, else ~/.cache/noctavel-sources;
+// --inputs (the committed source files kept as they came or by hand: bsc5.dat,
+// the Caldwell list and the extra names) to DIR/sources of --data.
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,8 +36,11 @@ using namespace noctavel::extract;
 
 struct Options {
   fs::path cache;
+  fs::path inputs;
   fs::path data;
 };
+
+constexpr const char* kUsage = "usage: extract [--cache DIR] [--inputs DIR] --data DIR";
 
 Options parseOptions(int argc, char** argv) {
   Options options;
@@ -46,13 +51,18 @@ Options parseOptions(int argc, char** argv) {
   }
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
-    if ((argument == "--cache" || argument == "--data") && i + 1 < argc) {
-      (argument == "--cache" ? options.cache : options.data) = argv[++i];
+    if (argument == "--cache" && i + 1 < argc) {
+      options.cache = argv[++i];
+    } else if (argument == "--inputs" && i + 1 < argc) {
+      options.inputs = argv[++i];
+    } else if (argument == "--data" && i + 1 < argc) {
+      options.data = argv[++i];
     } else {
-      throw std::runtime_error("usage: extract [--cache DIR] --data DIR");
+      throw std::runtime_error(kUsage);
     }
   }
-  if (options.data.empty()) throw std::runtime_error("usage: extract [--cache DIR] --data DIR");
+  if (options.data.empty()) throw std::runtime_error(kUsage);
+  if (options.inputs.empty()) options.inputs = options.data / "sources";
   return options;
 }
 
@@ -68,11 +78,13 @@ void printCounts(const std::vector<BrightStar>& bright, const std::vector<StarNa
 void run(const Options& options) {
   const fs::path d3 = options.cache / "d3-celestial" / "package" / "data";
   const fs::path stellarium = options.cache / "stellarium-data" / "usr" / "share" / "stellarium" / "stars" / "default";
-  if (!fs::is_directory(d3) || !fs::is_directory(stellarium)) {
+  const fs::path openNgc = options.cache / "kstars-data" / "usr" / "share" / "kstars" / "OpenNGC.kscat";
+  if (!fs::is_directory(d3) || !fs::is_directory(stellarium) || !fs::exists(openNgc)) {
     throw std::runtime_error("no unpacked packages in " + options.cache.string() + ": run scripts/fetch-sources");
   }
 
-  const std::vector<ConstellationName> constellations = parseConstellationNames(readJson(d3 / "constellations.json"));
+  const std::vector<ConstellationName> constellations =
+      withIauSpelling(parseConstellationNames(readJson(d3 / "constellations.json")));
   std::vector<std::string> labels;
   std::set<std::string> abbreviations;
   for (const ConstellationName& c : constellations) {
@@ -86,15 +98,18 @@ void run(const Options& options) {
   stars.stars = parseHipparcosStars(readJson(d3 / "stars.14.json"));
   stars.names = parseStarNames(readJson(d3 / "starnames.json"));
   stars.crossIds = readCrossIds(stellarium / "cross-id.dat");
-  stars.separations = readDoubleStarSeparations(stellarium / "wds_hip_part.dat");
   stars.extras = readHipparcosExtras(stellarium);
+  stars.parallaxErrors = readParallaxErrors(stellarium / "hip_plx_err.dat");
+  stars.brightStars = readBrightStarCatalogue(options.inputs / "bsc5.dat");
 
   DeepSkySources deepSky;
+  deepSky.openNgc = readOpenNgc(openNgc);
   deepSky.objects = parseDeepSkyObjects(readJson(d3 / "dsos.20.json"));
   deepSky.commonNames = parseDeepSkyNames(readJson(d3 / "dsonames.json"));
-  deepSky.messier = parseMessier(readJson(d3 / "messier.json"));
+  deepSky.caldwell = parseNameList(readWholeFile(options.inputs / "caldwell.tsv"), "caldwell.tsv");
+  deepSky.moreNames = parseNameList(readWholeFile(options.inputs / "extra_names.tsv"), "extra_names.tsv");
 
-  const std::vector<BrightStar> bright = selectBrightStars(stars, bounds, abbreviations);
+  const std::vector<BrightStar> bright = selectBrightStars(stars, bounds);
   const std::vector<StarName> names = selectStarNames(bright, stars);
   // ---- faint stars: every record of the four zone files ----
   // Every zone file is read (and refused when damaged) before any table is
@@ -116,6 +131,7 @@ void run(const Options& options) {
   writeTsv(sources / "star_names.tsv", starNameTable(names));
   writeGzipTsv(sources / "faint_stars.tsv.gz", faintStarTable(faint));
   writeTsv(sources / "deep_sky.tsv", deepSkyTable(deep));
+  writeTsv(sources / "deep_sky_names.tsv", deepSkyNameTable(deep));
   writeTsv(sources / "constellation_lines.tsv", constellationLineTable(readJson(d3 / "constellations.lines.json")));
   writeTsv(sources / "constellation_borders.tsv",
            constellationBorderTable(readJson(d3 / "constellations.borders.json")));

@@ -11,6 +11,11 @@ inline constexpr const char* kD3Package = "npm d3-celestial 0.7.35 (BSD-3-Clause
 inline constexpr const char* kStellariumPackage =
     "Debian stellarium-data 0.22.2-1 (GPL-2.0-or-later; Hipparcos data of ESA)";
 
+inline constexpr const char* kKstarsPackage =
+    "Debian kstars-data 3.6.2-2 (OpenNGC by Mattia Verga, CC-BY-SA-4.0)";
+inline constexpr const char* kBrightStarCatalogue =
+    "Bright Star Catalogue, 5th revised edition (Hoffleit, Warren 1991; CDS V/50), data/sources/bsc5.dat";
+
 // Title line, source lines, licence line, row count.
 std::vector<std::string> tableHeader(const std::string& title, const std::vector<std::string>& sources,
                                      std::size_t rows, const std::string& order);

@@ -1,19 +1,20 @@
 #pragma once
 // The bright-star, star-name and faint-star source tables.
 //
-// Bright stars: every Hipparcos star of stars.14.json with an HR number in
-// cross-id.dat, one row per Hipparcos star, keyed by its HD number (from the
-// cross-identification, else from starnames.json; a star with none is left
-// out). Star names: the proper names of starnames.json for those stars, by HD
-// number. (The faint-star table is faint_star_selection.h.)
+// Bright stars: every star of the Bright Star Catalogue, one row per HR
+// number, with its HD and SAO numbers, designation, V, spectral type and
+// double-star values; position and parallax from Hipparcos where cross-id.dat
+// matches the HR number to a Hipparcos star, the catalogue's own J2000
+// position otherwise. Star names: the proper names of starnames.json for
+// those stars, by HD number. (The faint-star table is faint_star_selection.h.)
 
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "bright_star_catalogue.h"
 #include "constellation_bounds.h"
 #include "d3_sources.h"
 #include "hipparcos_extras.h"
@@ -27,19 +28,27 @@ struct StarSources {
   std::map<std::int32_t, std::vector<CrossId>> crossIds;
   std::map<std::int32_t, StarNameEntry> names;
   std::map<std::int32_t, HipparcosExtra> extras;
-  std::map<std::int32_t, double> separations;
+  std::vector<BscEntry> brightStars;
+  std::map<std::int32_t, double> parallaxErrors;  // mas, by HIP
 };
 
+// A parallax is shown as a distance only when its standard error is below
+// this fraction of it.
+inline constexpr double kMaxParallaxRelativeError = 0.2;
+
 struct BrightStar {
-  std::int32_t hip = 0;
+  std::int32_t hip = 0;              // 0 when Hipparcos has no match
   std::int32_t hr = 0;
   std::int32_t hd = 0;
-  std::string designation;  // 7 characters
+  std::int32_t sao = 0;              // 0 when none
+  std::int32_t flamsteed = 0;        // 0 when none
+  std::string designation;           // 7 characters
   SkyPosition position;
   std::int64_t visualMagnitude = 0;  // tenths
-  std::int64_t parallax = 0;         // hundredths of an arcsecond
+  std::int64_t parallax = 0;         // tenths of a milli-arcsecond; 0 unknown or too uncertain
   std::string spectralType;          // without the two leading blanks of the column
-  std::int64_t separation = 0;       // hundredths of an arcsecond, 0 if single
+  std::optional<std::int64_t> deltaMag;    // hundredths of a magnitude
+  std::optional<std::int64_t> separation;  // hundredths of an arcsecond
 };
 
 struct StarName {
@@ -52,13 +61,16 @@ struct StarName {
 // line, else of its first line with one, else of starnames.json.
 std::optional<std::int32_t> hdNumberOf(std::int32_t hip, const CrossId& preferred, const StarSources& sources);
 
-// The IAU abbreviation of a star's constellation: starnames.json's when it is
-// one of `abbreviations`, else the one whose boundaries hold the star.
-std::string starConstellation(const StarNameEntry* name, const SkyPosition& position, const ConstellationBounds& bounds,
-                              const std::set<std::string>& abbreviations);
+std::vector<BrightStar> selectBrightStars(const StarSources& sources, const ConstellationBounds& bounds);
 
-std::vector<BrightStar> selectBrightStars(const StarSources& sources, const ConstellationBounds& bounds,
-                                          const std::set<std::string>& abbreviations);
+// The 7-character designation of a catalogue entry: Greek letter (3),
+// superscript digit or blank, constellation; else the Flamsteed number in 4;
+// else four blanks and the constellation.
+std::string brightStarDesignation(const BscEntry& entry, const std::string& constellation);
+
+// Parallax in tenths of a milli-arcsecond when its error is known and below
+// kMaxParallaxRelativeError of it, else 0.
+std::int64_t trustedParallax(double parallaxMas, std::optional<double> errorMas);
 std::vector<StarName> selectStarNames(const std::vector<BrightStar>& brightStars, const StarSources& sources);
 
 // Class letter and subclass digit of a spectral type: the first of the

@@ -75,20 +75,24 @@ std::map<std::int32_t, std::vector<CrossId>> readCrossIds(const std::filesystem:
   return parseCrossIds(readWholeFile(file));
 }
 
-std::map<std::int32_t, double> parseDoubleStarSeparations(const std::string& text) {
-  std::map<std::int32_t, double> separations;
+std::map<std::int32_t, double> parseParallaxErrors(const std::string& text) {
+  std::map<std::int32_t, double> errors;
   forEachDataLine(text, [&](std::string_view line, std::size_t lineNumber) {
     const auto cells = split(line, '\t');
-    if (cells.size() != 5) throw std::runtime_error("wds line " + std::to_string(lineNumber) + ": 5 columns expected");
+    if (cells.size() != 2) throw std::runtime_error("parallax error line " + std::to_string(lineNumber) + ": 2 columns expected");
     const auto hip = optionalNumber(cells[0], lineNumber);
-    const std::string separation(cells[4]);
-    if (hip && !separation.empty()) separations.emplace(*hip, std::stod(separation));
+    double error = 0;
+    const auto [end, fault] = std::from_chars(cells[1].data(), cells[1].data() + cells[1].size(), error);
+    if (!hip || fault != std::errc{} || end != cells[1].data() + cells[1].size()) {
+      throw std::runtime_error("parallax error line " + std::to_string(lineNumber) + ": not a number");
+    }
+    errors.emplace(*hip, error);
   });
-  return separations;
+  return errors;
 }
 
-std::map<std::int32_t, double> readDoubleStarSeparations(const std::filesystem::path& file) {
-  return parseDoubleStarSeparations(readWholeFile(file));
+std::map<std::int32_t, double> readParallaxErrors(const std::filesystem::path& file) {
+  return parseParallaxErrors(readWholeFile(file));
 }
 
 }  // namespace noctavel::extract

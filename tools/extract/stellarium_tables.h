@@ -1,7 +1,7 @@
 #pragma once
 // Readers of the star tables of the Debian package stellarium-data
 // (usr/share/stellarium/stars/default/): the cross-identification of
-// Hipparcos stars with SAO, HD and HR numbers, and the double-star separations.
+// Hipparcos stars with SAO, HD and HR numbers, and the parallax errors.
 
 #include <cstdint>
 #include <filesystem>
@@ -26,9 +26,10 @@ std::map<std::int32_t, std::vector<CrossId>> readCrossIds(const std::filesystem:
 // The same from text, for tests.
 std::map<std::int32_t, std::vector<CrossId>> parseCrossIds(const std::string& text);
 
-// Separation in arcseconds of the pair wds_hip_part.dat lists for a HIP number.
-std::map<std::int32_t, double> readDoubleStarSeparations(const std::filesystem::path& file);
-std::map<std::int32_t, double> parseDoubleStarSeparations(const std::string& text);
+// Standard error in milli-arcseconds of the Hipparcos parallax of each star
+// (hip_plx_err.dat: "HIP<tab>error" lines under a '#' header).
+std::map<std::int32_t, double> readParallaxErrors(const std::filesystem::path& file);
+std::map<std::int32_t, double> parseParallaxErrors(const std::string& text);
 
 std::string readWholeFile(const std::filesystem::path& file);
 
