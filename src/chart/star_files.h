@@ -85,8 +85,5 @@ private:
 // regard to letter case. Throws RuntimeError: file not found (53), corrupt
 // file (87) for a size that is not a whole number of records.
 StarFiles openStarFiles(const WorkingDirectory& directory, StarFileSet set);
-inline StarFiles openStarFiles(const std::filesystem::path& directory, StarFileSet set) {
-  return openStarFiles(WorkingDirectory(directory), set);
-}
 
 }  // namespace noctavel

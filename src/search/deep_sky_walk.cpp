@@ -12,7 +12,7 @@ namespace noctavel {
 namespace {
 
 constexpr int kAllCriteria = SearchCriteria::kConstellation | SearchCriteria::kMagnitude | SearchCriteria::kType |
-                             SearchCriteria::kCoordinates;
+                             SearchCriteria::kCoordinates | SearchCriteria::kAltitude;
 
 // The index led by the text criteria that are set, then the coordinates,
 // with the magnitude last.
@@ -46,7 +46,11 @@ DeepSkyWalk::DeepSkyWalk(CatalogueDb& db, const SearchCriteria& criteria, std::f
   cursor_ = db_.openTable("stardata.dbf", "Deep");
   db_.setIndex(cursor_, index_);
   const std::vector<KeyValue> keys = seekKeys();
-  db_.seekGreaterOrEqual(cursor_, keys);
+  // The altitude alone seeks nothing: the walk reads the whole index.
+  if (keys.empty())
+    db_.moveFirst(cursor_);
+  else
+    db_.seekGreaterOrEqual(cursor_, keys);
 }
 
 DeepSkyWalk::~DeepSkyWalk() { close(); }
@@ -72,6 +76,14 @@ std::vector<KeyValue> DeepSkyWalk::seekKeys() const {
 }
 
 DeepSkyWalk::Verdict DeepSkyWalk::judge(const DeepRecord& object) const {
+  const Verdict verdict = judgeColumns(object);
+  if (verdict == Verdict::Hit && criteria_.has(SearchCriteria::kAltitude) &&
+      !reachesAltitude(criteria_.altitude, {object.RA, object.DEC}))
+    return Verdict::Skip;
+  return verdict;
+}
+
+DeepSkyWalk::Verdict DeepSkyWalk::judgeColumns(const DeepRecord& object) const {
   const SearchCriteria& c = criteria_;
   const bool constellation = c.has(SearchCriteria::kConstellation);
   const bool type = c.has(SearchCriteria::kType);

@@ -1,7 +1,8 @@
 #pragma once
-// The customised search over the Deep table: up to four criteria, walked in
+// The customised search over the Deep table: up to five criteria, walked in
 // the index whose leading columns are the chosen text criteria, so the walk
-// stops as soon as the records leave the range of those columns.
+// stops as soon as the records leave the range of those columns. The
+// altitude criterion leads no index: it only skips records.
 
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "catalogue/catalogue_db.h"
+#include "sky/altitude_limit.h"
 
 namespace noctavel {
 
@@ -19,6 +21,7 @@ struct SearchCriteria {
   static constexpr int kMagnitude = 4;
   static constexpr int kType = 8;
   static constexpr int kCoordinates = 16;
+  static constexpr int kAltitude = 32;
 
   int mask = 0;
   std::string constellation;                 // compared with CONST
@@ -26,6 +29,7 @@ struct SearchCriteria {
   double raMin = 0, raMax = 0;               // hours: raMin included, raMax not
   double decMin = 0, decMax = 0;             // degrees, both excluded
   std::int16_t magMin = 0, magMax = 0;       // tenths: see DeepSkyWalk
+  AltitudeLimit altitude;                    // at the set time or in the dark hours
 
   bool has(int bit) const { return (mask & bit) != 0; }
 };
@@ -37,7 +41,8 @@ std::int16_t magnitudeTenths(float magnitude);
 
 // One pass over the hits of a set of criteria. Without coordinates a hit has
 // magMin <= MAG < magMax; with them magMin < MAG < magMax. A right-ascension
-// window is never taken round 0 hours.
+// window is never taken round 0 hours. With the altitude criterion a hit
+// also reaches the limit's true altitude within one of its spans.
 class DeepSkyWalk {
 public:
   // Opens the Deep table and seeks the first candidate; `step` runs once per
@@ -58,6 +63,7 @@ public:
 private:
   enum class Verdict { Hit, Skip, End };
   Verdict judge(const DeepRecord& object) const;
+  Verdict judgeColumns(const DeepRecord& object) const;
   std::vector<KeyValue> seekKeys() const;
 
   CatalogueDb& db_;

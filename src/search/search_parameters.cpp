@@ -1,11 +1,14 @@
 #include "search/search_parameters.h"
 
 #include <array>
+#include <cctype>
 #include <string>
 
 #include "chart/constellation_tables.h"
 #include "screen/input_line.h"
 #include "screen/window.h"
+#include "shell/sky_on_chart.h"
+#include "sky/observing_time.h"
 
 namespace noctavel {
 
@@ -17,15 +20,24 @@ constexpr int kSearchMenuSlot = 3;
 constexpr int kTextInput = 2;
 constexpr int kMarkColumn = 24;
 
-// Criteria bits of the menu items 1 to 4.
-constexpr std::array<int, 5> kItemBits = {0, SearchCriteria::kConstellation, SearchCriteria::kType,
-                                          SearchCriteria::kCoordinates, SearchCriteria::kMagnitude};
+constexpr int kRunItem = 5;
+
+// Criteria bits of the menu items 1 to 4 and 7 (5 runs, 6 leaves).
+constexpr std::array<int, 8> kItemBits = {0, SearchCriteria::kConstellation, SearchCriteria::kType,
+                                          SearchCriteria::kCoordinates, SearchCriteria::kMagnitude, 0, 0,
+                                          SearchCriteria::kAltitude};
+
+// Text rows of the items: 1 to 4 from row 9, 5 at 14, 6 at 16, and 7 in
+// the free row between 4 and 5.
+constexpr std::array<int, 8> kItemRows = {0, 9, 10, 11, 12, 14, 16, 13};
+
+bool isCriterion(int item) { return kItemBits[static_cast<size_t>(item)] != 0; }
 
 enum class Choice { None, Toggle, Run, Leave };
 
 struct ParameterMenu {
   int mask = 0;
-  std::array<int, 5> marks{};  // entry k is k while item k is marked
+  std::array<int, 8> marks{};  // entry k is k while item k is marked
 };
 
 void drawParameterMenu(Program& program) {
@@ -38,6 +50,7 @@ void drawParameterMenu(Program& program) {
   screen.printAt(10, 25, "2. Type");
   screen.printAt(11, 25, "3. Coordinates");
   screen.printAt(12, 25, "4. Magnitude ");
+  screen.printAt(13, 25, "7. Up Tonight");
   screen.printAt(14, 25, "5. Run Search");
   screen.printAt(16, 25, "6. Exit to Search Menu");
   screen.mouseReset();
@@ -45,7 +58,7 @@ void drawParameterMenu(Program& program) {
 }
 
 void toggleItem(Screen& screen, ParameterMenu& menu, int item) {
-  const int row = 8 + item;
+  const int row = kItemRows[static_cast<size_t>(item)];
   screen.printAt(row, kMarkColumn, "*");
   menu.mask ^= kItemBits[static_cast<size_t>(item)];
   if (menu.marks[static_cast<size_t>(item)] != item) {
@@ -68,15 +81,13 @@ void leaveParameterMenu(Program& program, ParameterMenu& menu) {
   program.window.saveUnderSlot = kSearchMenuSlot;
 }
 
-// The item a click on a menu row stands for (rows 9 to 12, 14 and 16), by
-// the pointer's row alone.
+// The item a click on a menu row stands for (rows 9 to 14 and 16), by the
+// pointer's row alone: the top seven pixels of the row's eight.
 int clickedItem(int y) {
-  for (int item = 1; item <= 4; ++item) {
-    const int top = 56 + 8 * item;
+  for (int item = 1; item < static_cast<int>(kItemRows.size()); ++item) {
+    const int top = 8 * (kItemRows[static_cast<size_t>(item)] - 1);
     if (y >= top && y <= top + 6) return item;
   }
-  if (y >= 104 && y <= 110) return 5;
-  if (y >= 120 && y <= 126) return 6;
   return 0;
 }
 
@@ -85,7 +96,7 @@ Choice takeChoice(Program& program, ParameterMenu& menu) {
   screen.setTextColour(1, screen.textBackground());
   const std::string key = screen.pollKey();
   int item = 0;
-  if (key.size() == 1 && key[0] >= '1' && key[0] <= '6') {
+  if (key.size() == 1 && key[0] >= '1' && key[0] <= '7') {
     item = key[0] - '0';
   } else if (key.empty()) {
     PointerState& pointer = program.shell.pointer;
@@ -93,13 +104,13 @@ Choice takeChoice(Program& program, ParameterMenu& menu) {
     if ((pointer.buttons & 1) == 0) return Choice::None;
     item = clickedItem(pointer.y);
     // A held button would toggle again at once.
-    if (item != 0 && item != 5) delaySeconds(screen, 0.2f);
+    if (item != 0 && item != kRunItem) delaySeconds(screen, 0.2f);
   }
   if (item == 0) return Choice::None;
   Choice choice = Choice::Toggle;
-  if (item <= 4) {
+  if (isCriterion(item)) {
     toggleItem(screen, menu, item);
-  } else if (item == 5) {
+  } else if (item == kRunItem) {
     screen.mouseHide();
     choice = Choice::Run;
   } else {
@@ -131,8 +142,35 @@ float askNumber(Screen& screen, int row, const char* question, int column) {
   return inputLine(screen, kNumericInput, field, row, column);
 }
 
+// "Min. Altitude?" until the answer is an altitude, then whether at the set
+// time or at any time of that night's dark hours.
+void askAltitude(Program& program, SearchCriteria& criteria) {
+  Screen& screen = program.screen;
+  drawPromptWindow(program);
+  float minimum = askNumber(screen, 4, "Min. Altitude?", 50);
+  while (!(minimum >= -90 && minimum <= 90)) {
+    const std::string refusal = "Altitude must be -90 to 90";
+    screen.printAt(5, 35, refusal);
+    delaySeconds(screen, 2);
+    screen.printAt(5, 35, std::string(refusal.size(), ' '));
+    screen.printAt(4, 51, std::string(6, ' '));  // the refused answer goes
+    minimum = askNumber(screen, 4, "Min. Altitude?", 50);
+  }
+  std::string when;
+  while (when != "T" && when != "N") {
+    screen.printAt(5, 67, "  ");
+    when = askText(screen, 5, "At set Time or all Night (T/N)?", 2, 66);
+    for (char& letter : when) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  }
+  const SiteSetup& setup = program.site;
+  const std::int64_t instant = skyInstantOf(program);
+  criteria.altitude = when == "T" ? altitudeAtInstant(minimum, setup.site, instant)
+                                  : altitudeTonight(minimum, setup.site, instant,
+                                                    displayOffsetMinutes(setup.time, instant));
+}
+
 // One prompt window per marked criterion, in the order constellation,
-// magnitude, type, coordinates; only the first window captures.
+// magnitude, type, coordinates, altitude; only the first window captures.
 void askCriteria(Program& program, SearchCriteria& criteria) {
   Screen& screen = program.screen;
   program.window.capturedFlag = 0;
@@ -158,6 +196,7 @@ void askCriteria(Program& program, SearchCriteria& criteria) {
     criteria.decMin = askNumber(screen, 4, "Min. Declination?", 52);
     criteria.decMax = askNumber(screen, 5, "Max. Declination?", 52);
   }
+  if (criteria.has(SearchCriteria::kAltitude)) askAltitude(program, criteria);
   program.catalogue.closeAllTables();
   program.window.saveUnderSlot = kPromptSlot;
   program.saveUnder.restore(screen, kSaveUnderFiles[kPromptSlot], 264, 16);

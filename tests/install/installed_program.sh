@@ -52,6 +52,10 @@ HOME=$work/home3 env -u XDG_DATA_HOME "$program" --data "$work/own" --headless -
 [ -f "$work/own/mine.sav" ] || fail "--data did not receive the saved set-up"
 [ ! -e "$work/home3" ] || fail "--data run made a per-user directory"
 
+# Views near the pole read the polar star files from the shared data too.
+HOME=$work/home env -u XDG_DATA_HOME "$program" --export "$work/north.png" --ra 12 --dec +60 \
+  || fail "the export near the pole failed"
+
 # A PDF export loads the installed page module, not the build tree's.
 HOME=$work/home LD_DEBUG=libs env -u XDG_DATA_HOME "$program" --export "$work/m31.pdf" --target M31 \
   2> "$work/trace" || fail "the PDF export failed"

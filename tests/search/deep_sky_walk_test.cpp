@@ -171,7 +171,7 @@ TEST(MagnitudeTenths, RoundsHalvesToEvenAndStaysInSixteenBits) {
 
 TEST(DeepSkyWalk, AMaskWithoutACriterionIsRefused) {
   Walks t;
-  for (int mask : {0, 1, 3, 32}) {
+  for (int mask : {0, 1, 3, 64, 96}) {  // 32 is the altitude criterion
     try {
       DeepSkyWalk walk(t.program.catalogue, criteria(mask, "", "", 0, 0, 0, 0, 0, 0));
       ADD_FAILURE() << "mask " << mask << " accepted";
