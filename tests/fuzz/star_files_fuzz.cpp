@@ -8,7 +8,7 @@
 
 #include "chart/field_panel.h"
 #include "chart/star_files.h"
-#include "chart/stereographic_projection.h"
+#include "chart/field_view.h"
 #include "chart/telescope_star_pass.h"
 #include "chart/telescope_walk.h"
 #include "common/errors.h"
@@ -50,16 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Program& p = program();
   p.telescopeStars.count = 1;
   try {
-    StarFiles files = openStarFiles(fuzz::folder(), set);
+    StarFiles files = openStarFiles(p.directory, set);
     if (set == StarFileSet::WholeSky) {
       const double ra = position * 24.0;
       FieldPanel panel = makeFieldPanel(PanelCode::Finder, field, "ir", "r");
-      panel.frame = telescopePanelFrame(ra, 0.0, field);
+      panel.view = makeFieldView(ViewForm::Stereographic, ra, 0.0, field, viewCentreFor(ViewForm::Stereographic, ScopePanel::Finder));
       faintStarPassStereo(p, files, panel, RaSlice{ra, ra + field / 15.0}, 12.0f);
     } else {
       const float dec = static_cast<float>(set == StarFileSet::NorthPolar ? 55 + position * 35 : -55 - position * 35);
       FieldPanel panel = makeFieldPanel(PanelCode::MainPolar, field, "ir", "r");
-      panel.polarFrame = makePolarFieldFrame(position * 24.0, dec, field, ScopePanel::MainScope);
+      panel.view = makeFieldView(ViewForm::Polar, position * 24.0, dec, field, viewCentreFor(ViewForm::Polar, ScopePanel::MainScope));
       faintStarPassPolar(p, files, panel, polarDecSlice(dec, field, PanelCode::MainPolar), 12.0f);
     }
   } catch (const RuntimeError&) {
