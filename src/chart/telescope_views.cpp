@@ -41,6 +41,8 @@ void showSelection(Program& program) {
   const std::int16_t kind = program.shell.selectedObjectKind;
   if (kind == 1) {
     if (activities.showObjectPage) activities.showObjectPage(program);
+  } else if (kind == 3) {
+    if (activities.showBodyPage) activities.showBodyPage(program);
   } else if (kind == 2) {
     // The star page draws only once a page is due, as it is for the star
     // found last.

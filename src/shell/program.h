@@ -78,6 +78,7 @@ struct Activities {
   std::function<void(Program&, std::int32_t hdNumber)> showStarPage;
   std::function<void(Program&)> showObjectPage;
   std::function<void(Program&, int entry)> showTelescopeStarPage;
+  std::function<void(Program&)> showBodyPage;
 };
 
 struct Program {
@@ -125,6 +126,7 @@ struct Program {
   SkyOverlays skyOverlays;
   std::vector<PlottedBody> mainChartBodies;
   std::vector<PlottedBody> viewBodies;
+  SolarSystemBody selectedBody = SolarSystemBody::Sun;  // whose page shows while selectedObjectKind is 3
 
   // The catalogue; its closeAllTables is the program's close-every-file
   // step (other subsystems add their files with its close hooks).

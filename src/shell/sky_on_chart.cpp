@@ -127,13 +127,19 @@ void toggleSkyOverlay(Program& program, SkyOverlay overlay) {
   program.screen.mouseShow();
 }
 
+void showSelectedBodyPage(Program& program) {
+  const BodyPageLines lines = bodyPageLines(program.selectedBody, program.site, skyInstantOf(program));
+  program.screen.setTextColour(15, 1);
+  showBodyPanelPage(program.screen, lines, constellationOfPosition(program.constellations, lines.position));
+}
+
 bool identifyBody(Program& program, int x, int y) {
   std::optional<SolarSystemBody> body =
       x < 350 ? bodyNear(program.mainChartBodies, x, y) : bodyNear(program.viewBodies, x, y);
   if (!body) return false;
-  const BodyPageLines lines = bodyPageLines(*body, program.site, skyInstantOf(program));
-  program.screen.setTextColour(15, 1);
-  showBodyPanelPage(program.screen, lines, constellationOfPosition(program.constellations, lines.position));
+  program.selectedBody = *body;
+  program.shell.selectedObjectKind = 3;
+  showSelectedBodyPage(program);
   return true;
 }
 

@@ -23,6 +23,10 @@ void toggleSkyOverlay(Program& program, SkyOverlay overlay);
 // views, whose page is then shown; false when there is none.
 bool identifyBody(Program& program, int x, int y);
 
+// The page of the body selected last (selectedBody), as the views' redraw
+// shows the selection again.
+void showSelectedBodyPage(Program& program);
+
 // T: the site and time dialog; a changed set-up redraws the chart.
 void siteAndTimeKey(Program& program);
 
