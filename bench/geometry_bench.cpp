@@ -1,10 +1,10 @@
-// Costs of the chart geometry: one projection per star drawn, the panel and
-// edge searches per telescope redraw, the inverse search per right click.
+// Costs of the chart geometry: one projection per star drawn, the edge
+// search per main chart, the inverse mappings of a click.
 
 #include <benchmark/benchmark.h>
 
 #include "chart/east_edge_search.h"
-#include "chart/field_search.h"
+#include "chart/field_view.h"
 #include "chart/polar_projection.h"
 #include "chart/sky_from_pixel.h"
 #include "chart/stereographic_projection.h"
@@ -32,17 +32,22 @@ void BM_ProjectPolarChart(benchmark::State& state) {
 }
 BENCHMARK(BM_ProjectPolarChart);
 
-// About 450 passes.
-void BM_FinderSearchFiveDegreesAtThirty(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(searchFieldReference(5.0, 30.0, 5.0f, ScopePanel::Finder, {}));
+// One star of a telescope view, and the inverse of a PAN click.
+void BM_ProjectFieldView(benchmark::State& state) {
+  const FieldView view = makeFieldView(ViewForm::Stereographic, 5.0, 30.0, 5.0f, {500, 100});
+  double ra = 5.0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(projectFieldView(ra, 31.0, view));
+    ra = ra > 5.2 ? 4.8 : ra + 0.0001;
+  }
 }
-BENCHMARK(BM_FinderSearchFiveDegreesAtThirty)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProjectFieldView);
 
-// The worst case: a search that runs to its pass limit.
-void BM_FinderSearchAtPassLimit(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(searchFieldReference(5.3, 0.0, 0.1f, ScopePanel::Finder, {}));
+void BM_SkyFromFieldView(benchmark::State& state) {
+  const FieldView view = makeFieldView(ViewForm::Polar, 5.0, -80.0, 5.0f, {500, 100});
+  for (auto _ : state) benchmark::DoNotOptimize(skyFromFieldView(450.0, 60.0, view));
 }
-BENCHMARK(BM_FinderSearchAtPassLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SkyFromFieldView);
 
 void BM_MainChartEastEdge(benchmark::State& state) {
   const StereographicFrame frame = mainChartFrame(5.0, 60.0);
@@ -51,14 +56,13 @@ void BM_MainChartEastEdge(benchmark::State& state) {
 }
 BENCHMARK(BM_MainChartEastEdge);
 
-// A click with no plotted star: stepping from the chart's reference point to
-// the far corner of a chart at 45 degrees.
+// A click with no plotted star, in the far corner of a chart at 45 degrees.
 void BM_SkyFromChartPixelFromReference(benchmark::State& state) {
   ChartView view;
   view.chartRa = view.chartRaDrawn = 5.0;
   view.chartDec = 45.0f;
   const PlottedStarTable empty;
-  for (auto _ : state) benchmark::DoNotOptimize(skyFromChartPixel(10, 320, view, empty, {}, {}));
+  for (auto _ : state) benchmark::DoNotOptimize(skyFromChartPixel(10, 320, view, empty, {}));
 }
 BENCHMARK(BM_SkyFromChartPixelFromReference)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,5 @@
-// Drawing both telescope views headless on the built data: the panel
-// searches, the bright-star, faint-star and deep-sky walks.
+// Drawing both telescope views headless on the built data: the
+// bright-star, faint-star and deep-sky walks.
 
 #include <benchmark/benchmark.h>
 
@@ -28,8 +28,12 @@ void drawViews(benchmark::State& state, double ra, float dec, float chartDec, bo
 
 void BM_TelescopeViewsOrionNebula(benchmark::State& state) { drawViews(state, 5.58814, -5.3911f, -5.3911f, false); }
 void BM_TelescopeViewsPolarNorth(benchmark::State& state) { drawViews(state, 2.5, 89.0f, 85.0f, true); }
+// The stereographic form near the pole: a finder holding the pole walks the
+// whole right-ascension circle.
+void BM_TelescopeViewsStereographicNearPole(benchmark::State& state) { drawViews(state, 1.1, 89.1f, 75.0f, false); }
 
 }  // namespace
 
 BENCHMARK(BM_TelescopeViewsOrionNebula)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TelescopeViewsPolarNorth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TelescopeViewsStereographicNearPole)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 #pragma once
 // Where the charts are centred: the main chart and the telescope views.
 
+#include "chart/field_view.h"
+
 namespace noctavel {
 
 struct ChartView {
@@ -13,13 +15,9 @@ struct ChartView {
   // start-up, after a centre was typed or picked): the chart-centre step
   // then centres them on the chart's middle.
   bool fieldChosen = false;
-  // The finder panel's projection as its last drawing left it: the
-  // stereographic reference point, and the polar pole terms. Panning in the
-  // finder view maps positions with these.
-  double finderRefRa = 0.0;   // hours
-  float finderRefDec = 0.0f;  // degrees
-  float finderPoleX = 0.0f;   // pixels
-  float finderPoleY = 0.0f;   // pixels
+  // The finder view's mapping as its last drawing left it: panning in the
+  // finder view and its main-scope outline map positions with it.
+  FieldView finderView;
 };
 
 }  // namespace noctavel

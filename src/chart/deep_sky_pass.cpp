@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "chart/deep_symbols.h"
-#include "chart/polar_projection.h"
-#include "chart/stereographic_projection.h"
+#include "chart/field_view.h"
 
 namespace noctavel {
 
@@ -27,11 +26,11 @@ void recordObject(PlottedObjectTable& table, const DeepRecord& object, int x, in
 
 // Tries one record of a walk: the limit, the projection and the circle.
 template <typename Project>
-void tryObject(Program& program, const FieldPanel& panel, bool polar, const DeepRecord& object, Project project) {
+void tryObject(Program& program, const FieldPanel& panel, const DeepRecord& object, Project project) {
   if (!passesDeepSkyLimit(program.scopes, object)) return;
   const PixelPoint p = project(object.RA, object.DEC);
   if (outsideFieldCircle(p.x, p.y, panel.circleCentre.x, panel.circleCentre.y)) return;
-  plotDeepObject(program, panel.code, polar, p, object);
+  plotDeepObject(program, panel.code, panel.view.form == ViewForm::Polar, p, object);
 }
 
 }  // namespace
@@ -53,10 +52,9 @@ void plotDeepObject(Program& program, PanelCode code, bool polar, PixelPoint at,
 
 void deepSkyPassStereo(Program& program, TableCursor deep, const FieldPanel& panel, RaSlice slice) {
   CatalogueDb& db = program.catalogue;
-  auto project = [&](double ra, double dec) { return projectStereographic(ra, dec, panel.frame); };
+  auto project = [&](double ra, double dec) { return projectFieldView(ra, dec, panel.view); };
   db.seekGreaterOrEqual(deep, {slice.startRa});
-  double ra = 0.0;
-  do {
+  while (true) {
     program.screen.pollPoint();
     if (db.atEnd(deep)) {
       db.seekGreaterOrEqual(deep, {0.0});
@@ -65,15 +63,15 @@ void deepSkyPassStereo(Program& program, TableCursor deep, const FieldPanel& pan
     }
     db.retrieve(deep);
     const DeepRecord& object = db.currentObject;
-    tryObject(program, panel, false, object, project);
-    ra = object.RA;
+    if (!(slice.endRa > object.RA)) return;  // beyond the slice, as the star passes
+    tryObject(program, panel, object, project);
     db.moveNext(deep);
-  } while (slice.endRa > ra);
+  }
 }
 
 void deepSkyPassPolar(Program& program, TableCursor deep, const FieldPanel& panel, const DecSlice& slice) {
   CatalogueDb& db = program.catalogue;
-  auto project = [&](double ra, double dec) { return projectPolarField(ra, dec, panel.polarFrame); };
+  auto project = [&](double ra, double dec) { return projectFieldView(ra, dec, panel.view); };
   db.seekGreaterOrEqual(deep, {static_cast<double>(slice.startDec)});
   if (db.atEnd(deep)) db.moveLast(deep);
   // The walk also ends at either end of the index, which a slice reaches
@@ -82,7 +80,7 @@ void deepSkyPassPolar(Program& program, TableCursor deep, const FieldPanel& pane
     program.screen.pollPoint();
     db.retrieve(deep);
     const DeepRecord& object = db.currentObject;
-    tryObject(program, panel, true, object, project);
+    tryObject(program, panel, object, project);
     const double dec = object.DEC;
     if (slice.descending) db.movePrevious(deep);
     else db.moveNext(deep);

@@ -23,7 +23,8 @@ bool passesDeepSkyLimit(const ScopeSetup& setup, const DeepRecord& object);
 
 // Stereographic panels, over the open Deep cursor ordered by DeepRADec.
 void deepSkyPassStereo(Program& program, TableCursor deep, const FieldPanel& panel, RaSlice slice);
-// Polar panels, over the Deep cursor ordered by DeepDec.
+// Walks by declination (polar panels, and stereographic panels near a
+// pole), over the Deep cursor ordered by DeepDec.
 void deepSkyPassPolar(Program& program, TableCursor deep, const FieldPanel& panel, const DecSlice& slice);
 
 }  // namespace noctavel

@@ -1,6 +1,6 @@
 #pragma once
-// The end of every right-ascension walk: the easternmost right ascension a
-// stereographic chart or panel can show. A point marches east while its
+// The end of the main chart's right-ascension walk: the easternmost right
+// ascension the stereographic chart can show. A point marches east while its
 // declination hunts the poleward edge of the area, where the area spans the
 // widest range of right ascension, until the point leaves the area on the
 // left.
@@ -19,9 +19,6 @@ struct EastEdgeConstants {
 
 // Main chart: start at (chartRa, chartDec) with start pixel (0, 0).
 inline constexpr EastEdgeConstants kMainChartEastEdge{0, 0, 325, 1.0f};
-// Telescope panels: start at the panel's reference point with the field
-// centre's last projected pixel.
-inline constexpr EastEdgeConstants kTelescopePanelEastEdge{390, 30, 180, 0.1f};
 
 struct EastEdge {
   double ra = 0.0;   // hours, may exceed 24

@@ -26,7 +26,7 @@ FieldPanel makeFieldPanel(PanelCode code, float fieldDegrees, std::string_view f
 PixelPoint orientFieldPoint(PanelCode code, PixelPoint point, std::string_view finderOrientation,
                             std::string_view mainOrientation) {
   const std::string_view text = orientationFor(code, finderOrientation, mainOrientation);
-  if (orientationReverses(text)) point.x = 990 - point.x;
+  if (orientationReverses(text)) point.x = 1000 - point.x;
   if (orientationInverts(text)) point.y = (code == PanelCode::MainPolar ? 600 : 200) - point.y;
   return point;
 }

@@ -6,9 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "chart/polar_projection.h"
+#include "chart/field_view.h"
 #include "chart/projection_constants.h"
-#include "chart/stereographic_projection.h"
 
 namespace noctavel {
 
@@ -18,9 +17,8 @@ struct FieldPanel {
   PanelCode code = PanelCode::Finder;
   float fieldDegrees = 1.0f;
   std::string orientation;         // the finder's text for code 1, the main scope's otherwise
-  StereographicFrame frame;        // codes 1 and 2: reference point, its sine and cosine
-  PolarFieldFrame polarFrame;      // polar panels: the pole terms
-  PixelPoint circleCentre;         // (500, 100) for codes 1 and 2, (500, 300) for code 3
+  FieldView view;                  // the projection about the field centre
+  PixelPoint circleCentre;         // the view's centre: (500, 100) for codes 1 and 2, (500, 300) for code 3
 };
 
 // A panel with its orientation text and circle centre chosen by its code;
@@ -33,14 +31,16 @@ FieldPanel makeFieldPanel(PanelCode code, float fieldDegrees, std::string_view f
 bool orientationReverses(std::string_view orientation);
 bool orientationInverts(std::string_view orientation);
 
-// Mirrors a panel point as the telescope shows the sky: a reversing
-// orientation makes x 990 - x, an inverting one makes y 200 - y (600 - y for
-// code 3). Code 2 points are mirrored before their 200-pixel shift.
+// Mirrors a panel point as the telescope shows the sky, about the view's
+// centre: a reversing orientation makes x 1000 - x, an inverting one makes y
+// 200 - y (600 - y for code 3). Code 2 points are mirrored before their
+// 200-pixel shift.
 PixelPoint orientFieldPoint(PanelCode code, PixelPoint point, std::string_view finderOrientation,
                             std::string_view mainOrientation);
 
 // True when (x, y) lies beyond the field circle around (cx, cy): squared
 // distance above 9000, a radius of about 94.9 pixels; on the limit is inside.
 bool outsideFieldCircle(int x, int y, int cx, int cy);
+inline constexpr double kFieldCircleRadius = 94.8683;  // the square root of 9000
 
 }  // namespace noctavel

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <optional>
 
+#include "chart/projection_constants.h"
+
 namespace noctavel {
 
 namespace planisphere {
@@ -24,11 +26,6 @@ inline constexpr std::size_t kPictureLimit = 64326;     // space kept for one ha
 struct MapPoint {
   double x = 0;
   double y = 0;
-};
-
-struct SkyPosition {
-  double ra = 0;   // hours
-  double dec = 0;  // degrees
 };
 
 // Where a position is drawn on the map of its hemisphere (north for a

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "chart/field_size_check.h"
 #include "common/number_text.h"
 
 namespace noctavel {
@@ -13,10 +12,6 @@ float polarAngle(double ra) { return static_cast<float>(ra) * geometry::kPi / 12
 
 float chartPolarDistance(double dec) {
   return (90.0f - std::fabs(static_cast<float>(dec))) * geometry::kPolarChartPixelsPerDegree;
-}
-
-float fieldPolarDistance(double dec, float fieldDegrees) {
-  return (90.0f - std::fabs(static_cast<float>(dec))) * 200.0f / fieldDegrees;
 }
 
 }  // namespace
@@ -42,22 +37,6 @@ PixelPoint projectPolarChart(double ra, double dec, double chartRa, double chart
 
 ExactPixel polarChartPole(const PolarChartFrame& frame) {
   return {frame.northern ? 350.0f - frame.poleX : frame.poleX, 325.0f - frame.poleY};
-}
-
-PolarFieldFrame makePolarFieldFrame(double fieldRa, double fieldDec, float fieldDegrees, ScopePanel panel) {
-  requireUsableField(fieldDegrees);
-  const float r0 = fieldPolarDistance(fieldDec, fieldDegrees);
-  const float theta0 = polarAngle(fieldRa);
-  return {500.0f - r0 * std::cos(theta0), 100.0f - r0 * std::sin(theta0), fieldDegrees, panel};
-}
-
-PixelPoint projectPolarField(double ra, double dec, const PolarFieldFrame& frame) {
-  const float r = fieldPolarDistance(dec, frame.fieldDegrees);
-  const float theta = polarAngle(ra);
-  const float x = 1000.0f - (frame.poleX + r * std::cos(theta));
-  const float bottom = frame.panel == ScopePanel::Finder ? 200.0f : 400.0f;
-  const float y = bottom - (frame.poleY + r * std::sin(theta));
-  return {rnd(x), rnd(y)};
 }
 
 }  // namespace noctavel

@@ -1,7 +1,7 @@
 #pragma once
-// The polar mappings: the main chart near a pole and the telescope panels in
-// polar form. Distance from the pole is proportional to polar distance; both
-// use pi/12 radians per hour with pi = 3.1415926.
+// The polar mapping of the main chart near a pole. Distance from the pole is
+// proportional to polar distance; pi/12 radians per hour with pi =
+// 3.1415926.
 
 #include "chart/projection_constants.h"
 
@@ -26,24 +26,7 @@ PixelPoint projectPolarChart(double ra, double dec, double chartRa, double chart
 // (Px, 325 - Py) on a southern one.
 ExactPixel polarChartPole(const PolarChartFrame& frame);
 
+// The two telescope views.
 enum class ScopePanel { Finder, MainScope };
-
-// A telescope panel's polar frame: the pole terms for the field centre and
-// the field, 200 / F pixels per degree of polar distance. The finder's pole
-// terms are kept in ChartView (finderPoleX, finderPoleY) for panning; such a
-// frame is rebuilt by filling these fields directly.
-struct PolarFieldFrame {
-  float poleX = 0.0f;  // Px = 500 - r0 cos(theta0)
-  float poleY = 0.0f;  // Py = 100 - r0 sin(theta0)
-  float fieldDegrees = 1.0f;
-  ScopePanel panel = ScopePanel::Finder;
-};
-
-// Throws RuntimeError for an unusable field (see field_size_check.h).
-PolarFieldFrame makePolarFieldFrame(double fieldRa, double fieldDec, float fieldDegrees, ScopePanel panel);
-
-// The field centre lands on (500, 100) for the finder and (500, 300) for the
-// main scope; both hemispheres share the formula.
-PixelPoint projectPolarField(double ra, double dec, const PolarFieldFrame& frame);
 
 }  // namespace noctavel

@@ -36,6 +36,12 @@ struct SkyPoint {
   float dec = 0.0f;
 };
 
+// A sky position in 64-bit reals.
+struct SkyPosition {
+  double ra = 0;   // hours
+  double dec = 0;  // degrees
+};
+
 // Called once per pass of a long search so that the screen can show its busy
 // glyph and trapped keys are served; may be empty.
 using SearchSpinner = std::function<void()>;

@@ -27,14 +27,13 @@ SkyPoint skyFromPolarChartPixel(float x, float y, const ChartView& view) {
 
 namespace {
 
-constexpr float kStepHours = 0.01f;
-constexpr float kStepDegrees = 0.01f;
-constexpr float kReach = 2.0f;          // pixels: close enough to the click
+// A click on a star's dot: its entry less than this from the click on both
+// axes, so within 2 pixels.
+constexpr int kOnAStar = 3;
 constexpr float kEntryAgreement = 3.0f;  // pixels: an entry drawn by the chart now shown
 
-struct Seed {
+struct StarHit {
   SkyPoint position;
-  ExactPixel pixel;
   int entry = 0;
 };
 
@@ -42,11 +41,11 @@ bool usablePosition(double ra, double dec) {
   return std::isfinite(ra) && std::isfinite(dec) && ra >= 0.0 && ra <= 24.0 && dec >= -90.0 && dec <= 90.0;
 }
 
-// Entries in the order the growing tolerance reaches them, lowest entry
-// first within one tolerance; the first whose star the chart draws there.
-std::optional<Seed> nearestPlottedStar(int x, int y, const StereographicFrame& frame, const PlottedStarTable& stars,
-                                       const StarPositionLookup& lookup) {
-  for (const ReachedEntry& reached : entriesByReach(stars, x, y, 10, kSeedToleranceLimit)) {
+// The star the click is on: the first entry (in index order) drawn within
+// 2 pixels of it whose star the chart now shown draws there.
+std::optional<StarHit> starUnderClick(int x, int y, const StereographicFrame& frame, const PlottedStarTable& stars,
+                                   const StarPositionLookup& lookup) {
+  for (const ReachedEntry& reached : entriesByReach(stars, x, y, kOnAStar, kOnAStar)) {
     const int i = reached.entry;
     const auto& entry = stars.entries[static_cast<size_t>(i)];
     if (entry[0] == 0) continue;  // never written
@@ -57,44 +56,25 @@ std::optional<Seed> nearestPlottedStar(int x, int y, const StereographicFrame& f
     if (std::fabs(pixel.x - static_cast<float>(entry[1])) > kEntryAgreement ||
         std::fabs(pixel.y - static_cast<float>(entry[2])) > kEntryAgreement)
       continue;
-    return Seed{position, pixel, i};
+    return StarHit{position, i};
   }
   return std::nullopt;
 }
 
-float signOf(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
-
 }  // namespace
 
 ChartPixelSky skyFromChartPixel(int x, int y, const ChartView& view, const PlottedStarTable& stars,
-                                const StarPositionLookup& lookup, const SearchSpinner& spinner) {
+                                const StarPositionLookup& lookup) {
   const StereographicFrame frame = mainChartFrame(view.chartRaDrawn, view.chartDec);
-  const float px = static_cast<float>(x);
-  const float py = static_cast<float>(y);
-  const auto found = nearestPlottedStar(x, y, frame, stars, lookup);
-  const Seed seed = found ? *found
-                          : Seed{{static_cast<float>(view.chartRaDrawn), view.chartDec},
-                                 projectStereographicExact(view.chartRaDrawn, view.chartDec, frame), 0};
   ChartPixelSky result;
-  result.seedEntry = seed.entry;
-  result.position = seed.position;
-  ExactPixel p = seed.pixel;
-  while (std::fabs(p.x - px) > kReach || std::fabs(p.y - py) > kReach) {
-    if (result.passes >= kChartPixelPassLimit) return result;
-    if (spinner) spinner();
-    ++result.passes;
-    SkyPoint& at = result.position;
-    p = projectStereographicExact(at.ra, at.dec, frame);
-    if (std::fabs(p.x - px) > kReach) {
-      at.ra += signOf(p.x - px) * kStepHours;
-      if (at.ra > 24.0f) at.ra -= 24.0f;
-      if (at.ra < 0.0f) at.ra += 24.0f;
-    }
-    if (std::fabs(p.y - py) > kReach) {
-      at.dec = std::clamp(at.dec + signOf(p.y - py) * kStepDegrees, -90.0f, 90.0f);
-    }
+  if (const auto star = starUnderClick(x, y, frame, stars, lookup)) {
+    result.seedEntry = star->entry;
+    result.position = star->position;
+    return result;
   }
-  result.reached = true;
+  const SkyPosition sky = skyFromStereographic(x, y, frame);
+  result.position = {static_cast<float>(sky.ra), static_cast<float>(sky.dec)};
+  if (result.position.ra >= 24.0f) result.position.ra = 0.0f;  // 23.99999999 rounded up
   return result;
 }
 

@@ -25,39 +25,23 @@ SkyPoint skyFromPolarChartPixel(float x, float y, const ChartView& view);
 // its HD number; nullopt when the catalogue has no such star.
 using StarPositionLookup = std::function<std::optional<std::pair<double, double>>(std::int32_t hd)>;
 
-// The seed tolerance starts at 10 pixels and grows by 5; beyond this every
-// entry on the 640 x 480 screen is within reach, so it grows no further.
-inline constexpr int kSeedToleranceLimit = 645;
-// A stepping pass moves 0.01 h and 0.01 degrees. Crossing the chart takes
-// up to about 3,000 passes; the corners of a chart near 75 degrees, where
-// the circles of declination curve most, up to some 80,000. Past this the
-// search stops where it is (a pixel far off the chart may have no position
-// the steps can reach).
-inline constexpr int kChartPixelPassLimit = 200000;
-
 struct ChartPixelSky {
   SkyPoint position;
-  int seedEntry = 0;     // the PlottedStarTable entry started from; 0: the chart's reference point
-  int passes = 0;        // stepping passes made
-  bool reached = false;  // the position projects within 2 pixels of the click
+  int seedEntry = 0;  // the PlottedStarTable entry of the star clicked on; 0: none
 };
 
-// Stereographic main chart, drawn at (chartRaDrawn, chartDec). Starts from
-// the plotted star nearest the click (the first entry, 1 to 600, within the
-// growing tolerance) and steps its position, 0.01 h and 0.01 degree a pass,
-// towards the click until it projects within 2 pixels of it, calling the
-// spinner once per pass. Each pass steps each coordinate towards the click
-// from where the point now is, so a coordinate that overshoots turns round
-// rather than going the long way round the sky.
+// Stereographic main chart, drawn at (chartRaDrawn, chartDec). A click on a
+// plotted star (within 2 pixels of it; the first such entry, 1 to 600) gives
+// that star's position; any other click the position the chart draws at the
+// clicked pixel, the exact inverse of the chart's projection.
 //
 // An entry is used only when its star, looked up by its HD number, is drawn
 // where the entry says (within 3 pixels) by the chart now shown: entries are
 // never cleared, and one left by an earlier chart would otherwise put the
 // view on a star far from the click. HD number 0 marks an entry never
-// written. With no usable entry (an empty table, failed lookups, positions
-// outside 0..24 h or -90..90 degrees) the search starts from the chart's
-// reference point.
+// written, and entries with failed lookups or positions outside 0..24 h or
+// -90..90 degrees are passed over.
 ChartPixelSky skyFromChartPixel(int x, int y, const ChartView& view, const PlottedStarTable& stars,
-                                const StarPositionLookup& lookup, const SearchSpinner& spinner);
+                                const StarPositionLookup& lookup);
 
 }  // namespace noctavel

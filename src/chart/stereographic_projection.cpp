@@ -1,6 +1,8 @@
 #include "chart/stereographic_projection.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "chart/field_size_check.h"
 #include "common/number_text.h"
@@ -44,10 +46,6 @@ StereographicFrame mainChartFrame(double refRa, double refDec) {
   return makeStereographicFrame(refRa, refDec, 30.0f, 350.0f, 350.0f, 171.5f);
 }
 
-StereographicFrame telescopePanelFrame(double refRa, double refDec, float fieldDegrees) {
-  return makeStereographicFrame(refRa, refDec, fieldDegrees, 200.0f, 590.0f, 105.0f);
-}
-
 DeclinationTerms declinationTerms(double dec) {
   const float s = static_cast<float>(dec) * geometry::kRadiansPerDegree;
   return {std::sin(s), std::cos(s)};
@@ -69,6 +67,27 @@ PixelPoint projectStereographic(double ra, const DeclinationTerms& dec, const St
 ExactPixel projectStereographicExact(double ra, double dec, const StereographicFrame& frame) {
   const ExactPixel offset = offsetFromOrigin(ra, declinationTerms(dec), frame);
   return {offset.x + frame.originX, offset.y + frame.originY};
+}
+
+PlanePoint stereographicPlaneInverse(double east, double north, double sinCentre, double cosCentre) {
+  const double rho = std::hypot(east, north);
+  if (rho == 0.0) return {0.0, std::asin(std::clamp(sinCentre, -1.0, 1.0)) / (std::numbers::pi / 180.0)};
+  const double c = 2.0 * std::atan(rho / 2.0);
+  const double sinC = std::sin(c), cosC = std::cos(c);
+  const double sinDec = std::clamp(cosC * sinCentre + north * sinC * cosCentre / rho, -1.0, 1.0);
+  return {std::atan2(east * sinC, rho * cosCentre * cosC - north * sinCentre * sinC),
+          std::asin(sinDec) / (std::numbers::pi / 180.0)};
+}
+
+SkyPosition skyFromStereographic(double x, double y, const StereographicFrame& frame) {
+  // The frame draws k * (east, north) of the textbook projection about the
+  // reference point at -scale / 2 pixels a unit, k = 2 / (1 + cos c).
+  const double unit = -static_cast<double>(frame.scale) / 2.0;
+  const PlanePoint p =
+      stereographicPlaneInverse(-(x - frame.originX) / unit, -(y - frame.originY) / unit, frame.sinRefDec, frame.cosRefDec);
+  double ra = std::fmod(frame.refRa + p.hourAngle / geometry::kStereographicRadiansPerHour, 24.0);
+  if (ra < 0.0) ra += 24.0;
+  return {ra, p.dec};
 }
 
 }  // namespace noctavel

@@ -1,5 +1,5 @@
 #pragma once
-// The stereographic mapping of the main chart and the telescope panels.
+// The stereographic mapping of the main chart.
 // East is to the left and north up: the frame's scale term is negative.
 
 #include "chart/projection_constants.h"
@@ -27,11 +27,6 @@ StereographicFrame makeStereographicFrame(double refRa, double refDec, float fie
 // middle of the right-hand border at (350, 171.5).
 StereographicFrame mainChartFrame(double refRa, double refDec);
 
-// A telescope panel: the field across 200 pixels, the reference point at
-// (590, 105), 90 pixels right of the panel centre. The main-scope panel is
-// drawn 200 pixels lower than this frame puts it.
-StereographicFrame telescopePanelFrame(double refRa, double refDec, float fieldDegrees);
-
 // The pixel of (ra hours, dec degrees); a position on the far side of the
 // sphere lands far off the screen (rnd holds it at +-1e9), never fails.
 PixelPoint projectStereographic(double ra, double dec, const StereographicFrame& frame);
@@ -45,7 +40,22 @@ struct DeclinationTerms {
 DeclinationTerms declinationTerms(double dec);
 PixelPoint projectStereographic(double ra, const DeclinationTerms& dec, const StereographicFrame& frame);
 
-// The same position before any rounding, for the inverse search of a click.
+// The same position before any rounding.
 ExactPixel projectStereographicExact(double ra, double dec, const StereographicFrame& frame);
+
+// The textbook inverse of a stereographic projection about a centre of
+// declination sine and cosine (sinCentre, cosCentre): the point (east,
+// north) of its plane (in units of twice the tangent of half the distance)
+// lies at this hour angle from the centre (radians, east positive) and
+// declination (degrees).
+struct PlanePoint {
+  double hourAngle = 0.0;
+  double dec = 0.0;
+};
+PlanePoint stereographicPlaneInverse(double east, double north, double sinCentre, double cosCentre);
+
+// The inverse of projectStereographicExact: the sky position drawn at the
+// unrounded pixel (x, y), right ascension in 0..24 hours.
+SkyPosition skyFromStereographic(double x, double y, const StereographicFrame& frame);
 
 }  // namespace noctavel

@@ -1,17 +1,12 @@
 #include "chart/telescope_star_pass.h"
 
 #include "chart/deep_symbols.h"
-#include "chart/polar_projection.h"
+#include "chart/field_view.h"
 #include "chart/star_symbol.h"
-#include "chart/stereographic_projection.h"
 
 namespace noctavel {
 
 namespace {
-
-// The faint stars of the stereographic main-scope panel are kept to a
-// circle of their own, a little up and left of the others'.
-constexpr PixelPoint kMainScopeFaintCircle{490, 88};
 
 // Stars brighter than this come from the catalogue, not the star files; it
 // also keeps the empty records read past a file's end off the screen.
@@ -55,8 +50,7 @@ void plotTelescopeStar(Program& program, PanelCode code, PixelPoint at, const Sa
 void brightStarPassStereo(Program& program, TableCursor stars, const FieldPanel& panel, RaSlice slice) {
   CatalogueDb& db = program.catalogue;
   db.seekGreaterOrEqual(stars, {slice.startRa});
-  double ra = 0.0;
-  do {
+  while (true) {
     program.screen.pollPoint();
     if (db.atEnd(stars)) {
       // The slice reaches past 24 hours: go on from 0 hours.
@@ -66,15 +60,16 @@ void brightStarPassStereo(Program& program, TableCursor stars, const FieldPanel&
     }
     db.retrieve(stars);
     const StarsRecord& star = db.currentStar;
-    const PixelPoint p = projectStereographic(star.RA, star.DEC, panel.frame);
+    // The slice ends before the first star beyond it: a slice of the whole
+    // circle would otherwise come back to its first star.
+    if (!(slice.endRa > star.RA)) return;
+    const PixelPoint p = projectFieldView(star.RA, star.DEC, panel.view);
     if (!outside(p, panel.circleCentre)) plotTelescopeStar(program, panel.code, p, star);
-    ra = star.RA;
     db.moveNext(stars);
-  } while (slice.endRa > ra);
+  }
 }
 
 void faintStarPassStereo(Program& program, StarFiles& files, const FieldPanel& panel, RaSlice slice, float magLimit) {
-  const PixelPoint circle = panel.code == PanelCode::Finder ? panel.circleCentre : kMainScopeFaintCircle;
   files.startRaWalk(slice.startRa);
   int wraps = 0;
   while (true) {
@@ -90,9 +85,9 @@ void faintStarPassStereo(Program& program, StarFiles& files, const FieldPanel& p
     const float magnitude = step.star.magnitude();
     if (!withinFaintLimits(magnitude, magLimit)) continue;  // no end test for these
     const double ra = step.star.rightAscensionHours();
-    const PixelPoint p = projectStereographic(ra, step.star.declinationDegrees(), panel.frame);
-    if (!outside(p, circle)) plotTelescopeStar(program, panel.code, p, step.star);
     if (!(slice.endRa > ra)) return;
+    const PixelPoint p = projectFieldView(ra, step.star.declinationDegrees(), panel.view);
+    if (!outside(p, panel.circleCentre)) plotTelescopeStar(program, panel.code, p, step.star);
   }
 }
 
@@ -104,7 +99,7 @@ void brightStarPassPolar(Program& program, TableCursor stars, const FieldPanel& 
     program.screen.pollPoint();
     db.retrieve(stars);
     const StarsRecord& star = db.currentStar;
-    const PixelPoint p = projectPolarField(star.RA, star.DEC, panel.polarFrame);
+    const PixelPoint p = projectFieldView(star.RA, star.DEC, panel.view);
     if (!outside(p, panel.circleCentre)) plotTelescopeStar(program, panel.code, p, star);
     const double dec = star.DEC;
     if (slice.descending) db.movePrevious(stars);
@@ -124,7 +119,7 @@ void faintStarPassPolar(Program& program, StarFiles& files, const FieldPanel& pa
     if (star == SaoStarRecord{}) return;
     const double dec = star.declinationDegrees();
     if (withinFaintLimits(star.magnitude(), magLimit)) {
-      const PixelPoint p = projectPolarField(star.rightAscensionHours(), dec, panel.polarFrame);
+      const PixelPoint p = projectFieldView(star.rightAscensionHours(), dec, panel.view);
       if (!outside(p, panel.circleCentre)) plotTelescopeStar(program, panel.code, p, star);
     }
     if (slice.endsAfter(dec)) return;

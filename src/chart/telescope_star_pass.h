@@ -26,8 +26,8 @@ void plotTelescopeStar(Program& program, PanelCode code, PixelPoint at, const Sa
 void brightStarPassStereo(Program& program, TableCursor stars, const FieldPanel& panel, RaSlice slice);
 void faintStarPassStereo(Program& program, StarFiles& files, const FieldPanel& panel, RaSlice slice, float magLimit);
 
-// Polar panels (codes 1 and 3), over the Stars cursor ordered by Dec and
-// the polar star files.
+// Walks by declination (polar panels, and stereographic panels near a
+// pole), over the Stars cursor ordered by Dec and the polar star files.
 void brightStarPassPolar(Program& program, TableCursor stars, const FieldPanel& panel, const DecSlice& slice);
 void faintStarPassPolar(Program& program, StarFiles& files, const FieldPanel& panel, const DecSlice& slice,
                         float magLimit);

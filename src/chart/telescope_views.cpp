@@ -1,12 +1,14 @@
 #include "chart/telescope_views.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <optional>
 #include <string>
 
 #include "chart/deep_sky_pass.h"
-#include "chart/east_edge_search.h"
-#include "chart/field_search.h"
-#include "chart/polar_projection.h"
+#include "chart/field_clip.h"
+#include "chart/field_view.h"
 #include "chart/telescope_star_pass.h"
 #include "chart/telescope_walk.h"
 #include "common/number_text.h"
@@ -73,7 +75,7 @@ ViewCursors openCatalogue(Program& program, bool polar) {
   db.setIndex(cursors.stars, polar ? "Dec" : "RightAsc");
   cursors.deep = db.openTable("stardata.dbf", "Deep");
   db.setIndex(cursors.deep, polar ? "DeepDec" : "DeepRADec");
-  const StarFileSet set = polar ? polarStarFilesFor(program.chart.chartDec) : StarFileSet::WholeSky;
+  const StarFileSet set = polar ? polarStarFilesFor(program.chart.fieldDec) : StarFileSet::WholeSky;
   program.telescopeStarFiles.emplace(openStarFiles(program.directory.path(), set));
   return cursors;
 }
@@ -120,47 +122,95 @@ void drawReadoutBox(Program& program) {
 
 ScopePanel scopeOf(PanelCode code) { return code == PanelCode::Finder ? ScopePanel::Finder : ScopePanel::MainScope; }
 
-FieldPanel panelFor(const Program& program, PanelCode code, float field) {
-  return makeFieldPanel(code, field, program.scopes.finderOrientation, program.scopes.mainOrientation);
+// A panel with its view about the field centre.
+FieldPanel panelFor(const Program& program, PanelCode code, ViewForm form, float field) {
+  FieldPanel panel = makeFieldPanel(code, field, program.scopes.finderOrientation, program.scopes.mainOrientation);
+  const ChartView& chart = program.chart;
+  panel.view = makeFieldView(form, chart.fieldRa, chart.fieldDec, field, viewCentreFor(form, scopeOf(code)));
+  return panel;
+}
+
+// How far from the centre a walk must reach: the field circle, a pixel
+// wider so that a star rounded onto its rim is not missed.
+double walkReachDegrees(const FieldView& view) { return viewRadiusDegrees(view, kFieldCircleRadius + 1.0); }
+
+// Near a pole a field's right-ascension slice spans much of the catalogue
+// and of "sao.dat" (all of them when the field holds the pole), while the
+// declination indexes and the polar star files hold the same stars in order
+// of declination: the band of declination around the field is then the
+// smaller read, when the field lies within the polar files' region.
+std::optional<DecSlice> polarBand(const FieldView& view, double reach, const RaRange& range) {
+  const double dec = view.centreDec;
+  if (std::fabs(dec) - reach < 90.0 - kPolarRegionDegrees) return std::nullopt;
+  const double radians = std::numbers::pi / 180.0;
+  const double band = (std::sin(std::min(std::fabs(dec) + reach, 90.0) * radians) -
+                       std::sin((std::fabs(dec) - reach) * radians)) / 2.0;
+  if (band >= (range.endRa - range.startRa) / 24.0) return std::nullopt;
+  DecSlice slice;
+  slice.descending = dec >= 0.0;
+  const float r = static_cast<float>(reach), d = static_cast<float>(dec);
+  slice.startDec = slice.descending ? std::min(d + r, 90.0f) : std::max(d - r, -90.0f);
+  slice.endDec = slice.descending ? d - r : d + r;
+  return slice;
+}
+
+// The passes of a panel walked by declination, over cursors and polar star
+// files of their own.
+void drawByDeclination(Program& program, const FieldPanel& panel, const DecSlice& band, float magLimit) {
+  CatalogueDb& db = program.catalogue;
+  const TableCursor stars = db.openTable("stardata.dbf", "Stars");
+  db.setIndex(stars, "Dec");
+  const TableCursor deep = db.openTable("stardata.dbf", "Deep");
+  db.setIndex(deep, "DeepDec");
+  StarFiles polarFiles = openStarFiles(program.directory.path(), polarStarFilesFor(program.chart.fieldDec));
+  brightStarPassPolar(program, stars, panel, band);
+  faintStarPassPolar(program, polarFiles, panel, band, magLimit);
+  deepSkyPassPolar(program, deep, panel, band);
+  db.closeTable(stars);
+  db.closeTable(deep);
 }
 
 void drawStereographicPanel(Program& program, const ViewCursors& cursors, PanelCode code, float field,
                             float magLimit) {
-  ChartView& chart = program.chart;
-  const SearchSpinner spinner = [&program] { spin(program); };
-  const FieldReference reference = searchFieldReference(chart.fieldRa, chart.fieldDec, field, scopeOf(code), spinner);
-  if (code == PanelCode::Finder) {
-    chart.finderRefRa = reference.walkStartRa;
-    chart.finderRefDec = reference.refDec;
+  const FieldPanel panel = panelFor(program, code, ViewForm::Stereographic, field);
+  if (code == PanelCode::Finder) program.chart.finderView = panel.view;
+  const double reach = walkReachDegrees(panel.view);
+  const RaRange range = raRangeAround(panel.view, reach);
+  const RaSlice slice{range.startRa, range.endRa};
+  const FieldClip clip(program.screen, {panel.circleCentre.x, screenY(code, panel.circleCentre.y)});
+  if (const auto band = polarBand(panel.view, reach, range)) {
+    drawByDeclination(program, panel, *band, magLimit);
+    return;
   }
-  const EastEdge edge = searchEastEdge(reference.frame, reference.lastPixel, reference.walkStartRa, reference.refDec,
-                                       kTelescopePanelEastEdge, chart.chartDec, spinner);
-  FieldPanel panel = panelFor(program, code, field);
-  panel.frame = reference.frame;
-  const RaSlice slice{reference.walkStartRa, edge.ra};
   brightStarPassStereo(program, cursors.stars, panel, slice);
   faintStarPassStereo(program, *program.telescopeStarFiles, panel, slice, magLimit);
   deepSkyPassStereo(program, cursors.deep, panel, slice);
 }
 
 void drawPolarPanel(Program& program, const ViewCursors& cursors, PanelCode code, float field, float magLimit) {
-  ChartView& chart = program.chart;
-  FieldPanel panel = panelFor(program, code, field);
-  panel.polarFrame = makePolarFieldFrame(chart.fieldRa, chart.fieldDec, field, scopeOf(code));
-  if (code == PanelCode::Finder) {
-    chart.finderPoleX = panel.polarFrame.poleX;
-    chart.finderPoleY = panel.polarFrame.poleY;
-  }
-  const PolarFieldReference reference =
-      searchPolarFieldReference(chart.fieldRa, chart.fieldDec, field, scopeOf(code), [&program] { spin(program); });
-  if (code == PanelCode::Finder) chart.finderRefDec = reference.refDec;
-  const DecSlice slice = polarDecSlice(reference.refDec, field, code);
+  const FieldPanel panel = panelFor(program, code, ViewForm::Polar, field);
+  if (code == PanelCode::Finder) program.chart.finderView = panel.view;
+  const DecSlice slice = polarDecSlice(program.chart.fieldDec, field, code);
+  const FieldClip clip(program.screen, panel.circleCentre);
   brightStarPassPolar(program, cursors.stars, panel, slice);
   faintStarPassPolar(program, *program.telescopeStarFiles, panel, slice, magLimit);
   deepSkyPassPolar(program, cursors.deep, panel, slice);
 }
 
 }  // namespace
+
+FieldView currentFinderView(const ChartView& chart, const ScopeSetup& setup) {
+  if (chart.finderView.pixelsPerRadian > 0.0) return chart.finderView;
+  return makeFieldView(ViewForm::Stereographic, chart.fieldRa, chart.fieldDec, fieldDegrees(setup.finderField),
+                       viewCentreFor(ViewForm::Stereographic, ScopePanel::Finder));
+}
+
+double mainScopeOutlineRadius(const FieldView& finder, const ScopeSetup& setup) {
+  // Half the field is its radius; a field of half the sky or more fills
+  // every view.
+  const double halfField = std::clamp(fieldDegrees(setup.mainField) / 2.0, 0.0, 170.0);
+  return std::min(viewRadiusPixels(finder, halfField), 2000.0);
+}
 
 void drawTelescopeViews(Program& program, bool polar) {
   Screen& screen = program.screen;

@@ -17,4 +17,13 @@ namespace noctavel {
 // and the star files open and the text background at 1.
 void drawTelescopeViews(Program& program, bool polar);
 
+// The finder view as its last drawing mapped it; before any drawing, the
+// stereographic view the set-up's finder field gives around the views'
+// centre. Throws RuntimeError when that field is unusable.
+FieldView currentFinderView(const ChartView& chart, const ScopeSetup& setup);
+
+// The radius, in finder pixels, of the main scope's field drawn into the
+// finder view (the F8 outline).
+double mainScopeOutlineRadius(const FieldView& finder, const ScopeSetup& setup);
+
 }  // namespace noctavel

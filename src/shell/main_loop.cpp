@@ -6,6 +6,7 @@
 
 #include "chart/chart_frame.h"
 #include "chart/sky_from_pixel.h"
+#include "chart/telescope_views.h"
 #include "common/errors.h"
 #include "common/number_text.h"
 #include "scopes/telescope_panel.h"
@@ -34,15 +35,10 @@ void centreFieldOnChartPixel(Program& program, int x, int y) {
     db.retrieve(stars);
     return std::pair{db.currentStar.RA, db.currentStar.DEC};
   };
-  const SearchSpinner spinner = [&program] { busySpinner(program.screen, program.window); };
-  const ChartPixelSky sky = skyFromChartPixel(x, y, program.chart, program.mainChartStars, lookup, spinner);
+  const ChartPixelSky sky = skyFromChartPixel(x, y, program.chart, program.mainChartStars, lookup);
   db.closeTable(stars);
   program.chart.fieldRa = sky.position.ra;
   program.chart.fieldDec = sky.position.dec;
-  if (sky.passes > 0) {
-    program.screen.printAt(1, 1, " ");  // erases the busy glyph
-    program.screen.setTextColour(program.screen.textForeground(), 1);
-  }
 }
 
 // Runs an activity whose windows cover the chart. F2 waits meanwhile, so the
@@ -126,15 +122,21 @@ void toggleMainScopeOutline(Program& program) {
   KeyTraps& traps = program.screen.keyTraps();
   traps.disable(kTrapF8);
   const auto finder = parseLeadingNumber(program.scopes.finderField);
-  const auto main = parseLeadingNumber(program.scopes.mainField);
-  const double finderField = finder ? finder->value : 0.0, mainField = main ? main->value : 0.0;
+  const double finderField = finder ? finder->value : 0.0;
   if (finderField == 0) {
     traps.enable(kTrapF8);
     throw RuntimeError(ErrorCode::kDivisionByZero, "the finder field is 0 degrees");
   }
+  double radius = 0.0;
+  try {
+    radius = mainScopeOutlineRadius(currentFinderView(program.chart, program.scopes), program.scopes);
+  } catch (...) {
+    traps.enable(kTrapF8);
+    throw;
+  }
   const bool show = program.shell.mainOutlineShown == 0.0f;
   program.shell.mainOutlineShown = show ? 1.0f : 0.0f;
-  program.screen.drawCircle(500, 100, 100 * (mainField / finderField), show ? 4 : 0);
+  program.screen.drawCircle(500, 100, radius, show ? 4 : 0);
   traps.enable(kTrapF8);
 }
 

@@ -6,14 +6,12 @@
 
 namespace noctavel {
 
-// The finder search's bound: a search that has not met its 2-pixel window by
-// then keeps the position it reached.
-inline constexpr int kPanSearchStepLimit = 200000;
-
 void panMode(Program& program);
 
-// The sky position under finder pixel (x, y) of the views last drawn, found
-// by search from the nearest plotted star (for the tests and panMode).
+// The sky position under finder pixel (x, y) of the views last drawn: the
+// star drawn there when the click is on one (within 2 pixels, or the first
+// star within 5 in the polar form), else the finder's mapping inverted at
+// the click (for the tests and panMode).
 struct PanTarget {
   double ra = 0;
   float dec = 0;

@@ -53,13 +53,6 @@ TEST(StereographicProjection, ExactVariantKeepsTheOriginUnrounded) {
   EXPECT_FLOAT_EQ(p.y, 171.5f);
 }
 
-TEST(StereographicProjection, FiveDegreeFinderShows38Point4PixelsPerDegree) {
-  const StereographicFrame frame = telescopePanelFrame(6.0, 30.0, 5.0f);
-  const float north = projectStereographicExact(6.0, 30.05, frame).y;
-  const float south = projectStereographicExact(6.0, 29.95, frame).y;
-  EXPECT_NEAR((south - north) / 0.1f, 38.4f, 0.05f);
-}
-
 TEST(StereographicProjection, FarSideOfTheSphereLandsOffScreen) {
   const PixelPoint p = projectStereographic(17.0, -20.0, mainChartFrame(5.0, 20.0));
   EXPECT_TRUE(p.x < 0 || p.x > 640 || p.y < 0 || p.y > 480);
@@ -82,8 +75,8 @@ TEST_P(UnusableField, IsARuntimeError) {
       EXPECT_EQ(e.code(), c.code);
     }
   };
-  expectCode([&] { telescopePanelFrame(5.0, 10.0, c.field); });
-  expectCode([&] { makePolarFieldFrame(5.0, 80.0, c.field, ScopePanel::Finder); });
+  expectCode([&] { makeFieldView(ViewForm::Stereographic, 5.0, 10.0, c.field, {500, 100}); });
+  expectCode([&] { makeFieldView(ViewForm::Polar, 5.0, 80.0, c.field, {500, 300}); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, UnusableField,
@@ -127,31 +120,6 @@ TEST(PolarChart, PoleLiesTenPointSevenPixelsPerDegreeFromTheCentre) {
   EXPECT_FLOAT_EQ(pole.y, 162.0f);
 }
 
-struct PolarFieldCase {
-  ScopePanel panel;
-  double fieldRa;
-  double fieldDec;
-  float field;
-  PixelPoint centre;
-};
-
-class PolarField : public testing::TestWithParam<PolarFieldCase> {};
-
-TEST_P(PolarField, CentreLandsOnThePanelCentreAtTwoHundredOverFPixelsPerDegree) {
-  const PolarFieldCase& c = GetParam();
-  const PolarFieldFrame frame = makePolarFieldFrame(c.fieldRa, c.fieldDec, c.field, c.panel);
-  EXPECT_EQ(projectPolarField(c.fieldRa, c.fieldDec, frame), c.centre);
-  const double poleward = c.fieldDec > 0 ? c.fieldDec + 1.0 : c.fieldDec - 1.0;
-  const PixelPoint p = projectPolarField(c.fieldRa, poleward, frame);
-  EXPECT_NEAR(std::hypot(p.x - c.centre.x, p.y - c.centre.y), 200.0 / c.field, 1.0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Panels, PolarField,
-                         testing::Values(PolarFieldCase{ScopePanel::Finder, 2.0, 80.0, 5.0f, {500, 100}},
-                                         PolarFieldCase{ScopePanel::MainScope, 2.0, 80.0, 1.0f, {500, 300}},
-                                         PolarFieldCase{ScopePanel::Finder, 19.5, -84.0, 8.0f, {500, 100}},
-                                         PolarFieldCase{ScopePanel::MainScope, 11.0, -78.0, 0.5f, {500, 300}}));
-
 struct OrientCase {
   const char* name;
   PanelCode code;
@@ -170,16 +138,17 @@ TEST_P(OrientFieldPoint, Mirrors) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, OrientFieldPoint,
-    testing::Values(OrientCase{"ReversedAndInverted", PanelCode::Finder, {410, 20}, "ri", "", {580, 180}},
-                    OrientCase{"ReversedOnly", PanelCode::Finder, {410, 20}, "r", "", {580, 20}},
-                    OrientCase{"UpperCaseReverses", PanelCode::Finder, {410, 20}, "R", "", {580, 20}},
-                    OrientCase{"UpperCaseBoth", PanelCode::Finder, {410, 20}, "IR", "", {580, 180}},
+    testing::Values(OrientCase{"ReversedAndInverted", PanelCode::Finder, {410, 20}, "ri", "", {590, 180}},
+                    OrientCase{"ReversedOnly", PanelCode::Finder, {410, 20}, "r", "", {590, 20}},
+                    OrientCase{"UpperCaseReverses", PanelCode::Finder, {410, 20}, "R", "", {590, 20}},
+                    OrientCase{"UpperCaseBoth", PanelCode::Finder, {410, 20}, "IR", "", {590, 180}},
                     OrientCase{"UpperCaseMainScope", PanelCode::MainPolar, {505, 320}, "", "I", {505, 280}},
-                    OrientCase{"LettersAnywhere", PanelCode::Finder, {410, 20}, "x i-r", "", {580, 180}},
+                    OrientCase{"LettersAnywhere", PanelCode::Finder, {410, 20}, "x i-r", "", {590, 180}},
                     OrientCase{"FinderIgnoresMainText", PanelCode::Finder, {410, 20}, "", "ri", {410, 20}},
                     OrientCase{"MainScopeBeforeItsShift", PanelCode::MainStereographic, {505, 120}, "", "ri",
-                               {485, 80}},
-                    OrientCase{"MainScopePolarInverts", PanelCode::MainPolar, {505, 320}, "ri", "i", {505, 280}}),
+                               {495, 80}},
+                    OrientCase{"MainScopePolarInverts", PanelCode::MainPolar, {505, 320}, "ri", "i", {505, 280}},
+                    OrientCase{"CentreStaysPut", PanelCode::MainPolar, {500, 300}, "", "ri", {500, 300}}),
     [](const testing::TestParamInfo<OrientCase>& info) { return std::string(info.param.name); });
 
 struct CircleCase {

@@ -85,7 +85,7 @@ protected:
   }
 
   ChartPixelSky click(int x, int y) {
-    return skyFromChartPixel(x, y, view, table, lookup, [this] { ++spins; });
+    return skyFromChartPixel(x, y, view, table, lookup);
   }
 
   // Where the click's answer is drawn, before rounding.
@@ -98,7 +98,6 @@ protected:
   std::map<std::int32_t, std::pair<double, double>> sky;
   std::vector<std::int32_t> looked;
   int next = 1;
-  int spins = 0;
   StarPositionLookup lookup = [this](std::int32_t hd) -> std::optional<std::pair<double, double>> {
     looked.push_back(hd);
     const auto it = sky.find(hd);
@@ -111,122 +110,106 @@ TEST_F(ChartClick, OnAStarGivesThatStar) {
   plot(101, 7.0, 12.0);
   const int entry = plot(102, 6.5, 5.0);
   const PixelPoint p = {table.entries[static_cast<size_t>(entry)][1], table.entries[static_cast<size_t>(entry)][2]};
-  const ChartPixelSky r = click(p.x, p.y);
-  EXPECT_EQ(r.seedEntry, entry);
-  EXPECT_EQ(r.passes, 0);
-  EXPECT_FLOAT_EQ(r.position.ra, 6.5f);
-  EXPECT_FLOAT_EQ(r.position.dec, 5.0f);
+  for (auto [dx, dy] : {std::pair{0, 0}, {2, -2}, {-2, 1}}) {
+    const ChartPixelSky r = click(p.x + dx, p.y + dy);
+    EXPECT_EQ(r.seedEntry, entry);
+    EXPECT_FLOAT_EQ(r.position.ra, 6.5f);
+    EXPECT_FLOAT_EQ(r.position.dec, 5.0f);
+  }
 }
 
 struct ClickCase {
+  float chartDec;
   int x, y;
 };
 
 class ChartClickBetweenStars : public ChartClick, public testing::WithParamInterface<ClickCase> {};
 
-TEST_P(ChartClickBetweenStars, StepsUntilWithinTwoPixels) {
-  plot(201, 7.0, 12.0);
-  plot(202, 6.5, 5.0);
-  plot(203, 7.5, 20.0);
+// Off the stars the answer is the position the chart draws at the clicked
+// pixel itself, checked against the independent stepping of a point in
+// the forward mapping below.
+TEST_P(ChartClickBetweenStars, GivesThePositionDrawnAtThePixel) {
   const ClickCase& c = GetParam();
+  view.chartDec = c.chartDec;
+  plot(201, 7.0, c.chartDec + 2.0);
+  plot(202, 6.5, c.chartDec - 5.0);
   const ChartPixelSky r = click(c.x, c.y);
-  ASSERT_TRUE(r.reached);
-  EXPECT_EQ(spins, r.passes);
+  EXPECT_EQ(r.seedEntry, 0);
   const ExactPixel at = drawnAt(r);
-  EXPECT_LE(std::fabs(at.x - c.x), 2.0f);
-  EXPECT_LE(std::fabs(at.y - c.y), 2.0f);
+  EXPECT_NEAR(at.x, c.x, 0.01f);
+  EXPECT_NEAR(at.y, c.y, 0.01f);
+  EXPECT_GE(r.position.ra, 0.0f);
+  EXPECT_LT(r.position.ra, 24.0f);
 }
 
-// Clicks on every side of the stars, near the chart's corners included.
+// Clicks on every side of the stars, the chart's corners included, at
+// declinations up to the polar chart's limit in both hemispheres.
 INSTANTIATE_TEST_SUITE_P(Clicks, ChartClickBetweenStars,
-                         testing::Values(ClickCase{200, 150}, ClickCase{5, 12}, ClickCase{345, 12},
-                                         ClickCase{5, 330}, ClickCase{345, 330}, ClickCase{120, 300}));
+                         testing::Values(ClickCase{10.0f, 200, 150}, ClickCase{10.0f, 5, 12},
+                                         ClickCase{10.0f, 345, 12}, ClickCase{10.0f, 5, 330},
+                                         ClickCase{10.0f, 345, 330}, ClickCase{10.0f, 120, 300},
+                                         ClickCase{75.0f, 349, 10}, ClickCase{75.0f, 5, 12},
+                                         ClickCase{-75.0f, 5, 330}, ClickCase{-40.0f, 175, 171}));
 
-TEST_F(ChartClick, CoordinateThatOvershootsTurnsRound) {
-  // From the reference point to the lower left of a northern chart the
-  // meridians spread, so the right ascension overshoots the click once the
-  // declination moves; with a fixed direction it would come back only after
-  // a lap round the sky, 2,400 passes of right ascension alone.
-  view.chartRa = view.chartRaDrawn = 5.0;
-  view.chartDec = 20.0f;
-  const ChartPixelSky r = click(100, 300);
-  ASSERT_TRUE(r.reached);
-  EXPECT_LT(r.passes, 2400);
-}
-
-TEST_F(ChartClick, FirstEntryWithinTheToleranceWinsOverANearerLaterOne) {
+TEST_F(ChartClick, TheFirstOfTwoStarsUnderTheClickWins) {
   const int first = plot(301, 7.0, 12.0);
-  plot(302, 7.0, 11.5);  // about 6 pixels below the first
-  const auto& e = table.entries[static_cast<size_t>(first)];
-  const ChartPixelSky r = click(e[1], e[2] + 6);  // on the second, 6 pixels from the first
-  EXPECT_EQ(r.seedEntry, first);
+  const int second = plot(302, 7.0, 11.97);  // a pixel below the first
+  const auto& e = table.entries[static_cast<size_t>(second)];
+  EXPECT_EQ(click(e[1], e[2]).seedEntry, first);
 }
 
-TEST_F(ChartClick, NearerToleranceWinsOverALowerEntry) {
-  const int a = plot(401, 7.0, 12.0);
-  const int b = plot(402, 6.0, 14.0);
-  const auto& ea = table.entries[static_cast<size_t>(a)];
-  const auto& eb = table.entries[static_cast<size_t>(b)];
-  // Half-way between the two would tie; 9 pixels from b is inside the first
-  // tolerance, which the farther a is not.
-  ASSERT_GT(std::abs(ea[1] - eb[1]), 30);
-  const ChartPixelSky r = click(eb[1] - 9, eb[2]);
-  EXPECT_EQ(r.seedEntry, b);
+TEST_F(ChartClick, AStarThreePixelsAwayIsNotClicked) {
+  const int star = plot(401, 7.0, 12.0);
+  const auto& e = table.entries[static_cast<size_t>(star)];
+  const ChartPixelSky r = click(e[1] + 3, e[2]);
+  EXPECT_EQ(r.seedEntry, 0);
+  EXPECT_NEAR(drawnAt(r).x, e[1] + 3, 0.01f);
 }
 
-TEST_F(ChartClick, EmptyTableStartsFromTheChartReferenceWithoutLookingUpEntryZero) {
+TEST_F(ChartClick, EmptyTableLooksUpNoEntryZero) {
   const ChartPixelSky r = click(3, 12);  // near the (0, 0) every unwritten entry holds
   EXPECT_EQ(r.seedEntry, 0);
-  EXPECT_TRUE(r.reached);
   EXPECT_TRUE(looked.empty());
 }
 
 TEST_F(ChartClick, FailedLookupFallsToTheNextEntry) {
   const int missing = plot(501, 7.0, 12.0);
-  const int present = plot(502, 6.8, 13.0);
+  const int present = plot(502, 7.0, 12.01);
   sky.erase(501);
   const auto& e = table.entries[static_cast<size_t>(missing)];
-  const ChartPixelSky r = click(e[1], e[2]);
-  EXPECT_EQ(r.seedEntry, present);
-  EXPECT_TRUE(r.reached);
+  EXPECT_EQ(click(e[1], e[2]).seedEntry, present);
 }
 
-TEST_F(ChartClick, UnusableCataloguePositionIsNotASeed) {
+TEST_F(ChartClick, UnusableCataloguePositionIsNotAStar) {
   const int bad = plot(601, 7.0, 12.0);
   const auto& e = table.entries[static_cast<size_t>(bad)];
   for (auto position : {std::pair{std::numeric_limits<double>::quiet_NaN(), 12.0}, std::pair{7.0, 123.0}}) {
     sky[601] = position;
     const ChartPixelSky r = click(e[1], e[2]);
     EXPECT_EQ(r.seedEntry, 0);
-    EXPECT_TRUE(r.reached);
+    EXPECT_NEAR(r.position.ra, 7.0f, 0.01f);  // the sky under the pixel
   }
 }
 
-TEST_F(ChartClick, EntryLeftByAnEarlierChartIsNotASeed) {
+TEST_F(ChartClick, EntryLeftByAnEarlierChartIsNotAStar) {
   const int stale = plot(701, 7.0, 12.0);
   view.chartRa = 12.0;  // a new chart elsewhere: 701 is no longer drawn there
   view.chartRaDrawn = 12.0;
   const auto& e = table.entries[static_cast<size_t>(stale)];
   const ChartPixelSky r = click(e[1], e[2]);
   EXPECT_EQ(r.seedEntry, 0);
-  EXPECT_TRUE(r.reached);
   EXPECT_NEAR(r.position.ra, 13.0f, 0.05f);  // the new chart's sky, not the old star's 7 h
 }
 
-TEST_F(ChartClick, ToleranceStopsGrowingBeyondTheScreen) {
-  // Drawn far west of the chart: 650 pixels right of any click on it.
-  const int distant = plot(801, 2.0, 10.0);
-  ASSERT_GT(table.entries[static_cast<size_t>(distant)][1], 345 + kSeedToleranceLimit);
-  const ChartPixelSky r = click(345, 171);
-  EXPECT_EQ(r.seedEntry, 0);
-  EXPECT_TRUE(r.reached);
-}
-
-TEST_F(ChartClick, PixelNoStepCanReachEndsAtThePassLimit) {
-  const ChartPixelSky r = click(-1000000, 100000);
-  EXPECT_FALSE(r.reached);
-  EXPECT_EQ(r.passes, kChartPixelPassLimit);
-  EXPECT_EQ(spins, kChartPixelPassLimit);
+// Far off the chart the mapping still has an answer: no search to run out.
+TEST_F(ChartClick, EveryPixelHasAPosition) {
+  for (auto [x, y] : {std::pair{-1000000, 100000}, {0, 0}, {639, 479}}) {
+    const ChartPixelSky r = click(x, y);
+    EXPECT_TRUE(std::isfinite(r.position.ra) && std::isfinite(r.position.dec)) << x << "," << y;
+    EXPECT_GE(r.position.ra, 0.0f);
+    EXPECT_LT(r.position.ra, 24.0f);
+    EXPECT_LE(std::fabs(r.position.dec), 90.0f);
+  }
 }
 
 }  // namespace

@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "chart/deep_sky_pass.h"
-#include "chart/east_edge_search.h"
-#include "chart/field_search.h"
+#include "chart/field_view.h"
 #include "chart/main_chart.h"
 #include "chart/polar_projection.h"
 #include "chart/star_files.h"
 #include "chart/stereographic_projection.h"
 #include "chart/telescope_star_pass.h"
 #include "scopes/telescope_panel.h"
+#include "search/finder_chart.h"
 #include "screen/png_writer.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
@@ -180,10 +180,10 @@ TEST(Recording, PanelPointsAreMirroredThenShiftedIntoTheMainScopePanel) {
     PixelPoint at, screen;
   } cases[] = {
       {PanelCode::MainStereographic, "", "i", {505, 120}, {505, 280}},
-      {PanelCode::MainStereographic, "", "ri", {505, 120}, {485, 280}},
+      {PanelCode::MainStereographic, "", "ri", {505, 120}, {495, 280}},
       {PanelCode::MainStereographic, "ri", "", {450, 60}, {450, 260}},
-      {PanelCode::Finder, "ri", "", {410, 20}, {580, 180}},
-      {PanelCode::Finder, "R", "i", {410, 20}, {580, 20}},  // either letter case
+      {PanelCode::Finder, "ri", "", {410, 20}, {590, 180}},
+      {PanelCode::Finder, "R", "i", {410, 20}, {590, 20}},  // either letter case
       {PanelCode::MainPolar, "", "i", {505, 320}, {505, 280}},
   };
   for (const Case& c : cases) {
@@ -320,20 +320,19 @@ TEST(DeepSky, TheFinderRecordsExactlyTheObjectsInsideItsCircle) {
     if (table.entries[n].y < 200) recorded.insert(std::string(table.entries[n].name.data(), 17));
   }
 
-  const FieldReference reference = searchFieldReference(kM42Ra, kM42Dec, 5.0f, ScopePanel::Finder, {});
-  const EastEdge edge = searchEastEdge(reference.frame, reference.lastPixel, reference.walkStartRa,
-                                       reference.refDec, kTelescopePanelEastEdge, kM42Dec);
+  // Every object of the table, walked or not, that the finder's view puts
+  // inside its circle.
+  const FieldView view = makeFieldView(ViewForm::Stereographic, kM42Ra, kM42Dec, 5.0f, {500, 100});
   std::set<std::string> inside;
   int outside = 0;
   CatalogueDb& db = t.program.catalogue;
   const TableCursor deep = db.openTable("stardata.dbf", "Deep");
   db.setIndex(deep, "DeepRADec");
-  for (db.seekGreaterOrEqual(deep, {reference.walkStartRa}); !db.atEnd(deep); db.moveNext(deep)) {
+  for (db.moveFirst(deep); !db.atEnd(deep); db.moveNext(deep)) {
     db.retrieve(deep);
-    const PixelPoint p = projectStereographic(db.currentObject.RA, db.currentObject.DEC, reference.frame);
+    const PixelPoint p = projectFieldView(db.currentObject.RA, db.currentObject.DEC, view);
     if (outsideFieldCircle(p.x, p.y, 500, 100)) ++outside;
     else inside.insert(db.currentObject.OBJECT.str());
-    if (!(edge.ra > db.currentObject.RA)) break;  // the walk's last record is tried too
   }
   EXPECT_GT(outside, 10);
   EXPECT_TRUE(inside.count(FixedText<17>("M42").str()) && inside.count(FixedText<17>("M43").str()));
@@ -343,7 +342,7 @@ TEST(DeepSky, TheFinderRecordsExactlyTheObjectsInsideItsCircle) {
   drawTelescopePanel(bare.program);
   for (int y = 0; y < 190; ++y) {
     for (int x = 380; x < 640; ++x) {
-      if (std::hypot(x - 490, y - 100) <= 101) continue;  // "ir" puts the circle's centre at (490, 100)
+      if (std::hypot(x - 500, y - 100) <= 101) continue;  // mirrored about its own centre
       ASSERT_EQ(t.screen.screen.pixel(x, y), bare.screen.screen.pixel(x, y)) << x << "," << y;
     }
   }
@@ -392,7 +391,7 @@ TEST(DeepSky, TheLimitSwitchKeepsFaintAndUnknownObjectsOut) {
 // ---------------------------------------------------------------------------
 // Polar form
 
-TEST(PolarViews, ThePoleRegionShowsPolarisAndKeepsTheFinderPoleTerms) {
+TEST(PolarViews, ThePoleRegionShowsPolarisAndKeepsTheFinderView) {
   Views t;
   t.centre(2.5, 89.0f);
   t.draw(true);
@@ -400,14 +399,13 @@ TEST(PolarViews, ThePoleRegionShowsPolarisAndKeepsTheFinderPoleTerms) {
   for (int n : t.entriesFrom(0)) polaris |= t.program.telescopeStarRecords[n].HDNUM == 8890;
   EXPECT_TRUE(polaris);
   EXPECT_GT(t.entriesFrom(1).size(), 10u);
-  const PolarFieldFrame finder = makePolarFieldFrame(2.5, 89.0, 5.0f, ScopePanel::Finder);
-  EXPECT_FLOAT_EQ(t.program.chart.finderPoleX, finder.poleX);
-  EXPECT_FLOAT_EQ(t.program.chart.finderPoleY, finder.poleY);
+  EXPECT_EQ(t.program.chart.finderView.form, ViewForm::Polar);
+  EXPECT_DOUBLE_EQ(t.program.chart.finderView.centreDec, 89.0);
   EXPECT_EQ(t.screen.screen.pixel(0, 9), 11) << "the main chart's frame is drawn again";
   EXPECT_EQ(t.screen.screen.pixel(350, 333), 11);
   for (int n = 1; n < t.starCount(); ++n) {
-    EXPECT_FALSE(outsideFieldCircle(990 - t.entry(n)[1], t.entry(n)[2], 500, t.entry(n)[2] < 200 ? 100 : 300))
-        << "entry " << n << " lies in its panel's (mirrored) circle";
+    EXPECT_FALSE(outsideFieldCircle(t.entry(n)[1], t.entry(n)[2], 500, t.entry(n)[2] < 200 ? 100 : 300))
+        << "entry " << n << " lies in its panel's circle";
   }
 }
 
@@ -425,6 +423,39 @@ TEST(PolarViews, WalksRunningOffTheirFilesEnd) {
     t.program.scopes.mainField = "200";
     t.draw(true);
     EXPECT_GT(t.starCount(), 1) << c.dec;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// After a finder chart
+
+// The found object at the centre of both views, whatever the declination,
+// the form the chart-centre step picks and the mirroring.
+TEST(FinderChart, TheTargetIsAtTheCentreOfBothViews) {
+  struct Case {
+    const char* object;
+    const char* orientation;
+  } cases[] = {{"M13", ""}, {"M31", "r"}, {"NGC 869", "ir"}, {"NGC 6543", "i"}, {"M42", "r"},
+               {"NGC 2070", "ir"}, {"NGC 1866", ""}, {"NGC 3195", "r"}};
+  for (const Case& c : cases) {
+    Views t;
+    const DeepRecord target = t.RealDataProgram::object(c.object);
+    handOffFinderChart(t.program, target.RA, target.DEC);
+    t.program.scopes.finderOrientation = c.orientation;
+    t.program.scopes.mainOrientation = c.orientation;
+    t.draw(std::fabs(t.program.chart.chartDec) > 75.0f);
+    std::vector<PixelPoint> places;
+    const PlottedObjectTable& table = t.program.plottedObjects;
+    for (int n = 1; n < table.count && n <= PlottedObjectTable::kEntries; ++n) {
+      if (CatalogueDb::textCompare(std::string_view(table.entries[n].name.data(), 17), c.object) == 0) {
+        places.push_back({table.entries[n].x, table.entries[n].y});
+      }
+    }
+    ASSERT_EQ(places.size(), 2u) << c.object;
+    EXPECT_NEAR(places[0].x, 500, 1) << c.object;
+    EXPECT_NEAR(places[0].y, 100, 1) << c.object;
+    EXPECT_NEAR(places[1].x, 500, 1) << c.object;
+    EXPECT_NEAR(places[1].y, 300, 1) << c.object;
   }
 }
 
@@ -450,12 +481,12 @@ TEST(RightClick, OrionNebulaInBothViewsMirroredAsTheScopesShowIt) {
     if (std::string_view(table.entries[n].name.data(), 4) == "M42 ") m42s.push_back(&table.entries[n]);
   }
   ASSERT_EQ(m42s.size(), 2u) << "once in each view";
-  // Finder "ir": both ways round the centre (495, 100); main scope "r":
-  // left-right only, its centre at about (494, 305) before the mirror.
-  EXPECT_NEAR(m42s[0]->x, 490, 12);
-  EXPECT_NEAR(m42s[0]->y, 100, 12);
-  EXPECT_NEAR(m42s[1]->x, 990 - 494, 40);
-  EXPECT_NEAR(m42s[1]->y, 305, 40);
+  // Both views centred on the clicked point, which lies within 2 chart
+  // pixels (0.17 degrees) of M42: 7 finder pixels, 33 main-scope pixels.
+  EXPECT_NEAR(m42s[0]->x, 500, 7);
+  EXPECT_NEAR(m42s[0]->y, 100, 7);
+  EXPECT_NEAR(m42s[1]->x, 500, 33);
+  EXPECT_NEAR(m42s[1]->y, 300, 33);
   EXPECT_GT(t.entriesFrom(0).size() + t.entriesFrom(1).size(), 20u);
 }
 

@@ -86,11 +86,31 @@ TEST(MainLoopKeys, MainScopeOutlineTwiceErasesWithBlack) {
   t.program.scopes.mainField = ".5";
   t.screen.screen.fillScreen(8);
   toggleMainScopeOutline(t.program);
-  EXPECT_EQ(t.screen.screen.pixel(510, 100), 4) << "radius 100 x .5 / 5 = 10";
+  EXPECT_EQ(t.screen.screen.pixel(510, 100), 4) << "a quarter degree in a 5-degree finder: 9.6 pixels";
   toggleMainScopeOutline(t.program);
   EXPECT_EQ(t.screen.screen.pixel(510, 100), 0);
   t.program.scopes.finderField = "0";
+  EXPECT_EQ(t.program.chart.finderView.pixelsPerRadian, 0.0) << "no view drawn yet";
   EXPECT_THROW(toggleMainScopeOutline(t.program), RuntimeError);
+}
+
+// The outline is the main scope's field as the finder view last drawn maps
+// it: 0.96 * 200 / F pixels per degree stereographic, 200 / F polar.
+TEST(MainLoopKeys, MainScopeOutlineFollowsTheFinderViewsMapping) {
+  struct Case {
+    ViewForm form;
+    int on, off;  // x of the outline's right-hand point, and of its neighbour
+  } cases[] = {{ViewForm::Stereographic, 519, 520}, {ViewForm::Polar, 520, 519}};
+  for (const Case& c : cases) {
+    ChartScreen t;
+    t.program.scopes.finderField = "5";
+    t.program.scopes.mainField = "1";
+    t.program.chart.finderView = makeFieldView(c.form, 3.0, 80.0, 5.0f, {500, 100});
+    t.screen.screen.fillScreen(8);
+    toggleMainScopeOutline(t.program);
+    EXPECT_EQ(t.screen.screen.pixel(c.on, 100), 4);
+    EXPECT_EQ(t.screen.screen.pixel(c.off, 100), 8);
+  }
 }
 
 TEST(LeftClickDispatch, ButtonBandsAndTheExitBox) {

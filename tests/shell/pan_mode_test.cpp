@@ -6,7 +6,7 @@
 
 #include "chart/field_panel.h"
 #include "chart/main_chart.h"
-#include "chart/stereographic_projection.h"
+#include "chart/field_view.h"
 #include "chart/telescope_views.h"
 #include "shell/startup.h"
 #include "support/real_data_program.h"
@@ -40,15 +40,23 @@ TEST(PanMode, AClickOutsideTheFinderCircleChangesNothing) {
   EXPECT_FALSE(outsideFieldCircle(500, 194, 500, 100));
 }
 
-TEST(PanMode, StereographicSearchLandsOnTheClickWithBothAxesMirrored) {
-  Views t;
-  ASSERT_EQ(t.program.scopes.finderOrientation, "ir");
-  for (auto [x, y] : {std::pair{450, 60}, {540, 150}, {520, 40}}) {
-    const PanTarget target = findPanTarget(t.program, x, y);
-    const StereographicFrame frame = telescopePanelFrame(t.program.chart.finderRefRa, t.program.chart.finderRefDec, 5.0f);
-    const PixelPoint p = orientFieldPoint(PanelCode::Finder, projectStereographic(target.ra, target.dec, frame), "ir", "r");
-    EXPECT_LE(std::abs(p.x - x), 2) << x << "," << y;
-    EXPECT_LE(std::abs(p.y - y), 2) << x << "," << y;
+// The new centre is the sky under the click in the finder's own mapping,
+// with the finder's mirroring ("ir") undone: the star clicked on, or the
+// exact inverse of the click.
+TEST(PanMode, TheNewCentreIsWhereTheFinderDrewTheClickedPoint) {
+  for (bool polar : {false, true}) {
+    Views t("", polar);
+    ASSERT_EQ(t.program.scopes.finderOrientation, "ir");
+    const FieldView finder = t.program.chart.finderView;
+    ASSERT_EQ(finder.form, polar ? ViewForm::Polar : ViewForm::Stereographic);
+    for (auto [x, y] : {std::pair{450, 60}, {540, 150}, {520, 40}, {500, 100}, {430, 120}}) {
+      const PanTarget target = findPanTarget(t.program, x, y);
+      const PixelPoint p =
+          orientFieldPoint(PanelCode::Finder, projectFieldView(target.ra, target.dec, finder), "ir", "r");
+      const int tolerance = target.searched ? 1 : (polar ? 4 : 2);
+      EXPECT_LE(std::abs(p.x - x), tolerance) << x << "," << y << (polar ? " polar" : "");
+      EXPECT_LE(std::abs(p.y - y), tolerance) << x << "," << y << (polar ? " polar" : "");
+    }
   }
 }
 

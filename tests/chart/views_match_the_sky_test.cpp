@@ -1,0 +1,222 @@
+// Both telescope views drawn from the real catalogue at targets across the
+// sky, in both forms, with every orientation and a range of fields, against
+// an independent projection of the catalogue's own star positions about the
+// target: the target star at the centre of both views, every recorded star
+// where that projection (mirrored as the telescope shows it) puts it, and
+// nothing drawn outside the black fields.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "chart/telescope_views.h"
+#include "scopes/telescope_panel.h"
+#include "support/real_data_program.h"
+#include "support/sky_vectors.h"
+
+namespace noctavel {
+namespace {
+
+struct Target {
+  const char* name;
+  double ra, dec;  // the catalogue star nearest to this is the target
+};
+
+// The equator, +-40, +-60, +-70, +-80 and within a degree of either pole.
+constexpr Target kTargets[] = {
+    {"Mintaka", 5.53, -0.3},    {"Vega", 18.6, 38.8},        {"-40", 20.0, -40.0},     {"+60", 1.0, 60.0},
+    {"-60", 11.0, -60.0},       {"+70", 18.0, 70.0},         {"-70", 3.0, -70.0},      {"+80", 7.0, 80.0},
+    {"delta Cha", 10.76, -80.5}, {"Polaris", 2.53, 89.26},   {"sigma Oct", 21.15, -88.96}};
+
+// Limits that keep each drawing within the 600 entries of the star table.
+struct Fields {
+  const char* finder;
+  const char* main;
+  float finderLimit;
+};
+constexpr Fields kFields[] = {{"30", "5", 5.5f}, {"10", "1", 7.5f}, {"5", "0.5", 8.0f}};
+constexpr const char* kOrientations[] = {"", "r", "i", "ir"};
+
+struct Sky : testing::RealDataProgram {
+  Sky() {
+    screen.screen.setTextRows(60);
+    program.shell.pointer = {0, 100, 100};
+    drawTelescopePanel(program);
+    const Framebuffer& frame = screen.screen.framebuffer();
+    blackField.assign(640 * 480, false);
+    markBlackField(frame, 500, 100);
+    markBlackField(frame, 500, 300);
+    bare = frame.pixels();
+  }
+
+  // The 4-connected black region around a view's centre.
+  void markBlackField(const Framebuffer& frame, int x0, int y0) {
+    std::vector<std::pair<int, int>> todo{{x0, y0}};
+    while (!todo.empty()) {
+      const auto [x, y] = todo.back();
+      todo.pop_back();
+      if (x < 0 || x >= 640 || y < 0 || y >= 480) continue;
+      const size_t i = static_cast<size_t>(y) * 640 + static_cast<size_t>(x);
+      if (blackField[i] || frame.pixel(x, y) != 0) continue;
+      blackField[i] = true;
+      todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+    }
+  }
+
+  // Every bright star of the catalogue.
+  void readStars() {
+    CatalogueDb& db = program.catalogue;
+    const TableCursor stars = db.openTable("stardata.dbf", "Stars");
+    db.setIndex(stars, "RightAsc");
+    for (db.moveFirst(stars); !db.atEnd(stars); db.moveNext(stars)) {
+      db.retrieve(stars);
+      catalogue.push_back(db.currentStar);
+    }
+    db.closeAllTables();
+  }
+
+  // The bright star nearest to (ra, dec).
+  StarsRecord nearestStar(double ra, double dec) {
+    if (catalogue.empty()) readStars();
+    StarsRecord best;
+    double bestDistance = 1e9;
+    for (const StarsRecord& star : catalogue) {
+      const double d = testing::separationDegrees(ra, dec, star.RA, star.DEC);
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = star;
+      }
+    }
+    return best;
+  }
+
+  std::vector<StarsRecord> catalogue;
+
+  std::vector<bool> blackField;
+  std::vector<std::uint8_t> bare;  // the panel before any view is drawn
+};
+
+struct Expected {
+  double x, y;
+};
+
+// Where the independent projection puts (ra, dec) on the screen in a view
+// of `field` degrees about (ra0, dec0) whose centre is drawn at (cx, cy).
+Expected expectedPixel(bool polar, double field, double ra0, double dec0, double ra, double dec, int cx, int cy,
+                       const std::string& orientation) {
+  const testing::PlaneOffset plane = testing::stereographicOffset(ra0, dec0, ra, dec);
+  const testing::ScreenAxes axes = polar ? testing::polarChartAxes(ra0, dec0) : testing::ScreenAxes{};
+  const double scale = (polar ? 1.0 : 0.96) * 200.0 / field / testing::kRadPerDeg;
+  double dx = scale * (plane.east * axes.eastX + plane.north * axes.northX);
+  double dy = scale * (plane.east * axes.eastY + plane.north * axes.northY);
+  if (orientation.find('r') != std::string::npos) dx = -dx;
+  if (orientation.find('i') != std::string::npos) dy = -dy;
+  return {cx + dx, cy + dy};
+}
+
+class ViewsMatchTheSky : public ::testing::TestWithParam<Target> {};
+
+TEST_P(ViewsMatchTheSky, InBothFormsEveryOrientationAndField) {
+  const Target& target = GetParam();
+  Sky t;
+  const StarsRecord centre = t.nearestStar(target.ra, target.dec);
+  for (bool polar : {false, true}) {
+    if (polar && std::fabs(centre.DEC) < 75.0) continue;
+    for (const Fields& fields : kFields) {
+      for (const char* orientation : kOrientations) {
+        Program& program = t.program;
+        program.scopes.finderField = fields.finder;
+        program.scopes.mainField = fields.main;
+        program.scopes.finderOrientation = orientation;
+        program.scopes.mainOrientation = orientation;
+        program.scopes.finderMagLimit = fields.finderLimit;
+        program.scopes.mainMagLimit = 10.0f;
+        program.chart.chartRa = centre.RA;
+        program.chart.chartDec = static_cast<float>(centre.DEC);
+        program.chart.fieldRa = centre.RA;
+        program.chart.fieldDec = static_cast<float>(centre.DEC);
+        program.shell.scopeRedrawRequest = 1;
+        drawTelescopeViews(program, polar);
+        const std::string where = std::string(target.name) + (polar ? " polar" : " stereographic") + " finder " +
+                                  fields.finder + " main " + fields.main + " \"" + orientation + "\"";
+
+        int centresFound = 0, checked = 0;
+        const PlottedStarTable& table = program.telescopeStars;
+        for (int n = 1; n < table.count && n <= PlottedStarTable::kEntries; ++n) {
+          const auto& entry = table.entries[n];
+          const bool finder = entry[2] < 200;
+          double ra = 0.0, dec = 0.0;
+          if (entry[0] == 0) {
+            ra = program.telescopeStarRecords[n].RA;
+            dec = program.telescopeStarRecords[n].DEC;
+            if (program.telescopeStarRecords[n].HDNUM == centre.HDNUM) {
+              EXPECT_NEAR(entry[1], 500, 1) << where;
+              EXPECT_NEAR(entry[2], finder ? 100 : 300, 1) << where;
+              ++centresFound;
+            }
+          } else {
+            ra = program.telescopeSaoRecords[n].rightAscensionHours();
+            dec = program.telescopeSaoRecords[n].declinationDegrees();
+          }
+          const double field = std::stod(finder ? fields.finder : fields.main);
+          const Expected e = expectedPixel(polar, field, centre.RA, centre.DEC, ra, dec, 500, finder ? 100 : 300,
+                                           orientation);
+          ++checked;
+          ASSERT_NEAR(entry[1], e.x, 2.0) << where << " entry " << n << " at " << ra << " " << dec;
+          ASSERT_NEAR(entry[2], e.y, 2.0) << where << " entry " << n << " at " << ra << " " << dec;
+        }
+        EXPECT_EQ(centresFound, 2) << where << ": the target star in both views";
+
+        // Every bright star the projection puts well inside a field circle is
+        // in that view: the walks read all of the field.
+        for (const bool finder : {true, false}) {
+          const double field = std::stod(finder ? fields.finder : fields.main);
+          const int cy = finder ? 100 : 300;
+          for (const StarsRecord& star : t.catalogue) {
+            if (testing::separationDegrees(centre.RA, centre.DEC, star.RA, star.DEC) > field) continue;
+            const Expected e = expectedPixel(polar, field, centre.RA, centre.DEC, star.RA, star.DEC, 500, cy,
+                                             orientation);
+            if (std::hypot(e.x - 500, e.y - cy) > 92) continue;
+            bool recorded = false;
+            for (int n = 1; n < table.count && n <= PlottedStarTable::kEntries; ++n) {
+              recorded |= table.entries[n][0] == 0 && (table.entries[n][2] < 200) == finder &&
+                          program.telescopeStarRecords[n].HDNUM == star.HDNUM;
+            }
+            EXPECT_TRUE(recorded) << where << (finder ? " finder" : " main scope") << " misses HD " << star.HDNUM;
+          }
+        }
+        EXPECT_GE(checked, 5) << where;
+
+        // Whatever the views draw stays on the black fields of the panel (the
+        // labels beside them change with the set-up).
+        const std::vector<std::uint8_t>& now = t.screen.screen.framebuffer().pixels();
+        for (int y = 0; y < 400; ++y) {
+          for (int x = 380; x < 640; ++x) {
+            const size_t i = static_cast<size_t>(y) * 640 + static_cast<size_t>(x);
+            const bool nearAView = std::hypot(x - 500, y - 100) < 120 || std::hypot(x - 500, y - 300) < 120;
+            if (now[i] == t.bare[i] || !nearAView) continue;
+            ASSERT_TRUE(t.blackField[i])
+                << where << ": lit pixel off the black field at " << x << "," << y << " was " << int(t.bare[i])
+                << " now " << int(now[i]);
+          }
+        }
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ViewsMatchTheSky, ::testing::ValuesIn(kTargets),
+                         [](const ::testing::TestParamInfo<Target>& info) {
+                           std::string name;
+                           for (const char* c = info.param.name; *c; ++c) {
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             else if (*c == '-') name += "minus";
+                             else if (*c == '+') name += "plus";
+                           }
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace noctavel
