@@ -37,7 +37,7 @@ std::int64_t walkSlice(StarFiles& files, double start) {
 
 std::optional<StarFiles> openOrSkip(benchmark::State& state, const std::filesystem::path& dir) {
   try {
-    return openStarFiles(dir, StarFileSet::WholeSky);
+    return openStarFiles(WorkingDirectory(dir), StarFileSet::WholeSky);
   } catch (const RuntimeError& error) {
     state.SkipWithError(error.what());
     return std::nullopt;
@@ -77,7 +77,7 @@ void BM_OpenAndRaWalkOneDegree(benchmark::State& state, const std::filesystem::p
   if (!openOrSkip(state, dir)) return;
   double start = 0.5;
   for (auto _ : state) {
-    StarFiles files = openStarFiles(dir, StarFileSet::WholeSky);
+    StarFiles files = openStarFiles(WorkingDirectory(dir), StarFileSet::WholeSky);
     benchmark::DoNotOptimize(walkSlice(files, start));
     start = nextStart(start);
   }

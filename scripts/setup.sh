@@ -1,13 +1,18 @@
 #!/bin/sh
 # Shared set-up of run.sh and test.sh: make sure every Debian package the build
-# needs is installed, then configure and build into build/.
+# needs is installed, then configure and build into build/. With
+# NOCTAVEL_WITH_TEST_TOOLS=1 (test.sh) the tests, benchmarks and maintainer
+# tools are built too, with the packages they need; otherwise just the program.
 set -e
 cd "$(dirname "$0")/.."
 
 PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsqlite3-dev libpng-dev zlib1g-dev libcairo2-dev \
-libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libnova-dev console-data console-setup-linux"
+console-data console-setup-linux libnova-dev"
+BUILD_TESTS=OFF
 if [ "${NOCTAVEL_WITH_TEST_TOOLS:-0}" = 1 ]; then
-  PACKAGES="$PACKAGES xvfb xdotool imagemagick xauth liberfa-dev"
+  PACKAGES="$PACKAGES libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev \
+xvfb xdotool imagemagick xauth liberfa-dev desktop-file-utils dpkg-dev"
+  BUILD_TESTS=ON
 fi
 
 missing=""
@@ -29,5 +34,5 @@ if [ -n "$missing" ]; then
   fi
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNOCTAVEL_BUILD_TESTS=$BUILD_TESTS >/dev/null
 cmake --build build

@@ -1,5 +1,6 @@
 // Noctavel: an interactive star atlas.
 
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -7,12 +8,14 @@
 #include <sstream>
 
 #include "common/errors.h"
+#include "common/program_directory.h"
 #include "output/printer_target.h"
 #include "screen/headless_backend.h"
-#include "screen/window_backend.h"
+#include "screen/window_loader.h"
 #include "shell/chart_export.h"
 #include "shell/command_line.h"
 #include "shell/control_loop.h"
+#include "shell/user_directory.h"
 
 namespace noctavel {
 extern const char* const kCatalogueContentLine;  // generated from the built data
@@ -33,15 +36,36 @@ std::unique_ptr<HeadlessBackend> headlessBackend(const CommandLine& options) {
   return std::make_unique<HeadlessBackend>(std::move(commands), !options.noMouse, std::cerr);
 }
 
-int run(const CommandLine& options) {
-  const std::filesystem::path dataDir =
-      chooseDataDirectory(options, std::filesystem::current_path(), NOCTAVEL_BUILD_DATA_DIR);
-  if (!std::filesystem::is_directory(dataDir)) {
-    std::cerr << "noctavel: the data directory " << dataDir << " does not exist\n";
-    return 2;
+// --data DIR is the one directory of the run. Otherwise the catalogue and
+// pictures come from the shared data and everything the program writes goes
+// to the user's own working directory, made and seeded on first use.
+std::optional<WorkingDirectory> chooseWorkingDirectory(const CommandLine& options) {
+  if (options.dataDir) {
+    if (std::filesystem::is_directory(*options.dataDir)) return WorkingDirectory(*options.dataDir);
+    std::cerr << "noctavel: the data directory " << *options.dataDir << " does not exist\n";
+    return std::nullopt;
   }
+  const std::filesystem::path shared =
+      sharedDataDirectory(programDirectory() / NOCTAVEL_SHARED_DATA_FROM_BIN, NOCTAVEL_BUILD_DATA_DIR);
+  const auto user = userWorkingDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (!user) {
+    std::cerr << "noctavel: neither XDG_DATA_HOME nor HOME names a folder for your files; use --data DIR\n";
+    return std::nullopt;
+  }
+  try {
+    prepareUserDirectory(*user, shared);
+  } catch (const std::filesystem::filesystem_error& error) {
+    std::cerr << "noctavel: cannot prepare the working directory " << *user << ": " << error.code().message() << '\n';
+    return std::nullopt;
+  }
+  return WorkingDirectory(*user, shared);
+}
+
+int run(const CommandLine& options) {
+  const std::optional<WorkingDirectory> directory = chooseWorkingDirectory(options);
+  if (!directory) return 2;
   std::unique_ptr<HeadlessBackend> headless;
-  std::unique_ptr<WindowBackend> window;
+  std::unique_ptr<ScreenBackend> window;
   ScreenBackend* backend = nullptr;
   if (options.exportFile) {
     // Drawing only: no input is ever asked for.
@@ -51,12 +75,12 @@ int run(const CommandLine& options) {
     headless = headlessBackend(options);
     backend = headless.get();
   } else {
-    window = std::make_unique<WindowBackend>(WindowOptions{options.scale, options.fullscreen, !options.noMouse});
+    window = openWindowBackend(WindowOptions{options.scale, options.fullscreen, !options.noMouse});
     backend = window.get();
   }
   Screen screen(*backend);
-  auto printer = makePrinter(options.printer.value_or(dataDir / "printer.prn"));
-  Program program(screen, WorkingDirectory(dataDir), std::move(printer), {kTitleLine, kCatalogueContentLine});
+  auto printer = makePrinter(options.printer.value_or(directory->path() / "printer.prn"));
+  Program program(screen, *directory, std::move(printer), {kTitleLine, kCatalogueContentLine});
   // Headless runs and exports show the sky of a given or fixed time, never
   // the machine's clock, so that their images can be made again.
   program.reproducibleTime = options.headless || options.exportFile.has_value();

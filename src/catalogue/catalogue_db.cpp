@@ -71,7 +71,7 @@ struct CatalogueDb::Impl {
   std::vector<std::pair<int, std::function<void()>>> closeHooks;
   int lastHookId = 0;
 
-  explicit Impl(std::filesystem::path dataDirectory) : directory(std::move(dataDirectory)) {}
+  explicit Impl(WorkingDirectory dataDirectory) : directory(std::move(dataDirectory)) {}
 
   CursorState& cursor(TableCursor handle) {
     for (OpenCursor& open : cursors) {
@@ -81,26 +81,22 @@ struct CatalogueDb::Impl {
   }
 
   std::shared_ptr<CatalogueConnection> connect(std::string_view fileName) {
-    const std::optional<std::filesystem::path> file = directory.find(fileName);
-    if (!file) {
-      throw RuntimeError(ErrorCode::kFileNotFound,
-                         std::string(fileName) + " not found in " + directory.path().string());
-    }
+    const std::filesystem::path file = directory.require(fileName);
     std::erase_if(connections, [](const auto& weak) { return weak.expired(); });
     for (const auto& weak : connections) {
       auto shared = weak.lock();
-      if (shared->file == *file) return shared;
+      if (shared->file == file) return shared;
     }
     std::error_code error;
-    if (std::filesystem::file_size(*file, error) == 0 && !error) {
-      throw RuntimeError(ErrorCode::kNotADatabase, file->filename().string() + " is empty, not a database");
+    if (std::filesystem::file_size(file, error) == 0 && !error) {
+      throw RuntimeError(ErrorCode::kNotADatabase, file.filename().string() + " is empty, not a database");
     }
     sqlite3* raw = nullptr;
-    const int result = sqlite3_open_v2(immutableUri(*file).c_str(), &raw,
+    const int result = sqlite3_open_v2(immutableUri(file).c_str(), &raw,
                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
-    auto connection = std::make_shared<CatalogueConnection>(CatalogueConnection{*file, SqliteConnection(raw)});
+    auto connection = std::make_shared<CatalogueConnection>(CatalogueConnection{file, SqliteConnection(raw)});
     if (result != SQLITE_OK) {
-      throwSqliteError(raw, result, ErrorCode::kNotADatabase, "cannot open " + file->filename().string());
+      throwSqliteError(raw, result, ErrorCode::kNotADatabase, "cannot open " + file.filename().string());
     }
     // A double-quoted name must never fall back to being a text literal.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -110,8 +106,7 @@ struct CatalogueDb::Impl {
   }
 };
 
-CatalogueDb::CatalogueDb(std::filesystem::path dataDirectory)
-    : impl_(std::make_unique<Impl>(std::move(dataDirectory))) {}
+CatalogueDb::CatalogueDb(WorkingDirectory directory) : impl_(std::make_unique<Impl>(std::move(directory))) {}
 
 CatalogueDb::~CatalogueDb() = default;
 

@@ -21,6 +21,7 @@
 
 #include "catalogue/key_value.h"
 #include "catalogue/records.h"
+#include "common/working_directory.h"
 
 namespace noctavel {
 
@@ -33,9 +34,10 @@ struct TableCursor {
 
 class CatalogueDb {
 public:
-  // Database files are looked up in `dataDirectory`, their names matched
+  // Database files are looked up in `directory`, their names matched
   // without regard to letter case.
-  explicit CatalogueDb(std::filesystem::path dataDirectory);
+  explicit CatalogueDb(WorkingDirectory directory);
+  explicit CatalogueDb(std::filesystem::path dataDirectory) : CatalogueDb(WorkingDirectory(std::move(dataDirectory))) {}
   ~CatalogueDb();
   CatalogueDb(const CatalogueDb&) = delete;
   CatalogueDb& operator=(const CatalogueDb&) = delete;

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "common/data_file_lookup.h"
 #include "common/errors.h"
 
 namespace noctavel {
@@ -22,8 +21,8 @@ std::int64_t roundToRecord(double value) {
   return static_cast<std::int64_t>(std::nearbyint(std::clamp(value, -kBeyondAnyFile, kBeyondAnyFile)));
 }
 
-RecordFile openRecordFile(const std::filesystem::path& directory, std::string_view name, std::size_t recordSize) {
-  const auto file = findFileIgnoringCase(directory, name);
+RecordFile openRecordFile(const WorkingDirectory& directory, std::string_view name, std::size_t recordSize) {
+  const auto file = directory.find(name);
   if (!file) throw RuntimeError(ErrorCode::kFileNotFound, "File not found: " + std::string(name));
   return RecordFile(*file, recordSize);
 }
@@ -116,7 +115,7 @@ SaoStarRecord StarFiles::nextPolarStar() {
   return readStar(lastRead_ + 1);
 }
 
-StarFiles openStarFiles(const std::filesystem::path& directory, StarFileSet set) {
+StarFiles openStarFiles(const WorkingDirectory& directory, StarFileSet set) {
   const StarFileNames names = starFileNames(set);
   RecordFile stars = openRecordFile(directory, names.stars, kSaoRecordSize);
   RecordFile index = openRecordFile(directory, names.index, kIndexRecordSize);

@@ -15,6 +15,7 @@
 
 #include "chart/record_file.h"
 #include "chart/sao_star_record.h"
+#include "common/working_directory.h"
 
 namespace noctavel {
 
@@ -66,7 +67,7 @@ public:
   SaoStarRecord nextPolarStar();
 
 private:
-  friend StarFiles openStarFiles(const std::filesystem::path& directory, StarFileSet set);
+  friend StarFiles openStarFiles(const WorkingDirectory& directory, StarFileSet set);
   StarFiles(StarFileSet set, RecordFile stars, RecordFile index);
 
   SaoStarRecord readStar(std::int64_t n);
@@ -83,6 +84,6 @@ private:
 // Opens a star file and its index in `directory`, names matched without
 // regard to letter case. Throws RuntimeError: file not found (53), corrupt
 // file (87) for a size that is not a whole number of records.
-StarFiles openStarFiles(const std::filesystem::path& directory, StarFileSet set);
+StarFiles openStarFiles(const WorkingDirectory& directory, StarFileSet set);
 
 }  // namespace noctavel

@@ -78,7 +78,7 @@ ViewCursors openCatalogue(Program& program, bool polar) {
   cursors.deep = db.openTable("stardata.dbf", "Deep");
   db.setIndex(cursors.deep, polar ? "DeepDec" : "DeepRADec");
   const StarFileSet set = polar ? polarStarFilesFor(program.chart.fieldDec) : StarFileSet::WholeSky;
-  program.telescopeStarFiles.emplace(openStarFiles(program.directory.path(), set));
+  program.telescopeStarFiles.emplace(openStarFiles(program.directory, set));
   return cursors;
 }
 
@@ -164,7 +164,7 @@ void drawByDeclination(Program& program, const FieldPanel& panel, const DecSlice
   db.setIndex(stars, "Dec");
   const TableCursor deep = db.openTable("stardata.dbf", "Deep");
   db.setIndex(deep, "DeepDec");
-  StarFiles polarFiles = openStarFiles(program.directory.path(), polarStarFilesFor(program.chart.fieldDec));
+  StarFiles polarFiles = openStarFiles(program.directory, polarStarFilesFor(program.chart.fieldDec));
   brightStarPassPolar(program, stars, panel, band);
   faintStarPassPolar(program, polarFiles, panel, band, magLimit);
   deepSkyPassPolar(program, deep, panel, band);

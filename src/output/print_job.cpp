@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "output/bit_image.h"
-#include "output/chart_page.h"
+#include "output/page_module.h"
 
 namespace noctavel {
 
@@ -25,8 +25,8 @@ std::vector<std::vector<std::uint8_t>> inPieces(const std::vector<std::uint8_t>&
 std::vector<std::vector<std::uint8_t>> printJobSteps(PrintFormat format, const Screen& screen,
                                                      const std::string& caption) {
   switch (format) {
-    case PrintFormat::PdfPage: return inPieces(pdfChartPage(screen, caption));
-    case PrintFormat::PngPage: return inPieces(pngChartPage(screen, caption));
+    case PrintFormat::PdfPage: return inPieces(renderChartPage(PageFormat::Pdf, screen, caption));
+    case PrintFormat::PngPage: return inPieces(renderChartPage(PageFormat::Png, screen, caption));
     case PrintFormat::EpsonStream: break;
   }
   std::vector<std::vector<std::uint8_t>> steps = {{'\r', '\n'}};

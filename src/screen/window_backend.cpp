@@ -209,7 +209,9 @@ void WindowBackend::sleep(double seconds) {
 
 void WindowBackend::idle() {
   presentIfDue(true);
-  SDL_WaitEventTimeout(nullptr, 5);
+  // Returns at once when an event arrives; each wake-up costs SDL a dozen
+  // reads of the display connection, so an idle program wakes ~100 times a second.
+  SDL_WaitEventTimeout(nullptr, 10);
 }
 
 }  // namespace noctavel

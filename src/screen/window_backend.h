@@ -11,14 +11,9 @@
 #include <vector>
 
 #include "screen/backend.h"
+#include "screen/window_options.h"
 
 namespace noctavel {
-
-struct WindowOptions {
-  int scale = 2;
-  bool fullscreen = false;
-  bool mousePresent = true;
-};
 
 class WindowBackend : public ScreenBackend {
 public:

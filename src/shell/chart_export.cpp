@@ -10,7 +10,7 @@
 #include "chart/telescope_views.h"
 #include "common/errors.h"
 #include "common/text_case.h"
-#include "output/chart_page.h"
+#include "output/page_module.h"
 #include "output/page_caption.h"
 #include "output/printer_target.h"
 #include "screen/png_writer.h"
@@ -104,7 +104,7 @@ int exportChart(Program& program, const ExportRequest& request, std::ostream& er
     }
     drawFinderChart(program, target);
     if (pageFileFormat(request.file) == PrintFormat::PdfPage) {
-      writeFile(request.file, pdfChartPage(program.screen, pageCaption(program.chart, program.scopes, today())));
+      writeFile(request.file, renderChartPage(PageFormat::Pdf, program.screen, pageCaption(program.chart, program.scopes, today())));
     } else {
       writePng(request.file, program.screen.framebuffer(), program.screen.palette());
     }

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <string_view>
 
-#include "common/working_directory.h"
 #include "output/printer_target.h"
 
 namespace noctavel {
@@ -90,13 +89,6 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
   if (options.headless != options.script.has_value()) return "--headless and --script go together";
   if (const auto problem = exportProblem(options)) return *problem;
   return options;
-}
-
-std::filesystem::path chooseDataDirectory(const CommandLine& options, const std::filesystem::path& current,
-                                          const std::filesystem::path& buildData) {
-  if (options.dataDir) return *options.dataDir;
-  if (WorkingDirectory(current).find("stardata.dbf")) return current;
-  return buildData;
 }
 
 }  // namespace noctavel

@@ -35,11 +35,6 @@ struct CommandLine {
 // The options, or a message saying what is wrong with them.
 std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* const* argv);
 
-// --data DIR, else the current directory when it holds the catalogue, else
-// the data directory of the build.
-std::filesystem::path chooseDataDirectory(const CommandLine& options, const std::filesystem::path& current,
-                                          const std::filesystem::path& buildData);
-
 inline constexpr const char* kUsage =
     "usage: noctavel [--data DIR] [--scale N] [--fullscreen] [--no-mouse] [--printer PATH]\n"
     "                [--site LAT,LON[,ELEV]] [--time YYYY-MM-DDTHH:MM[:SS][Z|+-HH:MM]]\n"

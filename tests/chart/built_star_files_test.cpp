@@ -110,7 +110,7 @@ TEST_P(BuiltStarFilesTest, EveryBinIndexNamesARecordBelowItsBound) {
 
 TEST_P(BuiltStarFilesTest, EveryBinWalkMeetsEveryStarOfItsSlice) {
   const LoadedSet whole = loadSet(dir(), StarFileSet::WholeSky);
-  StarFiles files = openStarFiles(dir(), StarFileSet::WholeSky);
+  StarFiles files = openStarFiles(WorkingDirectory(dir()), StarFileSet::WholeSky);
   const double sliceHours = 1.0 / 15.0;  // one degree at the equator
   for (int k = 1; k <= kRaIndexRecordsUsed; ++k) {
     const double start = (k + 1) * 24.0 / kRaBinsPerDay;  // a start that reads index record k
@@ -175,7 +175,7 @@ TEST_P(BuiltStarFilesTest, EveryBandIndexNamesARecordAtOrBeforeItsBand) {
 
 TEST_P(BuiltStarFilesTest, EveryNorthernBandWalkMeetsEveryStarOfItsBand) {
   const LoadedSet north = loadSet(dir(), StarFileSet::NorthPolar);
-  StarFiles files = openStarFiles(dir(), StarFileSet::NorthPolar);
+  StarFiles files = openStarFiles(WorkingDirectory(dir()), StarFileSet::NorthPolar);
   for (int j = 0; j <= 2 * kPolarRegionDegrees; ++j) {
     // From the pole itself, then a start that reads index record j.
     const float start = j == 0 ? 90.0f : 90.0f - (j + 1) * 0.5f;
@@ -198,7 +198,7 @@ TEST_P(BuiltStarFilesTest, EveryNorthernBandWalkMeetsEveryStarOfItsBand) {
 
 TEST_P(BuiltStarFilesTest, SouthernWalksReadOutwardsFromThePole) {
   const LoadedSet south = loadSet(dir(), StarFileSet::SouthPolar);
-  StarFiles files = openStarFiles(dir(), StarFileSet::SouthPolar);
+  StarFiles files = openStarFiles(WorkingDirectory(dir()), StarFileSet::SouthPolar);
   for (float start : {-89.5f, -85.0f, -80.0f, -72.5f, -65.0f}) {
     const double end = start + 1.0;
     std::vector<std::int32_t> expected, met;

@@ -149,7 +149,7 @@ TEST_F(RaWalkTest, ReadsOnFromTheRecordAfterTheIndexedOne) {
     double ra;
     int firstStar;
   } cases[] = {{0.0, 2}, {12.0, 3142}, {23.999, 6283}};
-  StarFiles files = openStarFiles(dir_.path(), StarFileSet::WholeSky);
+  StarFiles files = openStarFiles(WorkingDirectory(dir_.path()), StarFileSet::WholeSky);
   for (const auto& c : cases) {
     files.startRaWalk(c.ra);
     RaWalkStep first = files.nextRaStar();
@@ -162,7 +162,7 @@ TEST_F(RaWalkTest, ReadsOnFromTheRecordAfterTheIndexedOne) {
 
 TEST_F(RaWalkTest, PassingTheEndYieldsAZeroRecordThenWrapsToRecordTwo) {
   setIndexRecord(3141, kStars - 1);
-  StarFiles files = openStarFiles(dir_.path(), StarFileSet::WholeSky);
+  StarFiles files = openStarFiles(WorkingDirectory(dir_.path()), StarFileSet::WholeSky);
   files.startRaWalk(12.0);
   EXPECT_EQ(files.nextRaStar().star.saoNumber, kStars);
 
@@ -181,7 +181,7 @@ TEST_F(RaWalkTest, PassingTheEndYieldsAZeroRecordThenWrapsToRecordTwo) {
 TEST_F(RaWalkTest, AnIndexBeyondTheFileWrapsAtOnce) {
   for (std::int32_t beyond : {kStars + 1, kStars + 500}) {
     setIndexRecord(1, beyond);
-    StarFiles files = openStarFiles(dir_.path(), StarFileSet::WholeSky);
+    StarFiles files = openStarFiles(WorkingDirectory(dir_.path()), StarFileSet::WholeSky);
     files.startRaWalk(0.0);
     const RaWalkStep step = files.nextRaStar();
     EXPECT_TRUE(step.wrapped) << beyond;
@@ -192,14 +192,14 @@ TEST_F(RaWalkTest, AnIndexBeyondTheFileWrapsAtOnce) {
 TEST_F(RaWalkTest, AnIndexNamingNoRecordIsABadRecordNumber) {
   for (std::int32_t bad : {0, -1, std::numeric_limits<std::int32_t>::min()}) {
     setIndexRecord(1, bad);
-    StarFiles files = openStarFiles(dir_.path(), StarFileSet::WholeSky);
+    StarFiles files = openStarFiles(WorkingDirectory(dir_.path()), StarFileSet::WholeSky);
     EXPECT_EQ(expectError([&] { files.startRaWalk(0.0); }), ErrorCode::kBadRecordNumber) << bad;
   }
 }
 
 TEST_F(RaWalkTest, AShortIndexReadsAsRecordZero) {
   writeIndexFile(dir_.path() / "saoindex.rnd", {1, 1, 1});
-  StarFiles files = openStarFiles(dir_.path(), StarFileSet::WholeSky);
+  StarFiles files = openStarFiles(WorkingDirectory(dir_.path()), StarFileSet::WholeSky);
   EXPECT_EQ(expectError([&] { files.startRaWalk(12.0); }), ErrorCode::kBadRecordNumber);
 }
 
@@ -207,7 +207,7 @@ TEST(RaWalkEmptyFile, ReportsAWrapOnEveryStep) {
   TempDir dir;
   writeStarFile(dir.path() / "sao.dat", {});
   writeIndexFile(dir.path() / "saoindex.rnd", {1});
-  StarFiles files = openStarFiles(dir.path(), StarFileSet::WholeSky);
+  StarFiles files = openStarFiles(WorkingDirectory(dir.path()), StarFileSet::WholeSky);
   files.startRaWalk(0.0);
   for (int i = 0; i < 3; ++i) {
     const RaWalkStep step = files.nextRaStar();
@@ -239,7 +239,7 @@ protected:
 };
 
 TEST_F(PolarWalkTest, StartsAtTheIndexedRecordItself) {
-  StarFiles files = openStarFiles(dir_.path(), StarFileSet::NorthPolar);
+  StarFiles files = openStarFiles(WorkingDirectory(dir_.path()), StarFileSet::NorthPolar);
   EXPECT_EQ(files.startPolarWalk(90.0f).saoNumber, 11);  // index record 1
   EXPECT_EQ(files.nextPolarStar().saoNumber, 12);
   EXPECT_EQ(files.startPolarWalk(85.0f).saoNumber, 19);  // index record 9
@@ -249,14 +249,14 @@ TEST_F(PolarWalkTest, StartsAtTheIndexedRecordItself) {
 TEST_F(PolarWalkTest, IndexValuesBelowOneStartAtTheFirstRecord) {
   for (std::int32_t low : {0, -7}) {
     writeIndex({{1, low}});
-    StarFiles files = openStarFiles(dir_.path(), StarFileSet::NorthPolar);
+    StarFiles files = openStarFiles(WorkingDirectory(dir_.path()), StarFileSet::NorthPolar);
     EXPECT_EQ(files.startPolarWalk(90.0f).saoNumber, 1) << low;
   }
 }
 
 TEST_F(PolarWalkTest, ReadsPastTheEndYieldZeroRecords) {
   writeIndex({{1, kStars}, {2, kStars + 1}});
-  StarFiles files = openStarFiles(dir_.path(), StarFileSet::NorthPolar);
+  StarFiles files = openStarFiles(WorkingDirectory(dir_.path()), StarFileSet::NorthPolar);
   EXPECT_EQ(files.startPolarWalk(90.0f).saoNumber, kStars);
   EXPECT_EQ(files.nextPolarStar(), SaoStarRecord{});
   EXPECT_EQ(files.nextPolarStar(), SaoStarRecord{});
@@ -265,7 +265,7 @@ TEST_F(PolarWalkTest, ReadsPastTheEndYieldZeroRecords) {
 }
 
 TEST_F(PolarWalkTest, AStartBeyondTheIndexBeginsAtThePole) {
-  StarFiles files = openStarFiles(dir_.path(), StarFileSet::NorthPolar);
+  StarFiles files = openStarFiles(WorkingDirectory(dir_.path()), StarFileSet::NorthPolar);
   EXPECT_EQ(files.startPolarWalk(10.0f).saoNumber, 1);  // index record 159 does not exist
 }
 
@@ -278,27 +278,27 @@ TEST(OpenStarFiles, MatchesNamesWithoutRegardToCase) {
   writeStarFile(dir.path() / "SAO.DAT", numberedStars(3));
   writeIndexFile(dir.path() / "SaoIndex.Rnd", {1});
 
-  StarFiles north = openStarFiles(dir.path(), StarFileSet::NorthPolar);
+  StarFiles north = openStarFiles(WorkingDirectory(dir.path()), StarFileSet::NorthPolar);
   EXPECT_EQ(north.startPolarWalk(90.0f).saoNumber, 2);
-  StarFiles whole = openStarFiles(dir.path(), StarFileSet::WholeSky);
+  StarFiles whole = openStarFiles(WorkingDirectory(dir.path()), StarFileSet::WholeSky);
   whole.startRaWalk(0.0);
   EXPECT_EQ(whole.nextRaStar().star.saoNumber, 2);
 }
 
 TEST(OpenStarFiles, ReportsMissingAndMisshapenFiles) {
   TempDir dir;
-  EXPECT_EQ(expectError([&] { openStarFiles(dir.path(), StarFileSet::SouthPolar); }), ErrorCode::kFileNotFound);
+  EXPECT_EQ(expectError([&] { openStarFiles(WorkingDirectory(dir.path()), StarFileSet::SouthPolar); }), ErrorCode::kFileNotFound);
 
   writeStarFile(dir.path() / "saosouth.dat", numberedStars(2));
-  EXPECT_EQ(expectError([&] { openStarFiles(dir.path(), StarFileSet::SouthPolar); }), ErrorCode::kFileNotFound);
+  EXPECT_EQ(expectError([&] { openStarFiles(WorkingDirectory(dir.path()), StarFileSet::SouthPolar); }), ErrorCode::kFileNotFound);
 
   writeBytes(dir.path() / "saosouth.idx", {1, 0, 0});  // three bytes: no whole index record
-  EXPECT_EQ(expectError([&] { openStarFiles(dir.path(), StarFileSet::SouthPolar); }), ErrorCode::kCorruptFile);
+  EXPECT_EQ(expectError([&] { openStarFiles(WorkingDirectory(dir.path()), StarFileSet::SouthPolar); }), ErrorCode::kCorruptFile);
 
   writeIndexFile(dir.path() / "saosouth.idx", {1});
   std::vector<std::uint8_t> stars(2 * kSaoRecordSize + 5, 0);  // a partial third record
   writeBytes(dir.path() / "saosouth.dat", stars);
-  EXPECT_EQ(expectError([&] { openStarFiles(dir.path(), StarFileSet::SouthPolar); }), ErrorCode::kCorruptFile);
+  EXPECT_EQ(expectError([&] { openStarFiles(WorkingDirectory(dir.path()), StarFileSet::SouthPolar); }), ErrorCode::kCorruptFile);
 }
 
 TEST(OpenStarFiles, EachSetOffersOnlyItsOwnWalk) {
@@ -307,8 +307,8 @@ TEST(OpenStarFiles, EachSetOffersOnlyItsOwnWalk) {
   writeIndexFile(dir.path() / "saoindex.rnd", {1});
   writeStarFile(dir.path() / "saosouth.dat", numberedStars(3));
   writeIndexFile(dir.path() / "saosouth.idx", {1});
-  StarFiles whole = openStarFiles(dir.path(), StarFileSet::WholeSky);
-  StarFiles south = openStarFiles(dir.path(), StarFileSet::SouthPolar);
+  StarFiles whole = openStarFiles(WorkingDirectory(dir.path()), StarFileSet::WholeSky);
+  StarFiles south = openStarFiles(WorkingDirectory(dir.path()), StarFileSet::SouthPolar);
   EXPECT_EQ(expectError([&] { whole.startPolarWalk(-80.0f); }), ErrorCode::kIllegalFunctionCall);
   EXPECT_EQ(expectError([&] { south.startRaWalk(1.0); }), ErrorCode::kIllegalFunctionCall);
 }

@@ -30,5 +30,29 @@ TEST(WorkingDirectory, FindsFilesWhateverTheirLetterCaseAndStaysInside) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(WorkingDirectory, ReadsThroughToTheSharedDataButWritesOnlyItsOwn) {
+  const auto root = std::filesystem::temp_directory_path() / ("noctavel-wd-shared-" + std::to_string(::getpid()));
+  const auto own = root / "own", shared = root / "shared";
+  std::filesystem::create_directories(own);
+  std::filesystem::create_directories(shared);
+  std::ofstream(shared / "stardata.dbf") << "shared";
+  std::ofstream(shared / "scopes.sav") << "shared";
+  std::ofstream(own / "Scopes.sav") << "own";
+  WorkingDirectory wd(own, shared);
+  EXPECT_EQ(wd.path(), own);
+  EXPECT_EQ(wd.find("STARDATA.DBF"), shared / "stardata.dbf");
+  EXPECT_EQ(wd.find("scopes.sav"), own / "Scopes.sav") << "the user's own file comes first";
+  EXPECT_EQ(wd.fileFor("stardata.dbf"), own / "stardata.dbf") << "never written in the shared data";
+  EXPECT_EQ(wd.fileFor("scopes.sav"), own / "Scopes.sav");
+  EXPECT_FALSE(wd.find("../shared/scopes.sav"));
+  try {
+    wd.require("missing.dat");
+    ADD_FAILURE() << "a missing file was found";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.code(), ErrorCode::kFileNotFound);
+  }
+  std::filesystem::remove_all(root);
+}
+
 }  // namespace
 }  // namespace noctavel

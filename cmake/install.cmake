@@ -1,0 +1,43 @@
+# Installing like desktop software: the program under bin/, the window and
+# page modules under lib/noctavel/, the data the build made read-only under
+# share/noctavel/, and a desktop entry, icon and manual page; plus a Debian
+# package of the same tree (cpack -G DEB).
+
+# The icon, drawn from the telescope panel picture and the northern
+# planisphere of the data directory.
+set(NOCTAVEL_ICON ${CMAKE_BINARY_DIR}/desktop/noctavel.png)
+set(NOCTAVEL_MANPAGE ${CMAKE_BINARY_DIR}/desktop/noctavel.1.gz)
+add_custom_command(OUTPUT ${NOCTAVEL_ICON}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/desktop
+  COMMAND draw-icon ${NOCTAVEL_DATA_DIR} ${NOCTAVEL_ICON} 256
+  DEPENDS draw-icon ${NOCTAVEL_DATA_DIR}/scopes.grh ${NOCTAVEL_DATA_DIR}/GRAPHIC5.GRP
+  COMMENT "Drawing the desktop icon")
+add_custom_command(OUTPUT ${NOCTAVEL_MANPAGE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/desktop
+  COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/desktop/noctavel.1 > ${NOCTAVEL_MANPAGE}
+  DEPENDS ${CMAKE_SOURCE_DIR}/desktop/noctavel.1
+  COMMENT "Compressing the manual page")
+add_custom_target(noctavel_desktop_files ALL DEPENDS ${NOCTAVEL_ICON} ${NOCTAVEL_MANPAGE})
+
+install(TARGETS noctavel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS noctavel_window noctavel_page LIBRARY DESTINATION ${NOCTAVEL_INSTALL_MODULEDIR})
+install(FILES ${NOCTAVEL_DATA_FILES} DESTINATION ${NOCTAVEL_INSTALL_DATADIR}
+  PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
+install(FILES ${CMAKE_SOURCE_DIR}/desktop/noctavel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${NOCTAVEL_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+install(FILES ${NOCTAVEL_MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(CPACK_PACKAGE_NAME noctavel)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Noctavel developers <noctavel@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive star atlas with finder and telescope views")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Noctavel shows a chart of the bright stars around any point of the sky and the same spot as a finder and a main telescope show it, with faint stars and deep-sky objects, information pages, searches, finder charts and saved telescope set-ups.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+# Library dependencies (SDL2 for the window module, cairo for the page
+# module, SQLite, libpng, zlib)
+# are read from the binaries by dpkg-shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)

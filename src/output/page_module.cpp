@@ -1,0 +1,26 @@
+// The page module's entry point: everything else in the module is the cairo
+// page drawing of chart_page.cpp; only this function is visible from outside.
+
+#include "output/page_module.h"
+
+#include <exception>
+
+#include "common/errors.h"
+#include "output/chart_page.h"
+
+extern "C" __attribute__((visibility("default"))) bool noctavelRenderChartPage(
+    noctavel::PageFormat format, const noctavel::Screen& screen, const std::string& caption,
+    std::vector<std::uint8_t>& page, int& code, std::string& problem) {
+  using namespace noctavel;
+  try {
+    page = format == PageFormat::Pdf ? pdfChartPage(screen, caption) : pngChartPage(screen, caption);
+    return true;
+  } catch (const RuntimeError& error) {
+    code = error.code();
+    problem = error.what();
+  } catch (const std::exception& error) {
+    code = ErrorCode::kDeviceFault;
+    problem = error.what();
+  }
+  return false;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The printed page (chart_page.h) is drawn with cairo, which brings the X11
+// client libraries with it; it lives in a module of its own, loaded only by a
+// run that prints a page or exports a PDF. This is the one entry point the
+// module exports, and the call the program makes through it.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "screen/screen.h"
+
+namespace noctavel {
+
+enum class PageFormat { Pdf, Png };
+
+inline constexpr const char* kPageModuleFile = "noctavel-page.so";
+inline constexpr const char* kPageModuleEntry = "noctavelRenderChartPage";
+
+// Fills `page` with the screen as a page in that format and returns true, or
+// leaves the error code and reason in `code` and `problem` and returns false
+// (no exception crosses the module's edge).
+using RenderChartPageFunction = bool (*)(PageFormat format, const Screen& screen, const std::string& caption,
+                                         std::vector<std::uint8_t>& page, int& code, std::string& problem);
+
+// The page from the module. Throws RuntimeError: the page's own error, or a
+// device I/O error when the module cannot be loaded.
+std::vector<std::uint8_t> renderChartPage(PageFormat format, const Screen& screen, const std::string& caption);
+
+}  // namespace noctavel

@@ -1,0 +1,24 @@
+#include "output/page_module.h"
+
+#include <stdexcept>
+
+#include "common/errors.h"
+#include "common/module_loader.h"
+
+namespace noctavel {
+
+std::vector<std::uint8_t> renderChartPage(PageFormat format, const Screen& screen, const std::string& caption) {
+  RenderChartPageFunction render = nullptr;
+  try {
+    render = reinterpret_cast<RenderChartPageFunction>(moduleEntry(kPageModuleFile, kPageModuleEntry));
+  } catch (const std::runtime_error& error) {
+    throw RuntimeError(ErrorCode::kDeviceIoError, error.what());
+  }
+  std::vector<std::uint8_t> page;
+  int code = 0;
+  std::string problem;
+  if (!render(format, screen, caption, page, code, problem)) throw RuntimeError(code, problem);
+  return page;
+}
+
+}  // namespace noctavel

@@ -1,0 +1,20 @@
+# The window module: the SDL window backend as a shared module that the
+# program loads only when it opens a window (screen/window_loader.cpp), so
+# that noctavel_core and headless runs never link or load SDL2. Included from
+# src/screen/CMakeLists.txt.
+find_package(SDL2 REQUIRED)
+add_library(noctavel_window MODULE
+  ${CMAKE_CURRENT_LIST_DIR}/window_backend.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_module.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cp437.cpp)
+target_include_directories(noctavel_window PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(noctavel_window PRIVATE SDL2::SDL2)
+set_target_properties(noctavel_window PROPERTIES
+  OUTPUT_NAME noctavel-window
+  PREFIX ""
+  CXX_VISIBILITY_PRESET hidden
+  VISIBILITY_INLINES_HIDDEN ON
+  LIBRARY_OUTPUT_DIRECTORY ${NOCTAVEL_BUILD_MODULE_DIR})
+target_link_options(noctavel_window PRIVATE -Wl,--no-undefined)
+
+target_sources(noctavel_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/window_loader.cpp)

@@ -1,0 +1,20 @@
+#pragma once
+// The window backend lives in a module of its own, the program's only user
+// of SDL2, loaded when a window is opened; a headless run never loads it (nor
+// SDL2 and the window-system libraries behind it). This is the one entry
+// point the module exports and the loader calls.
+
+#include "screen/backend.h"
+#include "screen/window_options.h"
+
+namespace noctavel {
+
+// The module's file name, and the entry point's symbol name in it.
+inline constexpr const char* kWindowModuleFile = "noctavel-window.so";
+inline constexpr const char* kWindowModuleEntry = "noctavelOpenWindowBackend";
+
+// Opens the window; throws std::runtime_error when it cannot. The caller owns
+// the result and deletes it through its virtual destructor.
+using OpenWindowBackendFunction = ScreenBackend* (*)(const WindowOptions& options);
+
+}  // namespace noctavel

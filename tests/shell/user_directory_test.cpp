@@ -1,0 +1,89 @@
+#include "shell/user_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace noctavel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contentOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(UserWorkingDirectory, FollowsXdgDataHomeThenHome) {
+  struct Case {
+    const char* xdg;
+    const char* home;
+    std::optional<fs::path> expected;
+  };
+  const Case cases[] = {
+      {"/x/data", "/home/u", fs::path("/x/data/noctavel")},
+      {nullptr, "/home/u", fs::path("/home/u/.local/share/noctavel")},
+      {"", "/home/u", fs::path("/home/u/.local/share/noctavel")},
+      {"relative/data", "/home/u", fs::path("/home/u/.local/share/noctavel")},
+      {nullptr, nullptr, std::nullopt},
+      {nullptr, "not/absolute", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(userWorkingDirectory(c.xdg, c.home), c.expected)
+        << (c.xdg ? c.xdg : "(unset)") << " / " << (c.home ? c.home : "(unset)");
+  }
+}
+
+class UserDirectoryTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("noctavel-user-" + std::to_string(::getpid()));
+    shared = root / "share" / "noctavel";
+    user = root / "home" / ".local" / "share" / "noctavel";
+    fs::remove_all(root);
+    fs::create_directories(shared);
+    std::ofstream(shared / "scopes.sav", std::ios::binary) << "5\r\nir\r\n 8 \r\n1\r\nr\r\n 10 \r\n";
+    std::ofstream(shared / "stardata.dbf") << "x";
+    // Installed data is read-only.
+    fs::permissions(shared / "scopes.sav", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  fs::path root;
+  fs::path shared;
+  fs::path user;
+};
+
+TEST_F(UserDirectoryTest, FirstRunMakesTheDirectoryAndSeedsAWritableDefaultSetup) {
+  prepareUserDirectory(user, shared);
+  ASSERT_TRUE(fs::is_regular_file(user / "scopes.sav"));
+  EXPECT_EQ(contentOf(user / "scopes.sav"), contentOf(shared / "scopes.sav"));
+  EXPECT_NE(fs::status(user / "scopes.sav").permissions() & fs::perms::owner_write, fs::perms::none);
+  std::ofstream(user / "scopes.sav", std::ios::binary) << "saved over";
+  EXPECT_EQ(contentOf(user / "scopes.sav"), "saved over");
+  EXPECT_EQ(contentOf(shared / "scopes.sav").substr(0, 1), "5") << "the shared default is untouched";
+}
+
+TEST_F(UserDirectoryTest, ASetupAlreadyThereIsNeverReplaced) {
+  for (const char* name : {"scopes.sav", "SCOPES.SAV"}) {
+    fs::remove_all(user);
+    fs::create_directories(user);
+    std::ofstream(user / name, std::ios::binary) << "mine";
+    prepareUserDirectory(user, shared);
+    EXPECT_EQ(contentOf(user / name), "mine") << name;
+    EXPECT_EQ(std::distance(fs::directory_iterator(user), fs::directory_iterator()), 1) << name;
+  }
+}
+
+TEST_F(UserDirectoryTest, SharedDataIsTheInstalledFolderOnlyWhenItHoldsTheCatalogue) {
+  fs::create_directories(root / "bin");
+  EXPECT_EQ(sharedDataDirectory(root / "bin" / ".." / "share" / "noctavel", "/build/data"), shared);
+  EXPECT_EQ(sharedDataDirectory(root / "nowhere", "/build/data"), fs::path("/build/data"));
+}
+
+}  // namespace
+}  // namespace noctavel
