@@ -104,7 +104,7 @@ int exportChart(Program& program, const ExportRequest& request, std::ostream& er
     }
     drawFinderChart(program, target);
     if (pageFileFormat(request.file) == PrintFormat::PdfPage) {
-      writeFile(request.file, renderChartPage(PageFormat::Pdf, program.screen, pageCaption(program.chart, program.scopes, today())));
+      writeFile(request.file, renderChartPage(PageFormat::Pdf, program.screen, pageCaption(program.chart, program.scopes, chartDateOf(program))));
     } else {
       writePng(request.file, program.screen.framebuffer(), program.screen.palette());
     }

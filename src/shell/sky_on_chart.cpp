@@ -5,6 +5,7 @@
 
 #include "chart/body_views.h"
 #include "chart/sky_overlay_mapping.h"
+#include "output/page_caption.h"
 #include "search/body_pages.h"
 #include "shell/control_loop.h"
 #include "shell/main_loop.h"
@@ -103,6 +104,11 @@ std::optional<SolarSystemBody> bodyNear(const std::vector<PlottedBody>& bodies, 
 std::int64_t skyInstantOf(const Program& program) {
   // The same instant the bodies are worked out for (currentBodies).
   return skyInstant(program.site, program.reproducibleTime, static_cast<std::int64_t>(std::time(nullptr)));
+}
+
+std::tm chartDateOf(const Program& program) {
+  const std::int64_t instant = skyInstantOf(program);
+  return chartDate(instant, displayOffsetMinutes(program.site.time, instant));
 }
 
 void drawSkyOnMainChart(Program& program) {
