@@ -10,20 +10,13 @@
 #include "sky/night_events.h"
 #include "sky/observing_time.h"
 #include "sky/solar_system.h"
+#include "sky_reference.h"
 
 namespace noctavel {
 namespace {
 
-struct Observed {
-  double altitude, hourAngle;  // degrees, hours
-};
-
-Observed referenceObserved(const EquatorialPosition& star, const ObservingSite& site, std::int64_t instant) {
-  double azimuth = 0, zenithDistance = 0, hourAngle = 0, dec = 0, ra = 0, eo = 0;
-  eraAtco13(star.raHours * 15 * ERFA_DD2R, star.decDegrees * ERFA_DD2R, 0, 0, 0, 0, julianDay(instant), 0, 0,
-            site.longitude * ERFA_DD2R, site.latitude * ERFA_DD2R, site.elevation, 0, 0, 0, 0, 0, 0.55, &azimuth,
-            &zenithDistance, &hourAngle, &dec, &ra, &eo);
-  return {90 - zenithDistance * (180.0 / ERFA_DPI), hourAngle * (180.0 / ERFA_DPI) / 15};
+test::ObservedPlace referenceObserved(const EquatorialPosition& star, const ObservingSite& site, std::int64_t instant) {
+  return test::observedPlace(star, site, julianDay(instant));
 }
 
 std::int64_t instantOf(const char* text) {
