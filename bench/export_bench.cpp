@@ -14,6 +14,7 @@
 #include "output/print_job.h"
 #include "screen/png_writer.h"
 #include "shell/chart_export.h"
+#include "shell/sky_on_chart.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void BM_ScreenPng(benchmark::State& state) {
 void BM_PrintJobPdfPage(benchmark::State& state) {
   const auto bench = drawnChart(state);
   if (!bench) return;
-  const std::string caption = pageCaption(bench->program.chart, bench->program.scopes, today());
+  const std::string caption = pageCaption(bench->program.chart, bench->program.scopes, chartDateOf(bench->program));
   size_t bytes = 0;
   for (auto _ : state) {
     bytes = 0;

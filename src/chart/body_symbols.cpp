@@ -19,18 +19,27 @@ void drawBodySymbol(Screen& screen, const BodyState& state, const BodySymbol& sy
     if (inside(x, y)) screen.setPixel(x, y, colour);
   };
   const int cx = symbol.centre.x, cy = symbol.centre.y;
-  if (state.body == SolarSystemBody::Sun || state.body == SolarSystemBody::Moon) {
+  const bool disc = state.body == SolarSystemBody::Sun || state.body == SolarSystemBody::Moon || symbol.radius > 4;
+  if (disc) {
+    const int litColour = state.body == SolarSystemBody::Sun    ? kSunColour
+                          : state.body == SolarSystemBody::Moon ? kMoonColour
+                                                                : kPlanetColour;
     const double r = std::fmax(symbol.radius, 1.0);
     const int reach = static_cast<int>(std::ceil(r));
     for (int dy = -reach; dy <= reach; ++dy)
       for (int dx = -reach; dx <= reach; ++dx) {
         if (dx * dx + dy * dy > r * r) continue;
-        int colour = kSunColour;
-        if (state.body == SolarSystemBody::Moon)
-          colour = moonPixelLit(dx, dy, r, symbol.sunwardX, symbol.sunwardY, state.illuminatedFraction) ? kMoonColour
-                                                                                                        : kMoonDarkColour;
-        put(cx + dx, cy + dy, colour);
+        const bool lit = state.body == SolarSystemBody::Sun ||
+                         moonPixelLit(dx, dy, r, symbol.sunwardX, symbol.sunwardY, state.illuminatedFraction);
+        put(cx + dx, cy + dy, lit ? litColour : kMoonDarkColour);
       }
+    // A small Sun has a ring, so that it is not taken for a yellow star.
+    if (state.body == SolarSystemBody::Sun && r <= 4)
+      for (int dy = -7; dy <= 7; ++dy)
+        for (int dx = -7; dx <= 7; ++dx) {
+          const int d2 = dx * dx + dy * dy;
+          if (d2 >= 36 && d2 <= 44) put(cx + dx, cy + dy, kSunColour);
+        }
     return;
   }
   // A planet: a ring of radius 3 with a cross through it.

@@ -1,9 +1,11 @@
 #pragma once
-// The symbols of the Sun, the Moon and the planets: the Sun a yellow disc,
+// The symbols of the Sun, the Moon and the planets: the Sun a yellow disc
+// (in a ring when small),
 // the Moon a white disc lit on the Sun's side as its phase is, a planet a
 // small light-magenta ring with a cross. On the main chart they are of a
 // fixed size; in the telescope views the Sun and Moon are drawn at their
-// apparent size.
+// apparent size, and a planet whose disc is bigger than its symbol as a
+// light-magenta disc lit as its phase is.
 
 #include <functional>
 #include <vector>

@@ -132,7 +132,9 @@ void plotMainChart(Program& program) {
   placePointerOnField(program, projectStereographic(chart.fieldRa, chart.fieldDec, frame));
   walkStarsStereographic(program, frame, edgeRa);
 
-  if (program.shell.scopeRedrawRequest == 1) {
+  // Only a found deep-sky object has its mark; a star or body found
+  // leaves the last object's record behind.
+  if (program.shell.scopeRedrawRequest == 1 && program.shell.selectedObjectKind == 1) {
     const DeepRecord& object = program.catalogue.currentObject;
     const PixelPoint p = projectStereographic(object.RA, object.DEC, frame);
     if (p.y > 9) markFoundObject(program, p.x, p.y);
@@ -154,7 +156,9 @@ void plotPolarMainChart(Program& program) {
 
   drawChartFrame(program);
   placePointerOnField(program, project(chart.fieldRa, chart.fieldDec));
-  if (program.shell.scopeRedrawRequest == 1) {
+  // Only a found deep-sky object has its mark; a star or body found
+  // leaves the last object's record behind.
+  if (program.shell.scopeRedrawRequest == 1 && program.shell.selectedObjectKind == 1) {
     const DeepRecord& object = db.currentObject;
     const PixelPoint p = project(object.RA, object.DEC);
     markFoundObject(program, p.x, p.y);

@@ -8,6 +8,7 @@
 
 #include "chart/deep_sky_pass.h"
 #include "chart/field_clip.h"
+#include "chart/body_views.h"
 #include "chart/field_view.h"
 #include "chart/telescope_star_pass.h"
 #include "chart/telescope_walk.h"
@@ -34,6 +35,7 @@ void resetPlottedTables(Program& program) {
   for (PlottedObject& entry : program.plottedObjects.entries) entry.x = entry.y = 0;
   program.plottedObjects.count = 1;
   program.telescopeStars.count = 1;
+  program.viewBodies.clear();
 }
 
 // The selected object's or star's page goes back into the information box,
@@ -43,6 +45,8 @@ void showSelection(Program& program) {
   const std::int16_t kind = program.shell.selectedObjectKind;
   if (kind == 1) {
     if (activities.showObjectPage) activities.showObjectPage(program);
+  } else if (kind == 3) {
+    if (activities.showBodyPage) activities.showBodyPage(program);
   } else if (kind == 2) {
     // The star page draws only once a page is due, as it is for the star
     // found last.
@@ -178,11 +182,12 @@ void drawStereographicPanel(Program& program, const ViewCursors& cursors, PanelC
   const FieldClip clip(program.screen, {panel.circleCentre.x, screenY(code, panel.circleCentre.y)});
   if (const auto band = polarBand(panel.view, reach, range)) {
     drawByDeclination(program, panel, *band, magLimit);
-    return;
+  } else {
+    brightStarPassStereo(program, cursors.stars, panel, slice);
+    faintStarPassStereo(program, *program.telescopeStarFiles, panel, slice, magLimit);
+    deepSkyPassStereo(program, cursors.deep, panel, slice);
   }
-  brightStarPassStereo(program, cursors.stars, panel, slice);
-  faintStarPassStereo(program, *program.telescopeStarFiles, panel, slice, magLimit);
-  deepSkyPassStereo(program, cursors.deep, panel, slice);
+  bodyPassInView(program, panel);
 }
 
 void drawPolarPanel(Program& program, const ViewCursors& cursors, PanelCode code, float field, float magLimit) {
@@ -193,6 +198,7 @@ void drawPolarPanel(Program& program, const ViewCursors& cursors, PanelCode code
   brightStarPassPolar(program, cursors.stars, panel, slice);
   faintStarPassPolar(program, *program.telescopeStarFiles, panel, slice, magLimit);
   deepSkyPassPolar(program, cursors.deep, panel, slice);
+  bodyPassInView(program, panel);
 }
 
 }  // namespace

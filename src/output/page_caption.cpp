@@ -37,10 +37,11 @@ std::string pageCaption(const ChartView& chart, const ScopeSetup& scopes, const 
          instrument("Main", scopes.mainField, scopes.mainOrientation) + " \u00b7 " + day;
 }
 
-std::tm today() {
-  const std::time_t now = std::time(nullptr);
+std::tm chartDate(std::int64_t instantUtc, int offsetMinutes) {
+  // The local calendar date of the instant, in its zone.
+  const std::time_t shifted = static_cast<std::time_t>(instantUtc + offsetMinutes * 60);
   std::tm date{};
-  localtime_r(&now, &date);
+  gmtime_r(&shifted, &date);
   return date;
 }
 

@@ -2,6 +2,7 @@
 // The caption line under a printed chart: where the telescope views are
 // centred, both instruments' fields and orientations, and the date.
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 
@@ -17,7 +18,8 @@ std::string orientationWords(const std::string& orientation);
 // inverted and reversed · Main 1° reversed · 2026-12-23".
 std::string pageCaption(const ChartView& chart, const ScopeSetup& scopes, const std::tm& date);
 
-// Today's local date.
-std::tm today();
+// The local date of the sky shown: an instant and its zone (minutes east of
+// UTC).
+std::tm chartDate(std::int64_t instantUtc, int offsetMinutes);
 
 }  // namespace noctavel

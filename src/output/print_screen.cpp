@@ -1,6 +1,7 @@
 #include "output/print_screen.h"
 
 #include "output/page_caption.h"
+#include "shell/sky_on_chart.h"
 #include "output/print_job.h"
 #include "output/printer_channel.h"
 #include "output/printer_patience.h"
@@ -42,7 +43,7 @@ void sendScreen(Program& program) {
   // Taken before the first byte goes out, so a printer-fault window drawn
   // meanwhile is not printed.
   const std::vector<std::vector<std::uint8_t>> steps = printJobSteps(
-      program.printer->format(), program.screen, pageCaption(program.chart, program.scopes, today()));
+      program.printer->format(), program.screen, pageCaption(program.chart, program.scopes, chartDateOf(program)));
   ErrorTrap trap(program);
   ScreenPatience patience(program.screen);
   EscAbandonsPrinting escGivesUp(program);

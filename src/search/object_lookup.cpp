@@ -6,6 +6,7 @@
 #include "common/blanks.h"
 #include "screen/input_line.h"
 #include "screen/window.h"
+#include "search/body_lookup.h"
 #include "search/finder_chart.h"
 #include "search/information_pages.h"
 
@@ -67,6 +68,7 @@ LookupOutcome lookUpObject(Program& program, SearchSession& session) {
   inputLine(screen, kTextInput, field, 4, 51);
 
   if (trimmed(field).empty()) return giveUp(program);
+  if (const auto body = bodyByName(field)) return lookUpBody(program, *body);
   if (findObject(db, session.deep, field) == ObjectMatch::None) {
     screen.printAt(5, 37, "Object not found");
     delaySeconds(screen, 1.5f);

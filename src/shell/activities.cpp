@@ -8,6 +8,7 @@
 #include "search/information_pages.h"
 #include "search/search_menu.h"
 #include "shell/pan_mode.h"
+#include "shell/sky_on_chart.h"
 
 namespace noctavel {
 
@@ -22,6 +23,7 @@ void installActivities(Program& program) {
   a.printScreen = printScreen;
   a.showStarPage = showStarPanelPage;
   a.showObjectPage = showObjectPanelPage;
+  a.showBodyPage = showSelectedBodyPage;
   a.showTelescopeStarPage = showTelescopeStarPage;
 }
 

@@ -20,7 +20,9 @@
 #include "shell/activities.h"
 #include "shell/control_loop.h"
 #include "shell/main_loop.h"
+#include "shell/sky_on_chart.h"
 #include "shell/startup.h"
+#include "sky/body_page_lines.h"
 
 namespace noctavel {
 
@@ -76,6 +78,7 @@ void drawFinderChart(Program& program, const FoundTarget& target) {
 
 std::optional<FoundTarget> findTarget(CatalogueDb& db, const std::string& name) {
   if (trimmed(name).empty()) return std::nullopt;
+  if (bodyByName(name)) return std::nullopt;  // the Sun, Moon and planets: see findBodyTarget
   if (auto object = findObjectNamed(db, name)) return object;
   return findStarNamed(db, name);
 }
@@ -88,7 +91,11 @@ int exportChart(Program& program, const ExportRequest& request, std::ostream& er
     loadResources(program);
     FoundTarget target{request.ra, request.dec, false};
     if (request.target) {
-      const std::optional<FoundTarget> found = findTarget(program.catalogue, *request.target);
+      std::optional<FoundTarget> found = findTarget(program.catalogue, *request.target);
+      if (const auto body = bodyByName(*request.target)) {
+        const BodyPageLines lines = bodyPageLines(*body, program.site, skyInstantOf(program));
+        found = FoundTarget{lines.position.raHours, lines.position.decDegrees, false};
+      }
       if (!found) {
         errors << "noctavel: no object or star is named \"" << *request.target << "\"\n";
         return 2;
@@ -97,7 +104,7 @@ int exportChart(Program& program, const ExportRequest& request, std::ostream& er
     }
     drawFinderChart(program, target);
     if (pageFileFormat(request.file) == PrintFormat::PdfPage) {
-      writeFile(request.file, renderChartPage(PageFormat::Pdf, program.screen, pageCaption(program.chart, program.scopes, today())));
+      writeFile(request.file, renderChartPage(PageFormat::Pdf, program.screen, pageCaption(program.chart, program.scopes, chartDateOf(program))));
     } else {
       writePng(request.file, program.screen.framebuffer(), program.screen.palette());
     }

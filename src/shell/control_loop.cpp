@@ -37,6 +37,9 @@ int runProgram(Program& program) {
       trap.handle(errorCode);
     }
   } catch (const ProgramExit& exit) {
+    // However the run ends (the Exit box, a fatal report, a script used up
+    // inside a dialog), its temporary screen files go with it.
+    program.saveUnder.deleteAll();
     return exit.status;
   }
 }

@@ -32,6 +32,15 @@ namespace noctavel {
 
 struct Program;
 
+// The Sun, Moon and planets as last worked out, for one minute of sky time
+// and one site.
+struct SkyBodiesCache {
+  bool valid = false;
+  std::int64_t minute = 0;
+  ObservingSite site;
+  std::array<BodyState, 9> states{};
+};
+
 // Flags and values of the shell (16-bit integers unless noted).
 struct ShellState {
   std::int16_t plotWithoutPrompt = 0;
@@ -78,6 +87,7 @@ struct Activities {
   std::function<void(Program&, std::int32_t hdNumber)> showStarPage;
   std::function<void(Program&)> showObjectPage;
   std::function<void(Program&, int entry)> showTelescopeStarPage;
+  std::function<void(Program&)> showBodyPage;
 };
 
 struct Program {
@@ -123,8 +133,10 @@ struct Program {
   bool siteGiven = false;          // --site or --time: site.sav neither read nor asked for
   bool reproducibleTime = false;   // headless runs: never the machine's clock
   SkyOverlays skyOverlays;
+  SkyBodiesCache skyBodies;
   std::vector<PlottedBody> mainChartBodies;
   std::vector<PlottedBody> viewBodies;
+  SolarSystemBody selectedBody = SolarSystemBody::Sun;  // whose page shows while selectedObjectKind is 3
 
   // The catalogue; its closeAllTables is the program's close-every-file
   // step (other subsystems add their files with its close hooks).

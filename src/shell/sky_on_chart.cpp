@@ -3,7 +3,9 @@
 #include <cmath>
 #include <ctime>
 
+#include "chart/body_views.h"
 #include "chart/sky_overlay_mapping.h"
+#include "output/page_caption.h"
 #include "search/body_pages.h"
 #include "shell/control_loop.h"
 #include "shell/main_loop.h"
@@ -70,22 +72,23 @@ std::pair<double, double> sunwardOnChart(const MainChartMapping& mapping, PixelP
   return length > 0 ? std::pair{dx / length, dy / length} : std::pair{1.0, 0.0};
 }
 
-void drawBodiesOnMainChart(Program& program, const MainChartMapping& mapping, double jd) {
+void drawBodiesOnMainChart(Program& program, const MainChartMapping& mapping) {
   program.mainChartBodies.clear();
-  const BodyState sun = bodyState(SolarSystemBody::Sun, jd, program.site.site);
+  const std::array<BodyState, 9>& bodies = currentBodies(program);
+  const BodyState& sun = bodies[0];
   // The farthest first, so the Moon and the inner planets stay on top.
-  for (auto it = kSolarSystemBodies.rbegin(); it != kSolarSystemBodies.rend(); ++it) {
-    const BodyState state = *it == SolarSystemBody::Sun ? sun : bodyState(*it, jd, program.site.site);
+  for (auto it = bodies.rbegin(); it != bodies.rend(); ++it) {
+    const BodyState& state = *it;
     const std::optional<PixelPoint> at = mainChartPixel(mapping, state.topocentric);
     if (!at || !insideMainChart(*at)) continue;
     BodySymbol symbol{*at, 4, 1, 0};
-    if (*it == SolarSystemBody::Moon) {
+    if (state.body == SolarSystemBody::Moon) {
       const auto [x, y] = sunwardOnChart(mapping, *at, state.topocentric, sun.topocentric);
       symbol.sunwardX = x;
       symbol.sunwardY = y;
     }
     drawBodySymbol(program.screen, state, symbol, [](int x, int y) { return insideMainChart({x, y}); });
-    program.mainChartBodies.push_back({*it, *at});
+    program.mainChartBodies.push_back({state.body, *at});
   }
 }
 
@@ -99,14 +102,20 @@ std::optional<SolarSystemBody> bodyNear(const std::vector<PlottedBody>& bodies, 
 }  // namespace
 
 std::int64_t skyInstantOf(const Program& program) {
+  // The same instant the bodies are worked out for (currentBodies).
   return skyInstant(program.site, program.reproducibleTime, static_cast<std::int64_t>(std::time(nullptr)));
+}
+
+std::tm chartDateOf(const Program& program) {
+  const std::int64_t instant = skyInstantOf(program);
+  return chartDate(instant, displayOffsetMinutes(program.site.time, instant));
 }
 
 void drawSkyOnMainChart(Program& program) {
   const MainChartMapping mapping = mainChartMapping(program.chart);
   const double jd = julianDay(skyInstantOf(program));
   program.screen.mouseHide();
-  drawBodiesOnMainChart(program, mapping, jd);
+  drawBodiesOnMainChart(program, mapping);
   for (SkyOverlay overlay : {SkyOverlay::Boundaries, SkyOverlay::Figures, SkyOverlay::Horizon}) {
     OverlayPixels& drawn = program.skyOverlays.of(overlay);
     drawn.pixels.clear();  // the chart was drawn afresh
@@ -127,13 +136,19 @@ void toggleSkyOverlay(Program& program, SkyOverlay overlay) {
   program.screen.mouseShow();
 }
 
+void showSelectedBodyPage(Program& program) {
+  const BodyPageLines lines = bodyPageLines(program.selectedBody, program.site, skyInstantOf(program));
+  program.screen.setTextColour(15, 1);
+  showBodyPanelPage(program.screen, lines, constellationOfPosition(program.constellations, lines.position));
+}
+
 bool identifyBody(Program& program, int x, int y) {
   std::optional<SolarSystemBody> body =
       x < 350 ? bodyNear(program.mainChartBodies, x, y) : bodyNear(program.viewBodies, x, y);
   if (!body) return false;
-  const BodyPageLines lines = bodyPageLines(*body, program.site, skyInstantOf(program));
-  program.screen.setTextColour(15, 1);
-  showBodyPanelPage(program.screen, lines, constellationOfPosition(program.constellations, lines.position));
+  program.selectedBody = *body;
+  program.shell.selectedObjectKind = 3;
+  showSelectedBodyPage(program);
   return true;
 }
 

@@ -4,6 +4,7 @@
 // shown and hidden by their keys, a click on a body, and the site dialog.
 
 #include <cstdint>
+#include <ctime>
 #include <optional>
 
 #include "shell/program.h"
@@ -12,6 +13,9 @@ namespace noctavel {
 
 // The instant the program shows the sky for.
 std::int64_t skyInstantOf(const Program& program);
+
+// The local date of the sky shown, for the printed page's caption.
+std::tm chartDateOf(const Program& program);
 
 // After the main chart is drawn: the bodies, then every overlay shown.
 void drawSkyOnMainChart(Program& program);
@@ -22,6 +26,10 @@ void toggleSkyOverlay(Program& program, SkyOverlay overlay);
 // The body drawn within 3 pixels of (x, y) on the main chart or in the
 // views, whose page is then shown; false when there is none.
 bool identifyBody(Program& program, int x, int y);
+
+// The page of the body selected last (selectedBody), as the views' redraw
+// shows the selection again.
+void showSelectedBodyPage(Program& program);
 
 // T: the site and time dialog; a changed set-up redraws the chart.
 void siteAndTimeKey(Program& program);

@@ -46,7 +46,10 @@ BodyPageLines bodyPageLines(SolarSystemBody body, const SiteSetup& setup, std::i
   const NightWindow night = nightHolding(instantUtc, offset);
   const ObservingSite site = setup.site;
   const PositionAt moving = bodyPath(body, site, julianDay(night.start), julianDay(night.end));
-  const NightEvents events = nightEvents(moving, bodyHorizonAltitude(state), site, night);
+  // The Sun's evening setting and next morning's rising; for the others the
+  // rising of the night and what follows it.
+  const NightEvents events =
+      nightEvents(moving, bodyHorizonAltitude(state), site, night, body != SolarSystemBody::Sun);
   lines.sky = skyPageLine(horizontalFromJ2000(state.topocentric, site, jd), events, offset);
   return lines;
 }

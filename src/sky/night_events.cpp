@@ -49,7 +49,11 @@ NightWindow nightHolding(std::int64_t instantUtc, int offsetMinutes) {
 }
 
 NightEvents nightEvents(const PositionAt& position, double horizonAltitude, const ObservingSite& site,
-                        const NightWindow& night) {
+                        const NightWindow& night, bool followRising) {
+  // After a rising, the transit and the setting that follow it are the ones
+  // of that night, even when they come after its end: the scan goes on for
+  // up to 16 hours more for them.
+  constexpr std::int64_t kFollowSeconds = 16 * 3600;
   NightEvents events;
   auto height = [&](std::int64_t t) { return altitudeAt(position, site, t) - horizonAltitude; };
   auto hourAngle = [&](std::int64_t t) { return hourAngleAt(position, site, t); };
@@ -57,24 +61,38 @@ NightEvents nightEvents(const PositionAt& position, double horizonAltitude, cons
   double previousHeight = height(night.start);
   double previousHourAngle = hourAngle(night.start);
   (previousHeight >= 0 ? everUp : everDown) = true;
-  for (std::int64_t t = night.start + kStepSeconds; t <= night.end; t += kStepSeconds) {
+  for (std::int64_t t = night.start + kStepSeconds; t <= night.end + kFollowSeconds; t += kStepSeconds) {
+    const bool inNight = t <= night.end;
+    if (!inNight && (!followRising || !events.rise || (events.set && events.transit))) break;
     const double h = height(t);
     const double ha = hourAngle(t);
-    (h >= 0 ? everUp : everDown) = true;
-    if (previousHeight < 0 && h >= 0 && !events.rise) events.rise = refineCrossing(height, t - kStepSeconds, t);
-    // The setting that follows the rising, else the first one.
-    if (previousHeight >= 0 && h < 0 && (!events.set || (events.rise && *events.set < *events.rise)))
+    if (inNight) (h >= 0 ? everUp : everDown) = true;
+    if (inNight && previousHeight < 0 && h >= 0 && !events.rise) {
+      events.rise = refineCrossing(height, t - kStepSeconds, t);
+      if (followRising) {
+        // What came before the rising belongs to the day before.
+        events.set.reset();
+        events.transit.reset();
+      }
+    }
+    const bool wanted = inNight || events.rise;
+    if (wanted && previousHeight >= 0 && h < 0 && !events.set)
       events.set = refineCrossing(height, t - kStepSeconds, t);
     // Upper culmination: the hour angle passes 0 going up (not the jump at 12 h).
-    if (previousHourAngle < 0 && ha >= 0 && ha - previousHourAngle < 6 && !events.transit)
+    if (wanted && previousHourAngle < 0 && ha >= 0 && ha - previousHourAngle < 6 && !events.transit)
       events.transit = refineCrossing(hourAngle, t - kStepSeconds, t);
     previousHeight = h;
     previousHourAngle = ha;
   }
-  if (!everDown)
+  if (!everDown) {
     events.kind = NightEvents::Kind::Circumpolar;
-  else if (!everUp)
+    events.rise.reset();
+    events.set.reset();
+  } else if (!everUp) {
     events.kind = NightEvents::Kind::NeverRises;
+    events.rise.reset();
+    events.set.reset();
+  }
   return events;
 }
 
@@ -96,21 +114,27 @@ NightEvents fixedPositionEvents(const EquatorialPosition& position, double horiz
     return t;
   };
   NightEvents events;
-  events.transit = when(0);
   const double cosHourAngle =
       (std::sin(horizonAltitude * kRadians) - std::sin(lat) * std::sin(dec)) / (std::cos(lat) * std::cos(dec));
+  const auto hoursLater = [](std::int64_t t, double siderealHours) {
+    return t + static_cast<std::int64_t>(std::llround(siderealHours / kSiderealRate * 3600));
+  };
   if (!(cosHourAngle > -1)) {
     events.kind = NightEvents::Kind::Circumpolar;
+    events.transit = when(0);
   } else if (!(cosHourAngle < 1)) {
     events.kind = NightEvents::Kind::NeverRises;
+    events.transit = when(0);
   } else {
     const double halfArc = std::acos(cosHourAngle) / kRadians / 15.0;
     events.rise = when(-halfArc);
-    events.set = when(halfArc);
-    // The setting that follows the rising when both fall in the night.
-    if (events.rise && events.set && *events.set < *events.rise) {
-      const std::int64_t later = *events.set + static_cast<std::int64_t>(std::llround(24.0 / kSiderealRate * 3600));
-      if (later <= night.end) events.set = later;
+    if (events.rise) {
+      // The transit and the setting that follow the rising.
+      events.transit = hoursLater(*events.rise, halfArc);
+      events.set = hoursLater(*events.rise, 2 * halfArc);
+    } else {
+      events.transit = when(0);
+      events.set = when(halfArc);
     }
   }
   return events;
@@ -118,7 +142,7 @@ NightEvents fixedPositionEvents(const EquatorialPosition& position, double horiz
 
 DarkHours darkHours(const ObservingSite& site, const NightWindow& night) {
   const PositionAt sun = bodyPath(SolarSystemBody::Sun, site, julianDay(night.start), julianDay(night.end));
-  NightEvents sunBelow = nightEvents(sun, kDuskSunAltitude, site, night);
+  NightEvents sunBelow = nightEvents(sun, kDuskSunAltitude, site, night, false);
   DarkHours hours;
   hours.alwaysDark = sunBelow.kind == NightEvents::Kind::NeverRises;
   if (sunBelow.kind == NightEvents::Kind::RisesAndSets) {

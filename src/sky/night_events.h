@@ -26,14 +26,19 @@ using PositionAt = std::function<EquatorialPosition(double julianDayUt)>;
 
 struct NightEvents {
   enum class Kind { RisesAndSets, Circumpolar, NeverRises } kind = Kind::RisesAndSets;
-  std::optional<std::int64_t> rise, transit, set;  // Unix seconds within the night
+  // Unix seconds: a rising within the night and the transit and setting
+  // that follow it (after the night's end, it may be); with no rising, or
+  // not following it, the night's first transit and setting.
+  std::optional<std::int64_t> rise, transit, set;
 };
 
 // Events of a body whose top is seen on the horizon at true altitude
 // `horizonAltitude` (kRefractedHorizon for a star; lower for the Sun and
 // Moon, whose upper limb counts).
+// With `followRising` false every event is the night's first of its kind
+// (the Sun: its setting this evening, its rising next morning).
 NightEvents nightEvents(const PositionAt& position, double horizonAltitude, const ObservingSite& site,
-                        const NightWindow& night);
+                        const NightWindow& night, bool followRising = true);
 
 // The same for a fixed J2000 position, worked out from its hour angle
 // instead of a scan: the star's place of date is taken at the middle of the

@@ -6,10 +6,7 @@
 
 namespace noctavel {
 
-namespace {
-
-// A whole decimal number, blanks around it allowed; nothing else.
-std::optional<double> wholeNumber(std::string_view text) {
+std::optional<double> decimalNumber(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -19,8 +16,6 @@ std::optional<double> wholeNumber(std::string_view text) {
     return std::nullopt;
   return value;
 }
-
-}  // namespace
 
 std::string siteProblem(const ObservingSite& site) {
   if (!(site.latitude >= -90 && site.latitude <= 90)) return "Latitude must be -90 to 90";
@@ -42,9 +37,9 @@ std::optional<ObservingSite> parseSite(std::string_view text, std::string& probl
     return std::nullopt;
   }
   ObservingSite site;
-  auto latitude = wholeNumber(parts[0]);
-  auto longitude = wholeNumber(parts[1]);
-  auto elevation = parts.size() == 3 ? wholeNumber(parts[2]) : std::optional<double>(0.0);
+  auto latitude = decimalNumber(parts[0]);
+  auto longitude = decimalNumber(parts[1]);
+  auto elevation = parts.size() == 3 ? decimalNumber(parts[2]) : std::optional<double>(0.0);
   if (!latitude || !longitude || !elevation) {
     problem = "Site must be LAT,LON or LAT,LON,ELEV in degrees and metres";
     return std::nullopt;

@@ -14,6 +14,10 @@ struct ObservingSite {
   double elevation = 46;       // metres above sea level
 };
 
+// A whole decimal number, blanks around it and a leading "+" allowed, and
+// nothing else; nullopt for anything else or a value that is not finite.
+std::optional<double> decimalNumber(std::string_view text);
+
 // Why a site cannot be used ("" when it can): latitude beyond +-90,
 // longitude beyond +-180, an elevation no observer stands at.
 std::string siteProblem(const ObservingSite& site);

@@ -1,6 +1,5 @@
 #include "sky/site_dialog.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -18,16 +17,6 @@ constexpr int kLetterMode = 2;
 const std::string kDegree = "\xF8";
 
 std::string blanks(int count) { return std::string(static_cast<size_t>(count), ' '); }
-
-std::optional<double> wholeNumber(const std::string& text) {
-  std::string_view view = text;
-  if (!view.empty() && view.front() == '+') view.remove_prefix(1);
-  double value = 0;
-  auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
-  if (view.empty() || error != std::errc() || end != view.data() + view.size() || !std::isfinite(value))
-    return std::nullopt;
-  return value;
-}
 
 class SiteDialog {
 public:
@@ -81,7 +70,7 @@ private:
       const int column = kTextColumn + static_cast<int>(prompt.size());
       const std::string answer = answerAt(row, column, std::max(1, 65 - column));
       if (answer.empty()) return;
-      const std::optional<double> number = wholeNumber(answer);
+      const std::optional<double> number = decimalNumber(answer);
       ObservingSite trial = edited_.site;
       if (number) trial.*field = *number;
       const std::string problem = number ? siteProblem(trial) : std::string(label) + " must be a number";

@@ -137,10 +137,20 @@ BodyState bodyState(SolarSystemBody body, double julianDayUt, const ObservingSit
       // A precision of 1e-6 keeps the series within a few arc seconds at a
       // thirtieth of the full series' cost.
       ln_get_lunar_equ_coords_prec(jde, &place, 1e-6);
-      state.distanceAu = ln_get_lunar_earth_dist(jde) / kKilometresPerAu;
-      state.diameterArcsec = 2 * ln_get_lunar_sdiam(jde);
-      state.phaseAngle = ln_get_lunar_phase(jde);
-      state.illuminatedFraction = ln_get_lunar_disk(jde);
+      ln_rect_posn moon{};
+      ln_get_lunar_geo_posn(jde, &moon, 1e-6);
+      const double distanceKm = std::sqrt(moon.X * moon.X + moon.Y * moon.Y + moon.Z * moon.Z);
+      state.distanceAu = distanceKm / kKilometresPerAu;
+      state.diameterArcsec = 2 * 358473400.0 / distanceKm;  // the Moon's radius seen from that distance
+      // The phase angle from the Moon's elongation from the Sun.
+      ln_equ_posn sun{};
+      ln_get_solar_equ_coords(jde, &sun);
+      const double sunKm = ln_get_earth_solar_dist(jde) * kKilometresPerAu;
+      const Vector a = vectorOf(place, 1.0), b = vectorOf(sun, 1.0);
+      const double elongation = std::acos(std::clamp(a.x * b.x + a.y * b.y + a.z * b.z, -1.0, 1.0));
+      const double phase = std::atan2(sunKm * std::sin(elongation), distanceKm - sunKm * std::cos(elongation));
+      state.phaseAngle = phase / kRadians;
+      state.illuminatedFraction = (1 + std::cos(phase)) / 2;
       // The Moon's brightness with its phase angle (degrees).
       const double i = std::fabs(state.phaseAngle);
       state.magnitude = -12.73 + 0.026 * i + 4e-9 * std::pow(i, 4);

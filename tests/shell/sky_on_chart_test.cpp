@@ -9,6 +9,8 @@
 #include <fstream>
 
 #include "chart/main_chart.h"
+#include "chart/telescope_views.h"
+#include "search/finder_chart.h"
 #include "chart/stereographic_projection.h"
 #include "sky/observing_time.h"
 #include "support/real_data_program.h"
@@ -94,6 +96,39 @@ TEST(BodiesOnChart, JupiterIsDrawnWhereItStandsAndAClickShowsItsPage) {
   EXPECT_EQ(t.screen.textAt(52, 3, 9), "In Gemini");
   EXPECT_EQ(t.screen.textAt(53, 3, 3), "Alt");
   EXPECT_FALSE(identifyBody(t.program, 20, 300));
+}
+
+TEST(BodiesInViews, TheMoonFillsTheMainScopeAtItsSizeLitOnTheSunsSideAsMirrored) {
+  // 22 January 2026, 18:00 UT: a crescent four days old, the Sun to its west.
+  SkyChart t;
+  std::string problem;
+  t.program.site.time = *parseTime("2026-01-22T18:00Z", problem);
+  t.program.activities.showBodyPage = showSelectedBodyPage;
+  const double jd = julianDay(t.program.site.time.fixedUtc);
+  const BodyState moon = bodyState(SolarSystemBody::Moon, jd, t.program.site.site);
+  ASSERT_LT(moon.illuminatedFraction, 0.3);
+  handOffFinderChart(t.program, moon.topocentric.raHours, moon.topocentric.decDegrees);
+  t.program.selectedBody = SolarSystemBody::Moon;
+  t.program.shell.selectedObjectKind = 3;
+  t.plot(t.program.chart.chartRa, t.program.chart.chartDec);
+  drawTelescopeViews(t.program, false);
+
+  std::vector<PixelPoint> seen;
+  for (const PlottedBody& body : t.program.viewBodies)
+    if (body.body == SolarSystemBody::Moon) seen.push_back(body.at);
+  ASSERT_EQ(seen.size(), 2u);  // the finder and the main scope, each at its centre
+  EXPECT_LE(std::abs(seen[0].x - 500) + std::abs(seen[0].y - 100), 1);
+  EXPECT_LE(std::abs(seen[1].x - 500) + std::abs(seen[1].y - 300), 1);
+
+  // Half a degree across in a 1-degree field of 192 pixels a degree.
+  const double radius = moon.diameterArcsec / 3600 / 2 * 192;
+  EXPECT_NEAR(radius, 50, 5);
+  // The main scope reverses ("r"): the sunlit western limb shows on the left.
+  const int edge = static_cast<int>(radius * 0.85);
+  EXPECT_EQ(t.screen.screen.pixel(500 - edge, 300), kMoonColour);
+  EXPECT_EQ(t.screen.screen.pixel(500 + edge, 300), kMoonDarkColour);
+  EXPECT_EQ(t.screen.screen.pixel(500, 300 - static_cast<int>(radius) - 3), 0) << "no more than its size";
+  EXPECT_EQ(t.screen.textAt(48, 3, 4), "Moon");
 }
 
 TEST(SiteDialog, RefusesWhatCannotBeAndGoesBackWithTheAnswersKept) {

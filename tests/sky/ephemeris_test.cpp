@@ -10,7 +10,7 @@
 
 #include "sky/observing_time.h"
 #include "sky/solar_system.h"
-#include "sky_angles.h"
+#include "sky_reference.h"
 
 namespace noctavel {
 namespace {

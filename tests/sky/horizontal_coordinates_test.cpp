@@ -9,17 +9,14 @@
 #include "sky/horizon_line.h"
 #include "sky/horizontal_coordinates.h"
 #include "sky/observing_time.h"
-#include "sky_angles.h"
+#include "sky_reference.h"
 
 namespace noctavel {
 namespace {
 
 HorizontalPosition referenceHorizontal(const EquatorialPosition& star, const ObservingSite& site, double jdUt) {
-  double azimuth = 0, zenithDistance = 0, hourAngle = 0, dec = 0, ra = 0, eo = 0;
-  eraAtco13(star.raHours * 15 * ERFA_DD2R, star.decDegrees * ERFA_DD2R, 0, 0, 0, 0, jdUt, 0, 0,
-            site.longitude * ERFA_DD2R, site.latitude * ERFA_DD2R, site.elevation, 0, 0, 0, 0, 0, 0.55, &azimuth,
-            &zenithDistance, &hourAngle, &dec, &ra, &eo);
-  return {90 - zenithDistance * (180.0 / ERFA_DPI), azimuth * (180.0 / ERFA_DPI)};
+  const test::ObservedPlace place = test::observedPlace(star, site, jdUt);
+  return {place.altitude, place.azimuth};
 }
 
 struct Case {

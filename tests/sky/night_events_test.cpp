@@ -10,20 +10,13 @@
 #include "sky/night_events.h"
 #include "sky/observing_time.h"
 #include "sky/solar_system.h"
+#include "sky_reference.h"
 
 namespace noctavel {
 namespace {
 
-struct Observed {
-  double altitude, hourAngle;  // degrees, hours
-};
-
-Observed referenceObserved(const EquatorialPosition& star, const ObservingSite& site, std::int64_t instant) {
-  double azimuth = 0, zenithDistance = 0, hourAngle = 0, dec = 0, ra = 0, eo = 0;
-  eraAtco13(star.raHours * 15 * ERFA_DD2R, star.decDegrees * ERFA_DD2R, 0, 0, 0, 0, julianDay(instant), 0, 0,
-            site.longitude * ERFA_DD2R, site.latitude * ERFA_DD2R, site.elevation, 0, 0, 0, 0, 0, 0.55, &azimuth,
-            &zenithDistance, &hourAngle, &dec, &ra, &eo);
-  return {90 - zenithDistance * (180.0 / ERFA_DPI), hourAngle * (180.0 / ERFA_DPI) / 15};
+test::ObservedPlace referenceObserved(const EquatorialPosition& star, const ObservingSite& site, std::int64_t instant) {
+  return test::observedPlace(star, site, julianDay(instant));
 }
 
 std::int64_t instantOf(const char* text) {
@@ -57,10 +50,10 @@ TEST(NightEvents, RiseTransitAndSetOfStarsAreWhereTheObservedPlaceSays) {
     // One minute of time is a quarter degree of hour angle.
     EXPECT_NEAR(std::remainder(referenceObserved(c.star, c.site, *events.transit).hourAngle, 24.0), 0, 1.0 / 60)
         << c.name;
-    for (std::int64_t t : {*events.rise, *events.transit, *events.set}) {
-      EXPECT_GE(t, night.start);
-      EXPECT_LE(t, night.end);
-    }
+    EXPECT_GE(*events.rise, night.start);
+    EXPECT_LE(*events.rise, night.end);
+    EXPECT_LT(*events.rise, *events.transit) << "the transit that follows the rising";
+    EXPECT_LT(*events.transit, *events.set) << "the setting that follows the transit";
   }
 }
 
@@ -101,7 +94,8 @@ TEST(NightEvents, SunriseAndSunsetOfMidsummerInLondon) {
   // (the upper limb on the horizon, 50' below the true horizon).
   ObservingSite greenwich{51.4779, -0.0015, 46};
   PositionAt sun = [&](double jd) { return bodyState(SolarSystemBody::Sun, jd, greenwich).geocentric; };
-  NightEvents events = nightEvents(sun, -50.0 / 60, greenwich, nightHolding(instantOf("2026-06-21T22:00Z"), 0));
+  NightEvents events =
+      nightEvents(sun, -50.0 / 60, greenwich, nightHolding(instantOf("2026-06-21T22:00Z"), 0), false);
   ASSERT_TRUE(events.set && events.rise);
   EXPECT_NEAR(static_cast<double>(*events.set - instantOf("2026-06-21T20:21Z")), 0, 120);
   EXPECT_NEAR(static_cast<double>(*events.rise - instantOf("2026-06-22T03:43Z")), 0, 120);
