@@ -43,8 +43,7 @@ const std::array<BodyState, 9>& currentBodies(Program& program) {
   const ObservingSite& site = program.site.site;
   if (!cache.valid || cache.minute != minute || cache.site.latitude != site.latitude ||
       cache.site.longitude != site.longitude || cache.site.elevation != site.elevation) {
-    const double jd = julianDay(instant);
-    for (size_t i = 0; i < kSolarSystemBodies.size(); ++i) cache.states[i] = bodyState(kSolarSystemBodies[i], jd, site);
+    cache.states = bodyStatesForDrawing(julianDay(instant), site);
     cache.minute = minute;
     cache.site = site;
     cache.valid = true;

@@ -125,7 +125,11 @@ ChartGrid stereographicChartGrid(double chartRaDrawn, double chartDec) {
   // Declination lines, west to east from that edge, a dot every 0.15
   // degrees of the parallel. Each is labelled where it meets the edge.
   constexpr double kDotArc = 0.15;  // degrees between dots
+  // The chart spans about 28 degrees of declination round chartDec: lines
+  // and stretches of line more than 35 degrees away never reach it.
+  constexpr double kReach = 35.0;
   for (int dec = -85; dec <= 85; dec += 5) {
+    if (std::fabs(dec - chartDec) > kReach) continue;
     const DeclinationTerms parallel = declinationTerms(dec);
     const double stepHours = kDotArc / 15.0 / std::cos(dec * M_PI / 180.0);
     std::vector<PixelPoint> points;
@@ -148,7 +152,10 @@ ChartGrid stereographicChartGrid(double chartRaDrawn, double chartDec) {
     const double east = std::fmod(std::fmod(ra - chartRaDrawn, 24.0) + 24.0, 24.0);
     if (east > 12) continue;
     std::vector<PixelPoint> points;
-    for (double dec = -80; dec <= 80; dec += kDotArc) points.push_back(projectStereographic(ra, dec, frame));
+    // The same dots as a trace from -80, begun where the chart comes near.
+    const double first = -80 + std::max(0.0, std::ceil((chartDec - kReach + 80) / kDotArc)) * kDotArc;
+    for (double dec = first; dec <= 80 && dec <= chartDec + kReach; dec += kDotArc)
+      points.push_back(projectStereographic(ra, dec, frame));
     keepCrossingLines(grid,
                       traceLine(GridLineKind::RightAscension, ra, points, northern ? Edge::Bottom : Edge::Top));
   }

@@ -13,6 +13,7 @@
 #include <libnova/venus.h>
 
 #include <algorithm>
+#include <limits>
 #include <cctype>
 #include <memory>
 #include <vector>
@@ -170,6 +171,87 @@ BodyState bodyState(SolarSystemBody body, double julianDayUt, const ObservingSit
   state.geocentric = equatorialOf(place);
   state.topocentric = topocentricPosition(state.geocentric, state.distanceAu, site, julianDayUt);
   return state;
+}
+
+namespace {
+
+struct PlanetGeometry {
+  void (*heliocentric)(double, ln_helio_posn*);
+  double semiDiameterAtOneAu;  // arc seconds (equatorial for the giants)
+};
+
+PlanetGeometry planetGeometry(SolarSystemBody body) {
+  switch (body) {
+    case SolarSystemBody::Mercury: return {ln_get_mercury_helio_coords, 3.36};
+    case SolarSystemBody::Venus: return {ln_get_venus_helio_coords, 8.41};
+    case SolarSystemBody::Mars: return {ln_get_mars_helio_coords, 4.68};
+    case SolarSystemBody::Jupiter: return {ln_get_jupiter_helio_coords, 98.44};
+    case SolarSystemBody::Saturn: return {ln_get_saturn_helio_coords, 82.73};
+    case SolarSystemBody::Uranus: return {ln_get_uranus_helio_coords, 35.02};
+    default: return {ln_get_neptune_helio_coords, 33.50};
+  }
+}
+
+Vector rectangularOf(const ln_helio_posn& p) {
+  const double l = p.L * kRadians, b = p.B * kRadians;
+  return {p.R * std::cos(b) * std::cos(l), p.R * std::cos(b) * std::sin(l), p.R * std::sin(b)};
+}
+
+// A planet seen from the Earth's centre, as the library's own equatorial
+// places are made: the heliocentric series (ecliptic and equinox J2000)
+// less the Earth's, the planet taken where it was when its light left it.
+BodyState planetForDrawing(SolarSystemBody body, double jde, const Vector& earth, double earthSunAu) {
+  constexpr double kLightDaysPerAu = 0.0057755183;
+  constexpr double kObliquityJ2000 = 23.4392911 * kRadians;
+  const PlanetGeometry planet = planetGeometry(body);
+  Vector seen{};
+  double distance = 0, sunDistance = 0, lightTime = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    ln_helio_posn helio{};
+    planet.heliocentric(jde - lightTime, &helio);
+    const Vector p = rectangularOf(helio);
+    seen = {p.x - earth.x, p.y - earth.y, p.z - earth.z};
+    distance = std::sqrt(seen.x * seen.x + seen.y * seen.y + seen.z * seen.z);
+    sunDistance = helio.R;
+    lightTime = kLightDaysPerAu * distance;
+  }
+  const double lon = std::atan2(seen.y, seen.x), lat = std::atan2(seen.z, std::hypot(seen.x, seen.y));
+  const double ra = std::atan2(std::sin(lon) * std::cos(kObliquityJ2000) - std::tan(lat) * std::sin(kObliquityJ2000),
+                               std::cos(lon));
+  const double dec =
+      std::asin(std::sin(lat) * std::cos(kObliquityJ2000) + std::cos(lat) * std::sin(kObliquityJ2000) * std::sin(lon));
+  BodyState state;
+  state.body = body;
+  state.geocentric = equatorialOf({std::fmod(ra / kRadians + 360.0, 360.0), dec / kRadians});
+  state.distanceAu = distance;
+  const double cosPhase = std::clamp(
+      (sunDistance * sunDistance + distance * distance - earthSunAu * earthSunAu) / (2 * sunDistance * distance), -1.0,
+      1.0);
+  state.phaseAngle = std::acos(cosPhase) / kRadians;
+  state.illuminatedFraction = (1 + cosPhase) / 2;
+  state.diameterArcsec = 2 * planet.semiDiameterAtOneAu / distance;
+  state.magnitude = std::numeric_limits<double>::quiet_NaN();
+  return state;
+}
+
+}  // namespace
+
+std::array<BodyState, 9> bodyStatesForDrawing(double julianDayUt, const ObservingSite& site) {
+  const double jde = ln_get_jde(julianDayUt);
+  ln_helio_posn earthHelio{};
+  ln_get_earth_helio_coords(jde, &earthHelio);
+  const Vector earth = rectangularOf(earthHelio);
+  std::array<BodyState, 9> states{};
+  for (size_t i = 0; i < kSolarSystemBodies.size(); ++i) {
+    const SolarSystemBody body = kSolarSystemBodies[i];
+    if (body == SolarSystemBody::Sun || body == SolarSystemBody::Moon) {
+      states[i] = bodyState(body, julianDayUt, site);
+      continue;
+    }
+    states[i] = planetForDrawing(body, jde, earth, earthHelio.R);
+    states[i].topocentric = topocentricPosition(states[i].geocentric, states[i].distanceAu, site, julianDayUt);
+  }
+  return states;
 }
 
 EquatorialPosition topocentricPosition(const EquatorialPosition& geocentric, double distanceAu,

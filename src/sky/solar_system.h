@@ -37,6 +37,11 @@ struct BodyState {
 
 BodyState bodyState(SolarSystemBody body, double julianDayUt, const ObservingSite& site);
 
+// All nine as the charts draw them, at a fraction of nine bodyState calls:
+// the Earth's place is worked out once for every planet. Everything but the
+// planets' magnitudes (not a number here) is as bodyState gives it.
+std::array<BodyState, 9> bodyStatesForDrawing(double julianDayUt, const ObservingSite& site);
+
 // A place seen from the site instead of the Earth's centre (the parallax,
 // nearly a degree for the Moon).
 EquatorialPosition topocentricPosition(const EquatorialPosition& geocentric, double distanceAu,
