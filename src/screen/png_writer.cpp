@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "common/errors.h"
 
@@ -27,19 +28,26 @@ void writeIndexedPng(const std::filesystem::path& file, int width, int height, c
     throw RuntimeError(ErrorCode::kDeviceIoError, "error while writing " + file.string());
   }
   png_init_io(png, out.get());
-  // Chosen for speed: 16 colours packed two to a byte, no row filter (large
-  // runs of one colour compress well without one), zlib's fastest level.
+  // Chosen for speed: 16 colours packed two to a byte here rather than by
+  // libpng, no row filter and run-length matching at zlib's fastest level
+  // (a chart is long runs of one colour).
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_compression_level(png, Z_BEST_SPEED);
+  png_set_compression_strategy(png, Z_RLE);
   png_color colours[16];
   for (int i = 0; i < 16; ++i) colours[i] = {palette[i].red, palette[i].green, palette[i].blue};
   png_set_PLTE(png, info, colours, 16);
   png_write_info(png, info);
-  png_set_packing(png);  // rows come one palette index a byte
+  std::vector<png_byte> row(static_cast<size_t>(width + 1) / 2);
   for (int y = 0; y < height; ++y) {
-    png_write_row(png, const_cast<png_bytep>(pixels + static_cast<size_t>(y) * width));
+    const std::uint8_t* source = pixels + static_cast<size_t>(y) * width;
+    for (int x = 0; x < width; x += 2) {
+      const int right = x + 1 < width ? source[x + 1] & 15 : 0;
+      row[static_cast<size_t>(x / 2)] = static_cast<png_byte>((source[x] & 15) << 4 | right);
+    }
+    png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
