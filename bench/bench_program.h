@@ -19,6 +19,7 @@ struct BenchProgram {
       : backend({}, true, report),
         screen(backend),
         program(screen, WorkingDirectory(NOCTAVEL_DATA_DIR), nullptr, {}) {
+    program.reproducibleTime = true;  // the sky of the fixed default time, as headless runs show it
     resetSharedTables(program);
     loadSymbolImages(program);
     loadScopeSetup(program.directory.require("scopes.sav"), program.scopes);

@@ -84,6 +84,9 @@ std::optional<FoundTarget> findTarget(CatalogueDb& db, const std::string& name) 
 }
 
 int exportChart(Program& program, const ExportRequest& request, std::ostream& errors) {
+  // An export never asks anything and never reads the clock: the sky of
+  // the given or the fixed default time.
+  program.reproducibleTime = true;
   try {
     installActivities(program);
     resetSharedTables(program);
