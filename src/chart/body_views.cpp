@@ -6,34 +6,12 @@
 
 #include "chart/body_symbols.h"
 #include "chart/field_panel.h"
+#include "chart/sky_overlay_mapping.h"
 #include "chart/telescope_walk.h"
 #include "sky/observing_time.h"
 #include "sky/sky_page_line.h"
 
 namespace noctavel {
-
-namespace {
-
-constexpr double kRadians = 3.14159265358979323846 / 180.0;
-
-// The point `degrees` from `from` along the great circle towards `to`.
-EquatorialPosition stepTowards(const EquatorialPosition& from, const EquatorialPosition& to, double degrees) {
-  const double ra1 = from.raHours * 15 * kRadians, d1 = from.decDegrees * kRadians;
-  const double ra2 = to.raHours * 15 * kRadians, d2 = to.decDegrees * kRadians;
-  const double a[3] = {std::cos(d1) * std::cos(ra1), std::cos(d1) * std::sin(ra1), std::sin(d1)};
-  const double b[3] = {std::cos(d2) * std::cos(ra2), std::cos(d2) * std::sin(ra2), std::sin(d2)};
-  const double dot = std::fmax(-1.0, std::fmin(1.0, a[0] * b[0] + a[1] * b[1] + a[2] * b[2]));
-  const double angle = std::acos(dot);
-  if (angle < 1e-9) return from;
-  const double f = std::fmin(degrees * kRadians, angle) / angle;
-  const double wa = std::sin((1 - f) * angle) / std::sin(angle), wb = std::sin(f * angle) / std::sin(angle);
-  const double v[3] = {wa * a[0] + wb * b[0], wa * a[1] + wb * b[1], wa * a[2] + wb * b[2]};
-  double ra = std::atan2(v[1], v[0]) / kRadians / 15;
-  if (ra < 0) ra += 24;
-  return {ra, std::atan2(v[2], std::hypot(v[0], v[1])) / kRadians};
-}
-
-}  // namespace
 
 const std::array<BodyState, 9>& currentBodies(Program& program) {
   SkyBodiesCache& cache = program.skyBodies;
@@ -71,7 +49,7 @@ void bodyPassInView(Program& program, const FieldPanel& panel) {
     if (!(reach <= kFieldCircleRadius + std::fmax(radius, 4.0))) continue;
     BodySymbol symbol{at, radius, 1, 0};
     if (state.body != SolarSystemBody::Sun) {
-      const PixelPoint sunward = toScreen(stepTowards(state.topocentric, sun.topocentric, 0.01 + state.diameterArcsec / 3600.0));
+      const PixelPoint sunward = toScreen(pointTowards(state.topocentric, sun.topocentric, 0.01 + state.diameterArcsec / 3600.0));
       const double dx = sunward.x - at.x, dy = sunward.y - at.y, length = std::hypot(dx, dy);
       if (length > 0) symbol = {at, radius, dx / length, dy / length};
     }

@@ -85,6 +85,15 @@ std::vector<EquatorialPosition> densifiedPolyline(const std::vector<EquatorialPo
   return out;
 }
 
+EquatorialPosition pointTowards(const EquatorialPosition& from, const EquatorialPosition& to, double degrees) {
+  const Vector a = unitVector(from), b = unitVector(to);
+  const double angle = std::acos(std::clamp(a.x * b.x + a.y * b.y + a.z * b.z, -1.0, 1.0));
+  if (angle < 1e-9) return from;
+  const double f = std::fmin(degrees * kRadians, angle) / angle;
+  const double wa = std::sin((1 - f) * angle) / std::sin(angle), wb = std::sin(f * angle) / std::sin(angle);
+  return positionOf({wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z});
+}
+
 void dottedSegment(PixelPoint a, PixelPoint b, int spacing, int& phase, std::vector<PixelPoint>& dots) {
   // Bresenham's walk, keeping every spacing-th pixel that lies on the chart.
   int x = a.x, y = a.y;

@@ -38,6 +38,10 @@ std::optional<PixelPoint> mainChartPixel(const MainChartMapping& mapping, const 
 std::vector<EquatorialPosition> densifiedPolyline(const std::vector<EquatorialPosition>& points,
                                                   double maxStepDegrees);
 
+// The point `degrees` from `from` along the great circle towards `to` (at
+// most `to` itself): which way the Sun lies, for the Moon's lit side.
+EquatorialPosition pointTowards(const EquatorialPosition& from, const EquatorialPosition& to, double degrees);
+
 // The dots of a dotted line from a to b inside the chart: every `spacing`-th
 // pixel of the line, `phase` carrying the count from one segment to the next.
 void dottedSegment(PixelPoint a, PixelPoint b, int spacing, int& phase, std::vector<PixelPoint>& dots);

@@ -63,10 +63,7 @@ void drawOverlay(Program& program, SkyOverlay overlay, const MainChartMapping& m
 // The screen direction towards the Sun from a body on the main chart.
 std::pair<double, double> sunwardOnChart(const MainChartMapping& mapping, PixelPoint at,
                                          const EquatorialPosition& body, const EquatorialPosition& sun) {
-  // A point one degree from the body along the great circle to the Sun.
-  const std::vector<EquatorialPosition> path = densifiedPolyline({body, sun}, 1.0);
-  const EquatorialPosition step = path.size() > 1 ? path[1] : sun;
-  const std::optional<PixelPoint> there = mainChartPixel(mapping, step);
+  const std::optional<PixelPoint> there = mainChartPixel(mapping, pointTowards(body, sun, 1.0));
   if (!there) return {1, 0};
   const double dx = there->x - at.x, dy = there->y - at.y, length = std::hypot(dx, dy);
   return length > 0 ? std::pair{dx / length, dy / length} : std::pair{1.0, 0.0};
