@@ -9,30 +9,72 @@
 #include "chart/sky_overlay_mapping.h"
 #include "chart/telescope_walk.h"
 #include "sky/observing_time.h"
+#include "sky/planet_estimate.h"
 #include "sky/sky_page_line.h"
 
 namespace noctavel {
 
-const std::array<BodyState, 9>& currentBodies(Program& program) {
+namespace {
+
+double degreesBetween(const EquatorialPosition& a, const EquatorialPosition& b) {
+  constexpr double kRadians = 3.14159265358979323846 / 180.0;
+  const double c = std::sin(a.decDegrees * kRadians) * std::sin(b.decDegrees * kRadians) +
+                   std::cos(a.decDegrees * kRadians) * std::cos(b.decDegrees * kRadians) *
+                       std::cos((a.raHours - b.raHours) * 15 * kRadians);
+  return std::acos(std::fmax(-1.0, std::fmin(1.0, c))) / kRadians;
+}
+
+SkyBodiesCache& cacheForNow(Program& program) {
   SkyBodiesCache& cache = program.skyBodies;
   const std::int64_t instant =
       skyInstant(program.site, program.reproducibleTime, static_cast<std::int64_t>(std::time(nullptr)));
-  const std::int64_t minute = instant / 60;
   const ObservingSite& site = program.site.site;
-  if (!cache.valid || cache.minute != minute || cache.site.latitude != site.latitude ||
+  if (!cache.valid || cache.minute != instant / 60 || cache.site.latitude != site.latitude ||
       cache.site.longitude != site.longitude || cache.site.elevation != site.elevation) {
-    cache.states = bodyStatesForDrawing(julianDay(instant), site);
-    cache.minute = minute;
-    cache.site = site;
+    cache = {};
     cache.valid = true;
+    cache.minute = instant / 60;
+    cache.site = site;
+    cache.julianDay = julianDay(instant);
+    cache.earth = earthPlace(cache.julianDay);
   }
-  return cache.states;
+  return cache;
+}
+
+const BodyState& worked(SkyBodiesCache& cache, size_t i) {
+  if (!cache.worked[i]) {
+    const SolarSystemBody body = kSolarSystemBodies[i];
+    const bool sunOrMoon = body == SolarSystemBody::Sun || body == SolarSystemBody::Moon;
+    cache.states[i] = sunOrMoon ? bodyState(body, cache.julianDay, cache.site)
+                                : planetStateForDrawing(body, cache.julianDay, cache.site, cache.earth);
+    cache.worked[i] = true;
+  }
+  return cache.states[i];
+}
+
+}  // namespace
+
+std::vector<BodyState> bodiesNear(Program& program, const EquatorialPosition& centre, double radiusDegrees) {
+  SkyBodiesCache& cache = cacheForNow(program);
+  std::vector<BodyState> near;
+  for (size_t i = kSolarSystemBodies.size(); i-- > 0;) {
+    const SolarSystemBody body = kSolarSystemBodies[i];
+    const bool sunOrMoon = body == SolarSystemBody::Sun || body == SolarSystemBody::Moon;
+    if (!sunOrMoon && !cache.worked[i] &&
+        degreesBetween(roughPlanetPlace(body, cache.julianDay), centre) > radiusDegrees + kRoughPlanetErrorDegrees)
+      continue;
+    near.push_back(worked(cache, i));
+  }
+  return near;
 }
 
 void bodyPassInView(Program& program, const FieldPanel& panel) {
-  const std::array<BodyState, 9>& bodies = currentBodies(program);
+  // Anything within the field circle's reach: a cap about the view's
+  // centre a little wider than the field.
+  const double reach = viewRadiusDegrees(panel.view, kFieldCircleRadius) + 1.0;
+  const std::vector<BodyState> bodies = bodiesNear(program, {panel.view.centreRa, panel.view.centreDec}, reach);
   const ScopeSetup& setup = program.scopes;
-  const BodyState& sun = bodies[0];
+  const BodyState& sun = bodies.back();  // the Sun is first of the nine, so last of these
   const PixelPoint circle{panel.circleCentre.x, screenY(panel.code, panel.circleCentre.y)};
   auto toScreen = [&](const EquatorialPosition& position) {
     PixelPoint p = projectFieldView(position.raHours, position.decDegrees, panel.view);
@@ -41,8 +83,7 @@ void bodyPassInView(Program& program, const FieldPanel& panel) {
   };
   const auto inside = [&](int x, int y) { return !outsideFieldCircle(x, y, circle.x, circle.y); };
   // The farthest first, so that the Moon and the inner planets stay on top.
-  for (auto it = bodies.rbegin(); it != bodies.rend(); ++it) {
-    const BodyState& state = *it;
+  for (const BodyState& state : bodies) {
     const double radius = viewRadiusPixels(panel.view, state.diameterArcsec / 3600.0 / 2.0);
     const PixelPoint at = toScreen(state.topocentric);
     const double reach = std::hypot(at.x - circle.x, at.y - circle.y);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "chart/field_panel.h"
 #include "shell/program.h"
@@ -12,9 +13,11 @@
 
 namespace noctavel {
 
-// The bodies' states for the program's sky instant (kept while the minute
-// and the site stay the same).
-const std::array<BodyState, 9>& currentBodies(Program& program);
+// The bodies that can show within `radiusDegrees` of `centre` at the
+// program's sky instant, farthest first: the Sun and the Moon always, a
+// planet when its rough place comes that near. Each is worked out in full
+// once a minute of sky time and site, and only when it is asked for.
+std::vector<BodyState> bodiesNear(Program& program, const EquatorialPosition& centre, double radiusDegrees);
 
 // Draws the bodies that fall in a panel's field and records them in
 // program.viewBodies (screen pixels).

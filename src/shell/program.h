@@ -38,7 +38,10 @@ struct SkyBodiesCache {
   bool valid = false;
   std::int64_t minute = 0;
   ObservingSite site;
+  double julianDay = 0;
+  EarthPlace earth;
   std::array<BodyState, 9> states{};
+  std::array<bool, 9> worked{};  // states[i] worked out in full for this minute
 };
 
 // Flags and values of the shell (16-bit integers unless noted).

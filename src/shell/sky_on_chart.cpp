@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "chart/body_views.h"
+#include "chart/main_chart_middle.h"
 #include "chart/sky_overlay_mapping.h"
 #include "output/page_caption.h"
 #include "search/body_pages.h"
@@ -71,11 +72,14 @@ std::pair<double, double> sunwardOnChart(const MainChartMapping& mapping, PixelP
 
 void drawBodiesOnMainChart(Program& program, const MainChartMapping& mapping) {
   program.mainChartBodies.clear();
-  const std::array<BodyState, 9>& bodies = currentBodies(program);
-  const BodyState& sun = bodies[0];
+  // The chart spans about 30 degrees: everything within 35 of its middle.
+  const ChartView& chart = program.chart;
+  const SkyPoint middle = mainChartMiddle(mapping.polar ? chart.chartRa : chart.chartRaDrawn, chart.chartDec);
+  const double reach = mapping.polar ? 45.0 : 35.0;
+  const std::vector<BodyState> bodies = bodiesNear(program, {middle.ra, middle.dec}, reach);
+  const BodyState& sun = bodies.back();  // the Sun is first of the nine, so last of these
   // The farthest first, so the Moon and the inner planets stay on top.
-  for (auto it = bodies.rbegin(); it != bodies.rend(); ++it) {
-    const BodyState& state = *it;
+  for (const BodyState& state : bodies) {
     const std::optional<PixelPoint> at = mainChartPixel(mapping, state.topocentric);
     if (!at || !insideMainChart(*at)) continue;
     BodySymbol symbol{*at, 4, 1, 0};

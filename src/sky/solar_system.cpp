@@ -236,20 +236,27 @@ BodyState planetForDrawing(SolarSystemBody body, double jde, const Vector& earth
 
 }  // namespace
 
+EarthPlace earthPlace(double julianDayUt) {
+  ln_helio_posn helio{};
+  ln_get_earth_helio_coords(ln_get_jde(julianDayUt), &helio);
+  const Vector v = rectangularOf(helio);
+  return {v.x, v.y, v.z, helio.R};
+}
+
+BodyState planetStateForDrawing(SolarSystemBody planet, double julianDayUt, const ObservingSite& site,
+                                const EarthPlace& earth) {
+  BodyState state = planetForDrawing(planet, ln_get_jde(julianDayUt), {earth.x, earth.y, earth.z}, earth.sunDistanceAu);
+  state.topocentric = topocentricPosition(state.geocentric, state.distanceAu, site, julianDayUt);
+  return state;
+}
+
 std::array<BodyState, 9> bodyStatesForDrawing(double julianDayUt, const ObservingSite& site) {
-  const double jde = ln_get_jde(julianDayUt);
-  ln_helio_posn earthHelio{};
-  ln_get_earth_helio_coords(jde, &earthHelio);
-  const Vector earth = rectangularOf(earthHelio);
+  const EarthPlace earth = earthPlace(julianDayUt);
   std::array<BodyState, 9> states{};
   for (size_t i = 0; i < kSolarSystemBodies.size(); ++i) {
     const SolarSystemBody body = kSolarSystemBodies[i];
-    if (body == SolarSystemBody::Sun || body == SolarSystemBody::Moon) {
-      states[i] = bodyState(body, julianDayUt, site);
-      continue;
-    }
-    states[i] = planetForDrawing(body, jde, earth, earthHelio.R);
-    states[i].topocentric = topocentricPosition(states[i].geocentric, states[i].distanceAu, site, julianDayUt);
+    const bool sunOrMoon = body == SolarSystemBody::Sun || body == SolarSystemBody::Moon;
+    states[i] = sunOrMoon ? bodyState(body, julianDayUt, site) : planetStateForDrawing(body, julianDayUt, site, earth);
   }
   return states;
 }

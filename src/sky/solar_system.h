@@ -37,6 +37,19 @@ struct BodyState {
 
 BodyState bodyState(SolarSystemBody body, double julianDayUt, const ObservingSite& site);
 
+// The Earth's heliocentric place (ecliptic and equinox J2000), worked out
+// once for the planets of one moment.
+struct EarthPlace {
+  double x = 0, y = 0, z = 0;  // AU
+  double sunDistanceAu = 1;
+};
+EarthPlace earthPlace(double julianDayUt);
+
+// A planet as the charts draw it: everything but its magnitude (not a
+// number here) as bodyState gives it.
+BodyState planetStateForDrawing(SolarSystemBody planet, double julianDayUt, const ObservingSite& site,
+                                const EarthPlace& earth);
+
 // All nine as the charts draw them, at a fraction of nine bodyState calls:
 // the Earth's place is worked out once for every planet. Everything but the
 // planets' magnitudes (not a number here) is as bodyState gives it.

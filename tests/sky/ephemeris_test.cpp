@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "sky/observing_time.h"
+#include "sky/planet_estimate.h"
 #include "sky/solar_system.h"
 #include "sky_reference.h"
 
@@ -141,6 +142,17 @@ TEST(Ephemeris, TheChartsQuickStatesAreTheFullOnes) {
       EXPECT_NEAR(quick[i].distanceAu, full.distanceAu, 5e-4 * full.distanceAu) << what;
       EXPECT_NEAR(quick[i].diameterArcsec, full.diameterArcsec, 0.01) << what;
       EXPECT_NEAR(quick[i].illuminatedFraction, full.illuminatedFraction, 0.002) << what;
+    }
+  }
+}
+
+TEST(Ephemeris, ThePlanetsRoughPlacesStayWithinTheirErrorFrom1900To2100) {
+  ObservingSite site;
+  for (double jd = 2415020.5; jd < 2488070.5; jd += 97.3) {
+    for (SolarSystemBody body : kSolarSystemBodies) {
+      if (body == SolarSystemBody::Sun || body == SolarSystemBody::Moon) continue;
+      const double error = test::arcminutesBetween(roughPlanetPlace(body, jd), bodyState(body, jd, site).geocentric) / 60;
+      EXPECT_LT(error, kRoughPlanetErrorDegrees / 2) << bodyName(body) << " at JD " << jd;
     }
   }
 }
