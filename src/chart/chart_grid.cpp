@@ -133,7 +133,10 @@ ChartGrid stereographicChartGrid(double chartRaDrawn, double chartDec) {
     const DeclinationTerms parallel = declinationTerms(dec);
     const double stepHours = kDotArc / 15.0 / std::cos(dec * M_PI / 180.0);
     std::vector<PixelPoint> points;
-    for (double ra = chartRaDrawn - stepHours; ra < chartRaDrawn + 12; ra += stepHours) {
+    // The chart is 30 degrees of arc across: along a parallel that is
+    // 30 / cos(dec) degrees of right ascension, traced here with room to spare.
+    const double spanHours = std::min(12.0, 45.0 / 15.0 / std::cos(dec * M_PI / 180.0));
+    for (double ra = chartRaDrawn - stepHours; ra < chartRaDrawn + spanHours; ra += stepHours) {
       points.push_back(projectStereographic(ra, parallel, frame));
     }
     GridLine line = traceLine(GridLineKind::Declination, dec, points, Edge::Right);
