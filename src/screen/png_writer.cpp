@@ -43,10 +43,10 @@ void writeIndexedPng(const std::filesystem::path& file, int width, int height, c
   std::vector<png_byte> row(static_cast<size_t>(width + 1) / 2);
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* source = pixels + static_cast<size_t>(y) * width;
-    for (int x = 0; x < width; x += 2) {
-      const int right = x + 1 < width ? source[x + 1] & 15 : 0;
-      row[static_cast<size_t>(x / 2)] = static_cast<png_byte>((source[x] & 15) << 4 | right);
-    }
+    const size_t pairs = static_cast<size_t>(width) / 2;
+    for (size_t i = 0; i < pairs; ++i)
+      row[i] = static_cast<png_byte>((source[2 * i] & 15) << 4 | (source[2 * i + 1] & 15));
+    if (width % 2 != 0) row[pairs] = static_cast<png_byte>((source[width - 1] & 15) << 4);
     png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);
