@@ -39,9 +39,9 @@ void readOverlayLines(Program& program) {
   overlays.linesRead = true;
 }
 
-void drawOverlay(Program& program, SkyOverlay overlay, const MainChartMapping& mapping, double jd) {
+void drawOverlay(Program& program, SkyOverlay overlay, const MainChartMapping& mapping, double jd,
+                 const std::vector<bool>& mask) {
   OverlayPixels& drawn = program.skyOverlays.of(overlay);
-  const std::vector<bool> mask = gridMask(program.gridDots);
   switch (overlay) {
     case SkyOverlay::Horizon: {
       const HorizonDrawing horizon = horizonDrawing(mapping, program.site.site, jd);
@@ -103,7 +103,7 @@ std::optional<SolarSystemBody> bodyNear(const std::vector<PlottedBody>& bodies, 
 }  // namespace
 
 std::int64_t skyInstantOf(const Program& program) {
-  // The same instant the bodies are worked out for (currentBodies).
+  // The same instant the bodies are worked out for (bodiesNear).
   return skyInstant(program.site, program.reproducibleTime, static_cast<std::int64_t>(std::time(nullptr)));
 }
 
@@ -117,10 +117,13 @@ void drawSkyOnMainChart(Program& program) {
   const double jd = julianDay(skyInstantOf(program));
   program.screen.mouseHide();
   drawBodiesOnMainChart(program, mapping);
+  std::vector<bool> mask;  // made only when an overlay is shown
   for (SkyOverlay overlay : {SkyOverlay::Boundaries, SkyOverlay::Figures, SkyOverlay::Horizon}) {
     OverlayPixels& drawn = program.skyOverlays.of(overlay);
     drawn.pixels.clear();  // the chart was drawn afresh
-    if (drawn.shown) drawOverlay(program, overlay, mapping, jd);
+    if (!drawn.shown) continue;
+    if (mask.empty()) mask = gridMask(program.gridDots);
+    drawOverlay(program, overlay, mapping, jd, mask);
   }
   program.screen.mouseShow();
 }
@@ -130,7 +133,8 @@ void toggleSkyOverlay(Program& program, SkyOverlay overlay) {
   program.screen.mouseHide();
   drawn.shown = !drawn.shown;
   if (drawn.shown) {
-    drawOverlay(program, overlay, mainChartMapping(program.chart), julianDay(skyInstantOf(program)));
+    drawOverlay(program, overlay, mainChartMapping(program.chart), julianDay(skyInstantOf(program)),
+                gridMask(program.gridDots));
   } else {
     eraseOverlayPixels(program.screen, drawn);
   }

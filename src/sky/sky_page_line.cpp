@@ -10,8 +10,12 @@ namespace noctavel {
 std::int64_t skyInstant(const SiteSetup& setup, bool reproducible, std::int64_t clockUtc) {
   if (!setup.time.followsClock) return setup.time.fixedUtc;
   if (!reproducible) return clockUtc;
-  std::string problem;
-  return parseTime(kHeadlessDefaultTime, problem)->fixedUtc;
+  // Read once: every page line and chart of a reproducible run asks.
+  static const std::int64_t kDefault = [] {
+    std::string problem;
+    return parseTime(kHeadlessDefaultTime, problem)->fixedUtc;
+  }();
+  return kDefault;
 }
 
 std::string skyPageLine(const HorizontalPosition& now, const NightEvents& events, int offsetMinutes) {
