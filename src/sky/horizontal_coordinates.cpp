@@ -73,11 +73,4 @@ EquatorialPosition j2000FromHorizontal(const HorizontalPosition& position, const
   return precess(ofDate, julianDayUt, JD2000);
 }
 
-double refractedAltitude(double trueAltitude) {
-  if (trueAltitude < -2.0) return trueAltitude;
-  // Saemundsson's formula, refraction in arc minutes from the true altitude.
-  const double refraction = 1.02 / std::tan((trueAltitude + 10.3 / (trueAltitude + 5.11)) * kRadians);
-  return trueAltitude + refraction / 60.0;
-}
-
 }  // namespace noctavel

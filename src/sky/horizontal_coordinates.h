@@ -2,6 +2,8 @@
 // Altitude and azimuth of catalogue (J2000) positions for an observer, and
 // the way back, for the horizon line and the zenith.
 
+#include <functional>
+
 #include "sky/observing_site.h"
 
 namespace noctavel {
@@ -15,6 +17,10 @@ struct HorizontalPosition {
   double altitude = 0;  // degrees above the true horizon, without refraction
   double azimuth = 0;   // degrees from north through east
 };
+
+// Where something stands (J2000) at a Julian day; a fixed star gives the
+// same place every time.
+using PositionAt = std::function<EquatorialPosition(double julianDayUt)>;
 
 // Sidereal time at the site's meridian, in hours.
 double localSiderealHours(double julianDayUt, const ObservingSite& site);
@@ -37,8 +43,5 @@ EquatorialPosition j2000FromHorizontal(const HorizontalPosition& position, const
 // Standard refraction lifts an object at the horizon by 34': the true
 // altitude of an object seen on the horizon.
 inline constexpr double kRefractedHorizon = -34.0 / 60.0;
-
-// Apparent altitude of an object at a true altitude (standard atmosphere).
-double refractedAltitude(double trueAltitude);
 
 }  // namespace noctavel

@@ -171,18 +171,4 @@ double highestAltitude(const EquatorialPosition& position, const ObservingSite& 
   return highest;
 }
 
-std::string nightEventsText(const NightEvents& events, int offsetMinutes) {
-  auto clock = [&](const std::optional<std::int64_t>& t) {
-    return t ? localClockText(*t + 30, offsetMinutes) : std::string("--:--");
-  };
-  switch (events.kind) {
-    case NightEvents::Kind::Circumpolar:
-      return "Circumpolar  Transit " + clock(events.transit);
-    case NightEvents::Kind::NeverRises:
-      return "Never rises";
-    default:
-      return "Rise " + clock(events.rise) + "  Transit " + clock(events.transit) + "  Set " + clock(events.set);
-  }
-}
-
 }  // namespace noctavel

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
 
 #include "sky/horizontal_coordinates.h"
 #include "sky/observing_site.h"
@@ -20,9 +19,6 @@ struct NightWindow {
 };
 NightWindow nightHolding(std::int64_t instantUtc, int offsetMinutes);
 
-// Where a body stands (J2000) at a Julian day; a fixed star returns the
-// same place every time.
-using PositionAt = std::function<EquatorialPosition(double julianDayUt)>;
 
 struct NightEvents {
   enum class Kind { RisesAndSets, Circumpolar, NeverRises } kind = Kind::RisesAndSets;
@@ -61,8 +57,5 @@ inline constexpr double kDuskSunAltitude = -12.0;
 double highestAltitude(const EquatorialPosition& position, const ObservingSite& site, std::int64_t from,
                        std::int64_t to);
 
-// The page line: "Rise 18:02  Transit 01:30  Set 08:45" in local time,
-// "Circumpolar  Transit 23:10", "Never rises".
-std::string nightEventsText(const NightEvents& events, int offsetMinutes);
 
 }  // namespace noctavel

@@ -32,29 +32,6 @@ struct CivilTime {
   int year, month, day, hour, minute, second;
 };
 
-CivilTime civilFromUnix(std::int64_t seconds) {
-  std::int64_t days = seconds / 86400;
-  std::int64_t rest = seconds % 86400;
-  if (rest < 0) {
-    rest += 86400;
-    --days;
-  }
-  days += 719468;
-  const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-  const int dayOfEra = static_cast<int>(days - era * 146097);
-  const int yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-  const int dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-  const int monthIndex = (5 * dayOfYear + 2) / 153;
-  CivilTime civil{};
-  civil.day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
-  civil.month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
-  civil.year = static_cast<int>(yearOfEra + era * 400) + (civil.month <= 2);
-  civil.hour = static_cast<int>(rest / 3600);
-  civil.minute = static_cast<int>(rest / 60 % 60);
-  civil.second = static_cast<int>(rest % 60);
-  return civil;
-}
-
 // Reads exactly `width` digits at `pos`.
 bool digits(std::string_view text, size_t& pos, size_t width, int& value) {
   if (pos + width > text.size()) return false;
@@ -144,10 +121,6 @@ std::optional<ObservingTime> parseTime(std::string_view text, std::string& probl
   return time;
 }
 
-std::int64_t observingInstant(const ObservingTime& time, std::int64_t clockUtc) {
-  return time.followsClock ? clockUtc : time.fixedUtc;
-}
-
 int displayOffsetMinutes(const ObservingTime& time, std::int64_t instantUtc) {
   if (time.writtenOffsetMinutes) return *time.writtenOffsetMinutes;
   std::time_t instant = static_cast<std::time_t>(instantUtc);
@@ -157,16 +130,11 @@ int displayOffsetMinutes(const ObservingTime& time, std::int64_t instantUtc) {
 }
 
 std::string localClockText(std::int64_t instantUtc, int offsetMinutes) {
-  CivilTime civil = civilFromUnix(instantUtc + offsetMinutes * 60);
+  std::int64_t secondOfDay = (instantUtc + offsetMinutes * 60) % 86400;
+  if (secondOfDay < 0) secondOfDay += 86400;
   char text[8];
-  std::snprintf(text, sizeof text, "%02d:%02d", civil.hour, civil.minute);
-  return text;
-}
-
-std::string localDateText(std::int64_t instantUtc, int offsetMinutes) {
-  CivilTime civil = civilFromUnix(instantUtc + offsetMinutes * 60);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", civil.year, civil.month, civil.day);
+  std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(secondOfDay / 3600),
+                static_cast<int>(secondOfDay / 60 % 60));
   return text;
 }
 

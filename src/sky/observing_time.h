@@ -24,9 +24,6 @@ inline constexpr std::string_view kHeadlessDefaultTime = "2026-01-15T21:00Z";
 // Reads "now" or a date and time; on failure nullopt and `problem` says why.
 std::optional<ObservingTime> parseTime(std::string_view text, std::string& problem);
 
-// The instant meant, in Unix seconds; `clockUtc` is the machine's clock.
-std::int64_t observingInstant(const ObservingTime& time, std::int64_t clockUtc);
-
 // Minutes east of UTC in which local times are shown: the zone the time was
 // written in, else the machine's zone at that instant.
 int displayOffsetMinutes(const ObservingTime& time, std::int64_t instantUtc);
@@ -34,8 +31,7 @@ int displayOffsetMinutes(const ObservingTime& time, std::int64_t instantUtc);
 // Julian day (UT) of a Unix time.
 inline double julianDay(std::int64_t unixSeconds) { return 2440587.5 + static_cast<double>(unixSeconds) / 86400.0; }
 
-// "HH:MM" of an instant in a zone (minutes east of UTC), and "YYYY-MM-DD".
+// "HH:MM" of an instant in a zone (minutes east of UTC).
 std::string localClockText(std::int64_t instantUtc, int offsetMinutes);
-std::string localDateText(std::int64_t instantUtc, int offsetMinutes);
 
 }  // namespace noctavel

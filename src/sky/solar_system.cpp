@@ -250,17 +250,6 @@ BodyState planetStateForDrawing(SolarSystemBody planet, double julianDayUt, cons
   return state;
 }
 
-std::array<BodyState, 9> bodyStatesForDrawing(double julianDayUt, const ObservingSite& site) {
-  const EarthPlace earth = earthPlace(julianDayUt);
-  std::array<BodyState, 9> states{};
-  for (size_t i = 0; i < kSolarSystemBodies.size(); ++i) {
-    const SolarSystemBody body = kSolarSystemBodies[i];
-    const bool sunOrMoon = body == SolarSystemBody::Sun || body == SolarSystemBody::Moon;
-    states[i] = sunOrMoon ? bodyState(body, julianDayUt, site) : planetStateForDrawing(body, julianDayUt, site, earth);
-  }
-  return states;
-}
-
 EquatorialPosition topocentricPosition(const EquatorialPosition& geocentric, double distanceAu,
                                        const ObservingSite& site, double julianDayUt) {
   // The observer's offset is taken in the frame of the date; the rotation to
@@ -272,7 +261,7 @@ EquatorialPosition topocentricPosition(const EquatorialPosition& geocentric, dou
   return equatorialOf(directionOf(fromSite));
 }
 
-BodyPath bodyPath(SolarSystemBody body, const ObservingSite& site, double fromJd, double toJd) {
+PositionAt bodyPath(SolarSystemBody body, const ObservingSite& site, double fromJd, double toJd) {
   // The Earth-centred place is smooth: worked out every two hours and
   // interpolated between; the site's parallax, which turns with the Earth,
   // is applied at each moment.

@@ -50,11 +50,6 @@ EarthPlace earthPlace(double julianDayUt);
 BodyState planetStateForDrawing(SolarSystemBody planet, double julianDayUt, const ObservingSite& site,
                                 const EarthPlace& earth);
 
-// All nine as the charts draw them, at a fraction of nine bodyState calls:
-// the Earth's place is worked out once for every planet. Everything but the
-// planets' magnitudes (not a number here) is as bodyState gives it.
-std::array<BodyState, 9> bodyStatesForDrawing(double julianDayUt, const ObservingSite& site);
-
 // A place seen from the site instead of the Earth's centre (the parallax,
 // nearly a degree for the Moon).
 EquatorialPosition topocentricPosition(const EquatorialPosition& geocentric, double distanceAu,
@@ -62,8 +57,7 @@ EquatorialPosition topocentricPosition(const EquatorialPosition& geocentric, dou
 
 // Where the body stands, seen from the site, at any moment between two Julian
 // days: for scans of a night, at a fraction of the cost of bodyState.
-using BodyPath = std::function<EquatorialPosition(double julianDayUt)>;
-BodyPath bodyPath(SolarSystemBody body, const ObservingSite& site, double fromJd, double toJd);
+PositionAt bodyPath(SolarSystemBody body, const ObservingSite& site, double fromJd, double toJd);
 
 inline constexpr double kKilometresPerAu = 149597870.7;
 

@@ -126,22 +126,24 @@ TEST(Ephemeris, BrightnessSizeAndPhaseAreThoseOfTheRealBodies) {
   }
 }
 
-TEST(Ephemeris, TheChartsQuickStatesAreTheFullOnes) {
+TEST(Ephemeris, TheChartsQuickPlanetStatesAreTheFullOnes) {
   ObservingSite site{-33.9, 151.2, 40};
   for (const char* date : {"1900-03-01T00:00Z", "2026-12-23T21:00Z", "2100-06-30T12:00Z"}) {
     std::string problem;
     const double jd = julianDay(parseTime(date, problem)->fixedUtc);
-    const std::array<BodyState, 9> quick = bodyStatesForDrawing(jd, site);
-    for (size_t i = 0; i < kSolarSystemBodies.size(); ++i) {
-      const BodyState full = bodyState(kSolarSystemBodies[i], jd, site);
+    const EarthPlace earth = earthPlace(jd);
+    for (SolarSystemBody planet : kSolarSystemBodies) {
+      if (planet == SolarSystemBody::Sun || planet == SolarSystemBody::Moon) continue;
+      const BodyState full = bodyState(planet, jd, site);
+      const BodyState quick = planetStateForDrawing(full.body, jd, site, earth);
       const std::string what = std::string(bodyName(full.body)) + " at " + date;
-      EXPECT_EQ(quick[i].body, full.body);
-      EXPECT_LT(test::arcminutesBetween(quick[i].topocentric, full.topocentric), 1.0 / 60) << what;
+      EXPECT_EQ(quick.body, full.body);
+      EXPECT_LT(test::arcminutesBetween(quick.topocentric, full.topocentric), 1.0 / 60) << what;
       // The quick distance is taken when the light left the planet: a few
       // parts in ten thousand from the geometric one.
-      EXPECT_NEAR(quick[i].distanceAu, full.distanceAu, 5e-4 * full.distanceAu) << what;
-      EXPECT_NEAR(quick[i].diameterArcsec, full.diameterArcsec, 0.01) << what;
-      EXPECT_NEAR(quick[i].illuminatedFraction, full.illuminatedFraction, 0.002) << what;
+      EXPECT_NEAR(quick.distanceAu, full.distanceAu, 5e-4 * full.distanceAu) << what;
+      EXPECT_NEAR(quick.diameterArcsec, full.diameterArcsec, 0.01) << what;
+      EXPECT_NEAR(quick.illuminatedFraction, full.illuminatedFraction, 0.002) << what;
     }
   }
 }

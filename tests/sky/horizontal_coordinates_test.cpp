@@ -78,7 +78,6 @@ TEST(HorizonLine, LiesOnTheSeenHorizonWithTheZenithAbove) {
   for (const HorizonPoint& point : points) {
     HorizontalPosition seen = referenceHorizontal(point.position, site, jd);
     EXPECT_NEAR(seen.altitude, kRefractedHorizon, 1.0 / 60);
-    EXPECT_NEAR(refractedAltitude(seen.altitude), 0, 2.0 / 60);
   }
   EXPECT_NEAR(referenceHorizontal(zenithPosition(site, jd), site, jd).altitude, 90, 1.0 / 60);
   EXPECT_STREQ(cardinalLetter(points[18].azimuth), "E");

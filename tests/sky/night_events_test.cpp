@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "sky/night_events.h"
+#include "sky/sky_page_line.h"
 #include "sky/observing_time.h"
 #include "sky/solar_system.h"
 #include "sky_reference.h"
@@ -99,7 +100,7 @@ TEST(NightEvents, SunriseAndSunsetOfMidsummerInLondon) {
   ASSERT_TRUE(events.set && events.rise);
   EXPECT_NEAR(static_cast<double>(*events.set - instantOf("2026-06-21T20:21Z")), 0, 120);
   EXPECT_NEAR(static_cast<double>(*events.rise - instantOf("2026-06-22T03:43Z")), 0, 120);
-  EXPECT_EQ(nightEventsText(events, 60).substr(0, 9), "Rise 04:4");
+  EXPECT_EQ(skyPageLine({}, events, 60).substr(16, 5), "R04:4");
 }
 
 TEST(NightEvents, DarkHoursNeedTheSunTwelveDegreesDown) {

@@ -4,6 +4,10 @@
 
 #include "sky/observing_site.h"
 #include "sky/observing_time.h"
+#include "sky/sky_page_line.h"
+#include "output/page_caption.h"
+
+#include <array>
 
 namespace noctavel {
 namespace {
@@ -87,15 +91,17 @@ TEST(TimeText, NowFollowsTheClockAndLocalTimesShowInTheirZone) {
   auto now = parseTime("NOW", problem);
   ASSERT_TRUE(now);
   EXPECT_TRUE(now->followsClock);
-  EXPECT_EQ(observingInstant(*now, 1234), 1234);
+  EXPECT_EQ(skyInstant({{}, *now}, false, 1234), 1234);
 
   auto fixed = parseTime("2026-12-23T22:05+01:00", problem);
-  EXPECT_EQ(observingInstant(*fixed, 1234), 1798059900);
+  EXPECT_EQ(skyInstant({{}, *fixed}, false, 1234), 1798059900);
   EXPECT_EQ(displayOffsetMinutes(*fixed, fixed->fixedUtc), 60);
   EXPECT_EQ(localClockText(fixed->fixedUtc, 60), "22:05");
-  EXPECT_EQ(localDateText(fixed->fixedUtc, 60), "2026-12-23");
+  const std::tm day = chartDate(fixed->fixedUtc, 60);
+  EXPECT_EQ((std::array{day.tm_year + 1900, day.tm_mon + 1, day.tm_mday}), (std::array{2026, 12, 23}));
   EXPECT_EQ(localClockText(fixed->fixedUtc, -600), "11:05");
-  EXPECT_EQ(localDateText(-2208988800, 0), "1900-01-01");
+  const std::tm first = chartDate(-2208988800, 0);
+  EXPECT_EQ((std::array{first.tm_year + 1900, first.tm_mon + 1, first.tm_mday}), (std::array{1900, 1, 1}));
 }
 
 }  // namespace
