@@ -46,6 +46,14 @@ std::optional<FoundTarget> findStarNamed(CatalogueDb& db, const std::string& nam
   return FoundTarget{db.currentStar.RA, db.currentStar.DEC, false};
 }
 
+// The Sun, the Moon and the planets: where they stand at the chart's time.
+std::optional<FoundTarget> findBodyTarget(const Program& program, const std::string& name) {
+  const auto body = bodyByName(name);
+  if (!body) return std::nullopt;
+  const BodyPageLines lines = bodyPageLines(*body, program.site, skyInstantOf(program));
+  return FoundTarget{lines.position.raHours, lines.position.decDegrees, false};
+}
+
 void drawFinderChart(Program& program, const FoundTarget& target) {
   handOffFinderChart(program, target.ra, target.dec);
   program.shell.selectedObjectKind = target.isObject ? 1 : 0;
@@ -76,11 +84,8 @@ int exportChart(Program& program, const ExportRequest& request, std::ostream& er
     loadResources(program);
     FoundTarget target{request.ra, request.dec, false};
     if (request.target) {
-      std::optional<FoundTarget> found = findTarget(program.catalogue, *request.target);
-      if (const auto body = bodyByName(*request.target)) {
-        const BodyPageLines lines = bodyPageLines(*body, program.site, skyInstantOf(program));
-        found = FoundTarget{lines.position.raHours, lines.position.decDegrees, false};
-      }
+      std::optional<FoundTarget> found = findBodyTarget(program, *request.target);
+      if (!found) found = findTarget(program.catalogue, *request.target);
       if (!found) {
         errors << "noctavel: no object or star is named \"" << *request.target << "\"\n";
         return 2;
