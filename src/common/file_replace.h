@@ -1,5 +1,5 @@
 #pragma once
-// Writing the program's own files (screen captures, set-ups) safely: the
+// Writing the program's own files (screen captures, set-ups, exported pages) safely: the
 // content goes to a new file beside the target, which then takes the
 // target's name. Whatever stood under that name, a symbolic link included,
 // is replaced, never written through.

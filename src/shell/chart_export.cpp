@@ -1,14 +1,11 @@
 #include "shell/chart_export.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <ostream>
+#include <string_view>
 
 #include "chart/telescope_views.h"
 #include "common/errors.h"
+#include "common/file_replace.h"
 #include "common/text_case.h"
 #include "output/page_module.h"
 #include "output/page_caption.h"
@@ -49,19 +46,12 @@ std::optional<FoundTarget> findStarNamed(CatalogueDb& db, const std::string& nam
   return FoundTarget{db.currentStar.RA, db.currentStar.DEC, false};
 }
 
-void writeFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  bool written = fd >= 0;
-  size_t at = 0;
-  while (written && at < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
-    if (n < 0 && errno == EINTR) continue;
-    written = n > 0;
-    if (written) at += static_cast<size_t>(n);
-  }
-  const int error = errno;
-  if (fd >= 0 && ::close(fd) != 0) written = false;
-  if (!written) throw RuntimeError(ErrorCode::kDeviceIoError, "cannot write " + file.string() + ": " + std::strerror(error));
+// The Sun, the Moon and the planets: where they stand at the chart's time.
+std::optional<FoundTarget> findBodyTarget(const Program& program, const std::string& name) {
+  const auto body = bodyByName(name);
+  if (!body) return std::nullopt;
+  const BodyPageLines lines = bodyPageLines(*body, program.site, skyInstantOf(program));
+  return FoundTarget{lines.position.raHours, lines.position.decDegrees, false};
 }
 
 void drawFinderChart(Program& program, const FoundTarget& target) {
@@ -94,11 +84,8 @@ int exportChart(Program& program, const ExportRequest& request, std::ostream& er
     loadResources(program);
     FoundTarget target{request.ra, request.dec, false};
     if (request.target) {
-      std::optional<FoundTarget> found = findTarget(program.catalogue, *request.target);
-      if (const auto body = bodyByName(*request.target)) {
-        const BodyPageLines lines = bodyPageLines(*body, program.site, skyInstantOf(program));
-        found = FoundTarget{lines.position.raHours, lines.position.decDegrees, false};
-      }
+      std::optional<FoundTarget> found = findBodyTarget(program, *request.target);
+      if (!found) found = findTarget(program.catalogue, *request.target);
       if (!found) {
         errors << "noctavel: no object or star is named \"" << *request.target << "\"\n";
         return 2;
@@ -107,7 +94,9 @@ int exportChart(Program& program, const ExportRequest& request, std::ostream& er
     }
     drawFinderChart(program, target);
     if (pageFileFormat(request.file) == PrintFormat::PdfPage) {
-      writeFile(request.file, renderChartPage(PageFormat::Pdf, program.screen, pageCaption(program.chart, program.scopes, chartDateOf(program))));
+      const std::vector<std::uint8_t> page =
+          renderChartPage(PageFormat::Pdf, program.screen, pageCaption(program.chart, program.scopes, chartDateOf(program)));
+      replaceFile(request.file, std::string_view(reinterpret_cast<const char*>(page.data()), page.size()));
     } else {
       writePng(request.file, program.screen.framebuffer(), program.screen.palette());
     }

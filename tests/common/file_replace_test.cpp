@@ -4,13 +4,13 @@
 #include "common/file_replace.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 
+#include "chart/star_file_writer.h"
 #include "common/errors.h"
 #include "scopes/scope_setup.h"
 #include "screen/save_under.h"
@@ -30,16 +30,14 @@ std::string contentOf(const fs::path& file) {
 class FileReplace : public ::testing::Test {
 protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "noctavel-replace-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
+    root = temp.path();
     work = root / "work";
     fs::create_directories(work);
     outside = root / "outside.txt";
     std::ofstream(outside, std::ios::binary) << "the user's own file";
   }
-  void TearDown() override { fs::remove_all(root); }
 
+  test_support::TempDir temp;
   fs::path root, work, outside;
 };
 

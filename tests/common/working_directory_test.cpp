@@ -4,13 +4,15 @@
 
 #include <fstream>
 
+#include "chart/star_file_writer.h"
 #include "common/errors.h"
 
 namespace noctavel {
 namespace {
 
 TEST(WorkingDirectory, FindsFilesWhateverTheirLetterCaseAndStaysInside) {
-  const auto dir = std::filesystem::temp_directory_path() / ("noctavel-wd-" + std::to_string(::getpid()));
+  const test_support::TempDir temp;
+  const auto& dir = temp.path();
   std::filesystem::create_directories(dir / "sub");
   std::ofstream(dir / "GRAPHIC5.GRP") << "x";
   WorkingDirectory wd(dir);
@@ -27,11 +29,11 @@ TEST(WorkingDirectory, FindsFilesWhateverTheirLetterCaseAndStaysInside) {
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.code(), ErrorCode::kFileNotFound);
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST(WorkingDirectory, ReadsThroughToTheSharedDataButWritesOnlyItsOwn) {
-  const auto root = std::filesystem::temp_directory_path() / ("noctavel-wd-shared-" + std::to_string(::getpid()));
+  const test_support::TempDir temp;
+  const auto& root = temp.path();
   const auto own = root / "own", shared = root / "shared";
   std::filesystem::create_directories(own);
   std::filesystem::create_directories(shared);
@@ -51,7 +53,6 @@ TEST(WorkingDirectory, ReadsThroughToTheSharedDataButWritesOnlyItsOwn) {
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.code(), ErrorCode::kFileNotFound);
   }
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "chart/star_file_writer.h"
 #include "output/bit_image.h"
 #include "output/printer_target.h"
 #include "printer_stream.h"
@@ -210,19 +211,12 @@ TEST(PrintScreen, APrinterThatStaysDownIsReportedOncePerPrint) {
 }
 
 // A scratch folder for printer targets.
-struct TargetDir {
-  TargetDir() : path(std::filesystem::temp_directory_path() / ("noctavel-printer-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-  }
-  ~TargetDir() { std::filesystem::remove_all(path); }
-  std::filesystem::path path;
-};
+using TargetDir = test_support::TempDir;
 
 TEST(PrinterTargets, APrinterThatIsDownGivesOneReportAndTheProgramGoesOn) {
   TargetDir dir;
-  const std::filesystem::path targets[] = {"/dev/full", dir.path, dir.path / "missing" / "printer.prn",
-                                           dir.path / "missing" / "page.pdf"};
+  const std::filesystem::path targets[] = {"/dev/full", dir.path(), dir.path() / "missing" / "printer.prn",
+                                           dir.path() / "missing" / "page.pdf"};
   for (const std::filesystem::path& target : targets) {
     PrintRun run("key y\nexpect 9 18 Printer problem\nkey x\n", makePrinter(target));
     const ScreenCopy before(run.screen);
@@ -236,7 +230,7 @@ TEST(PrinterTargets, APrinterThatIsDownGivesOneReportAndTheProgramGoesOn) {
 // A printer nobody reads: a FIFO that no reader ever opens.
 struct BlockedPrinterRun {
   explicit BlockedPrinterRun(const std::string& script) {
-    const std::filesystem::path fifo = dir.path / "printer.fifo";
+    const std::filesystem::path fifo = dir.path() / "printer.fifo";
     EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     run = std::make_unique<PrintRun>(script, makePrinter(fifo));
     const ScreenCopy before(run->screen);
@@ -274,7 +268,7 @@ TEST(PrinterTargets, PageFilesHoldOnePageEachPrint) {
     std::string signature;
   };
   for (const Case& c : {Case{"chart.pdf", "%PDF-"}, Case{"chart.PNG", "\x89PNG\r\n"}}) {
-    const std::filesystem::path file = dir.path / c.name;
+    const std::filesystem::path file = dir.path() / c.name;
     PrintRun run("key y\nwait 0.1\nkey F1\nkey y\n", makePrinter(file));
     printScreen(run.program);
     const std::string first = fileText(file);
@@ -290,12 +284,12 @@ TEST(PrinterTargets, PageFilesHoldOnePageEachPrint) {
 
 TEST(PrinterTargets, TheQueueGetsThePageThroughLp) {
   TargetDir dir;
-  const std::filesystem::path bin = dir.path / "bin";
+  const std::filesystem::path bin = dir.path() / "bin";
   std::filesystem::create_directories(bin);
   {
     std::ofstream lp(bin / "lp");
-    lp << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << (dir.path / "args").string() << "\"\ncat > \""
-       << (dir.path / "job").string() << "\"\n";
+    lp << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << (dir.path() / "args").string() << "\"\ncat > \""
+       << (dir.path() / "job").string() << "\"\n";
   }
   std::filesystem::permissions(bin / "lp", std::filesystem::perms::owner_all);
   const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
@@ -306,15 +300,15 @@ TEST(PrinterTargets, TheQueueGetsThePageThroughLp) {
     EXPECT_TRUE(run.backend.scriptUsedUp());
   }
   // Without lp anywhere: one report, and the program goes on.
-  ::setenv("PATH", (dir.path / "nothing").c_str(), 1);
+  ::setenv("PATH", (dir.path() / "nothing").c_str(), 1);
   {
     PrintRun run("key y\nexpect 9 18 Printer problem\nkey x\n", makePrinter("lp"));
     EXPECT_NO_THROW(printScreen(run.program));
     EXPECT_EQ(run.backend.failures(), 0) << run.report.str();
   }
   ::setenv("PATH", path.c_str(), 1);
-  EXPECT_TRUE(fileText(dir.path / "job").starts_with("%PDF-"));
-  EXPECT_NE(fileText(dir.path / "args").find("-d\nDesk_Jet\n"), std::string::npos) << fileText(dir.path / "args");
+  EXPECT_TRUE(fileText(dir.path() / "job").starts_with("%PDF-"));
+  EXPECT_NE(fileText(dir.path() / "args").find("-d\nDesk_Jet\n"), std::string::npos) << fileText(dir.path() / "args");
 }
 
 TEST(PrinterTargets, QueueNamesLpWouldTakeForOptionsAreRefused) {

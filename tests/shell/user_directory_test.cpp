@@ -4,7 +4,8 @@
 
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
+
+#include "chart/star_file_writer.h"
 
 namespace noctavel {
 namespace {
@@ -41,18 +42,17 @@ TEST(UserWorkingDirectory, FollowsXdgDataHomeThenHome) {
 class UserDirectoryTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("noctavel-user-" + std::to_string(::getpid()));
+    root = temp.path();
     shared = root / "share" / "noctavel";
     user = root / "home" / ".local" / "share" / "noctavel";
-    fs::remove_all(root);
     fs::create_directories(shared);
     std::ofstream(shared / "scopes.sav", std::ios::binary) << "5\r\nir\r\n 8 \r\n1\r\nr\r\n 10 \r\n";
     std::ofstream(shared / "stardata.dbf") << "x";
     // Installed data is read-only.
     fs::permissions(shared / "scopes.sav", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   }
-  void TearDown() override { fs::remove_all(root); }
 
+  test_support::TempDir temp;
   fs::path root;
   fs::path shared;
   fs::path user;
