@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "common/blanks.h"
-#include "common/errors.h"
-#include "screen/input_line.h"
 #include "screen/window.h"
 #include "search/body_pages.h"
 #include "search/coordinates_line.h"
@@ -17,7 +14,6 @@ namespace {
 
 constexpr int kPageSlot = 6;
 constexpr int kColumn = 13;
-constexpr int kTextInput = 2;
 
 std::string kindOf(SolarSystemBody body) {
   if (body == SolarSystemBody::Sun) return "Star (the Sun)";
@@ -40,20 +36,7 @@ LookupOutcome lookUpBody(Program& program, SolarSystemBody body) {
   screen.printAt(17, kColumn, "Located in " + constellationOfPosition(program.constellations, lines.position));
   screen.printAt(18, kColumn, lines.sky);
 
-  screen.printAt(20, 15, "Plot Finder chart?");
-  std::string answer(4, ' ');
-  inputLine(screen, kTextInput, answer, 20, 35);
-  answer = trimmed(answer);
-  if (answer == "N" || answer == "n") {
-    program.catalogue.closeAllTables();
-    throw RuntimeError(ErrorCode::kReplot, "finder chart declined: replot at the chart centre");
-  }
-  if (answer == "Y" || answer == "y") {
-    program.catalogue.closeAllTables();
-    handOffFinderChart(program, lines.position.raHours, lines.position.decDegrees);
-    program.selectedBody = body;
-    program.shell.selectedObjectKind = 3;
-  }
+  if (askFinderChart(program, lines.position.raHours, lines.position.decDegrees, 3)) program.selectedBody = body;
   return LookupOutcome::Leave;
 }
 

@@ -47,21 +47,27 @@ void handOffFinderChart(Program& program, double ra, double dec) {
   program.shell.plotWithoutPrompt = 1;
 }
 
-void askObjectFinder(Program& program) {
+bool askFinderChart(Program& program, double ra, double dec, int selectedObjectKind) {
   Screen& screen = program.screen;
   CatalogueDb& db = program.catalogue;
   screen.printAt(kQuestionRow, kQuestionColumn, "Plot Finder chart?");
-  std::string answer(4, ' ');
-  inputLine(screen, kTextInput, answer, kQuestionRow, 35);
+  std::string field(4, ' ');
+  inputLine(screen, kTextInput, field, kQuestionRow, 35);
+  const std::string answer = trimmed(field);
   if (isNo(answer)) {
     db.closeAllTables();
     throw RuntimeError(ErrorCode::kReplot, "finder chart declined: replot at the chart centre");
   }
-  if (isYes(answer)) {
-    handOffFinderChart(program, db.currentObject.RA, db.currentObject.DEC);
-    db.closeAllTables();
-    program.shell.selectedObjectKind = 1;
-  }
+  if (!isYes(answer)) return false;
+  handOffFinderChart(program, ra, dec);
+  db.closeAllTables();
+  program.shell.selectedObjectKind = selectedObjectKind;
+  return true;
+}
+
+void askObjectFinder(Program& program) {
+  const DeepRecord& object = program.catalogue.currentObject;
+  askFinderChart(program, object.RA, object.DEC, 1);
 }
 
 void askStarFinder(Program& program) {

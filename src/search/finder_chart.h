@@ -21,6 +21,12 @@ FinderChartCentre finderChartCentre(double ra, double dec);
 // redraw without a prompt (plotWithoutPrompt and scopeRedrawRequest 1).
 void handOffFinderChart(Program& program, double ra, double dec);
 
+// "Plot Finder chart?" below a window page. Y: the hand-off of the target
+// (ra hours, dec degrees), all tables closed, selectedObjectKind set, true.
+// N: all tables closed and the replot signal raised (RuntimeError kReplot).
+// Any other answer changes nothing and gives false.
+bool askFinderChart(Program& program, double ra, double dec, int selectedObjectKind);
+
 // "Plot Finder chart?" below the object window page of the object lookup,
 // whose Deep cursor is still open. Y: the hand-off of currentObject. N: all
 // tables closed and the replot signal raised (RuntimeError kReplot). Any

@@ -1,10 +1,10 @@
 #include "search/search_parameters.h"
 
 #include <array>
-#include <cctype>
 #include <string>
 
 #include "chart/constellation_tables.h"
+#include "common/text_case.h"
 #include "screen/input_line.h"
 #include "screen/window.h"
 #include "shell/sky_on_chart.h"
@@ -159,8 +159,7 @@ void askAltitude(Program& program, SearchCriteria& criteria) {
   std::string when;
   while (when != "T" && when != "N") {
     screen.printAt(5, 67, "  ");
-    when = askText(screen, 5, "At set Time or all Night (T/N)?", 2, 66);
-    for (char& letter : when) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    when = upperCase(askText(screen, 5, "At set Time or all Night (T/N)?", 2, 66));
   }
   const SiteSetup& setup = program.site;
   const std::int64_t instant = skyInstantOf(program);

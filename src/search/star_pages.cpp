@@ -45,21 +45,20 @@ void printPanelStarLines(Screen& screen, const SelectedStarLines& lines) {
   screen.printAt(55, c, lines.skyLine);
 }
 
+EquatorialPosition faintStarPosition(const SaoStarRecord& star) {
+  return {star.raCode * 24.0 / 2147483647.0, star.decCode * 90.0 / 2147483647.0};
+}
+
 void printFaintStar(Screen& screen, const SaoStarRecord& star, const std::string& skyLine) {
   const int c = kInformationColumn;
-  const double ra = star.raCode * 24.0 / 2147483647.0;
-  const double dec = star.decCode * 90.0 / 2147483647.0;
+  const EquatorialPosition place = faintStarPosition(star);
   // Record value 0: a star the SAO Catalogue does not hold.
   screen.printAt(48, c, star.saoNumber == 0 ? std::string(kNoSaoNumber)
                                             : rightTrimmed("SAO Catalogue number " + numberText(star.saoNumber)));
-  screen.printAt(50, c, rightTrimmed(coordinatesLine(ra, dec, NearZeroMinus::Tight)));
+  screen.printAt(50, c, rightTrimmed(coordinatesLine(place.raHours, place.decDegrees, NearZeroMinus::Tight)));
   screen.printAt(51, c, rightTrimmed("Magnitude: " + numberText(static_cast<float>(star.magnitudeCode) / 100.0f)));
   screen.printAt(52, c, "Spectral Type is " + std::string(star.spectralText()));
   screen.printAt(53, c, skyLine);
-}
-
-EquatorialPosition faintStarPosition(const SaoStarRecord& star) {
-  return {star.raCode * 24.0 / 2147483647.0, star.decCode * 90.0 / 2147483647.0};
 }
 
 }  // namespace

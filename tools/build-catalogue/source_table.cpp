@@ -19,12 +19,16 @@ std::vector<std::string> splitTabs(std::string_view line) {
 }
 }  // namespace
 
-SourceTable SourceTable::read(const std::filesystem::path& file) {
+std::string readSourceBytes(const std::filesystem::path& file) {
   std::ifstream stream(file, std::ios::binary);
   if (!stream) throw SourceError("cannot read " + file.string());
   std::ostringstream content;
   content << stream.rdbuf();
-  return parse(content.str(), file.filename().string());
+  return content.str();
+}
+
+SourceTable SourceTable::read(const std::filesystem::path& file) {
+  return parse(readSourceBytes(file), file.filename().string());
 }
 
 SourceTable SourceTable::parse(std::string_view text, std::string name) {

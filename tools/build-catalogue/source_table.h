@@ -17,6 +17,9 @@ struct SourceError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The file's bytes as they are; one that cannot be read is a SourceError.
+std::string readSourceBytes(const std::filesystem::path& file);
+
 struct SourceRow {
   std::size_t line = 0;
   std::vector<std::string> cells;

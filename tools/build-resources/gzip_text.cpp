@@ -3,23 +3,15 @@
 #include <zlib.h>
 
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "source_table.h"
 
 namespace noctavel::resources {
 
 namespace {
 
 constexpr int kGzipWindowBits = 15 + 16;
-
-std::string fileBytes(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw std::runtime_error("cannot read " + file.string());
-  std::ostringstream content;
-  content << stream.rdbuf();
-  return content.str();
-}
 
 std::string gunzipped(const std::string& bytes, const std::filesystem::path& file) {
   z_stream stream{};
@@ -45,7 +37,7 @@ std::string gunzipped(const std::string& bytes, const std::filesystem::path& fil
 }  // namespace
 
 std::string readTableText(const std::filesystem::path& file) {
-  const std::string bytes = fileBytes(file);
+  const std::string bytes = catalogue_build::readSourceBytes(file);
   return file.extension() == ".gz" ? gunzipped(bytes, file) : bytes;
 }
 

@@ -23,7 +23,12 @@ std::vector<std::string> splitSpectralList(std::string_view text) {
 
 void decodeHipparcosCatalogue(std::string_view bytes, const std::vector<std::string>& spectralTypes,
                               std::map<std::int32_t, HipparcosExtra>& byHip, const std::string& name) {
-  for (const ZoneStar& star : parseZoneFile(bytes, name).stars) {
+  addHipparcosStars(parseZoneFile(bytes, name), spectralTypes, byHip, name);
+}
+
+void addHipparcosStars(const ZoneFile& file, const std::vector<std::string>& spectralTypes,
+                       std::map<std::int32_t, HipparcosExtra>& byHip, const std::string& name) {
+  for (const ZoneStar& star : file.stars) {
     if (star.hip == 0) continue;  // Tycho stars without a Hipparcos number
     HipparcosExtra extra;
     extra.magnitude = star.magnitude;

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "zone_files.h"
+
 namespace noctavel::extract {
 
 struct HipparcosExtra {
@@ -28,6 +30,10 @@ std::vector<std::string> splitSpectralList(std::string_view text);
 // naming `name` on a short or inconsistent file.
 void decodeHipparcosCatalogue(std::string_view bytes, const std::vector<std::string>& spectralTypes,
                               std::map<std::int32_t, HipparcosExtra>& byHip, const std::string& name = "star catalogue");
+
+// Adds the stars of one decoded catalogue file, as decodeHipparcosCatalogue.
+void addHipparcosStars(const ZoneFile& file, const std::vector<std::string>& spectralTypes,
+                       std::map<std::int32_t, HipparcosExtra>& byHip, const std::string& name);
 
 // All three catalogues of a stars/default folder.
 std::map<std::int32_t, HipparcosExtra> readHipparcosExtras(const std::filesystem::path& starsDirectory);

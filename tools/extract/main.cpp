@@ -8,6 +8,7 @@
 // --inputs (the committed source files kept as they came or by hand: bsc5.dat,
 // the Caldwell list and the extra names) to DIR/sources of --data.
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -94,11 +95,22 @@ void run(const Options& options) {
   const ConstellationBounds bounds =
       ConstellationBounds::fromGeoJson(readJson(d3 / "constellations.bounds.json"), labels);
 
+  // Every zone file is read (and refused when damaged) before any table is
+  // written; the first three are also the Hipparcos catalogues.
+  const std::vector<std::string> spectralTypes = splitSpectralList(readWholeFile(stellarium / "stars_hip_sp_0v0_4.cat"));
+  constexpr std::array<const char*, 4> kZoneFileNames = {"stars_0_0v0_8.cat", "stars_1_0v0_8.cat",
+                                                          "stars_2_0v0_8.cat", "stars_3_1v0_4.cat"};
+  constexpr std::size_t kHipparcosFiles = 3;
+  std::vector<ZoneFile> zoneFiles;
+  for (const char* name : kZoneFileNames) zoneFiles.push_back(readZoneFile(stellarium / name));
+
   StarSources stars;
+  for (std::size_t k = 0; k < kHipparcosFiles; ++k) {
+    addHipparcosStars(zoneFiles[k], spectralTypes, stars.extras, kZoneFileNames[k]);
+  }
   stars.stars = parseHipparcosStars(readJson(d3 / "stars.14.json"));
   stars.names = parseStarNames(readJson(d3 / "starnames.json"));
   stars.crossIds = readCrossIds(stellarium / "cross-id.dat");
-  stars.extras = readHipparcosExtras(stellarium);
   stars.parallaxErrors = readParallaxErrors(stellarium / "hip_plx_err.dat");
   stars.brightStars = readBrightStarCatalogue(options.inputs / "bsc5.dat");
 
@@ -112,13 +124,6 @@ void run(const Options& options) {
   const std::vector<BrightStar> bright = selectBrightStars(stars, bounds);
   const std::vector<StarName> names = selectStarNames(bright, stars);
   // ---- faint stars: every record of the four zone files ----
-  // Every zone file is read (and refused when damaged) before any table is
-  // written.
-  std::vector<ZoneFile> zoneFiles;
-  for (const char* name : {"stars_0_0v0_8.cat", "stars_1_0v0_8.cat", "stars_2_0v0_8.cat", "stars_3_1v0_4.cat"}) {
-    zoneFiles.push_back(readZoneFile(stellarium / name));
-  }
-  const std::vector<std::string> spectralTypes = splitSpectralList(readWholeFile(stellarium / "stars_hip_sp_0v0_4.cat"));
   const std::vector<std::string> componentLetters =
       splitSpectralList(readWholeFile(stellarium / "stars_hip_cids_0v0_0.cat"));
   const std::vector<FaintStar> faint = selectFaintStars({stars, zoneFiles, spectralTypes, componentLetters});
