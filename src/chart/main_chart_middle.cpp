@@ -6,15 +6,6 @@
 
 namespace noctavel {
 
-namespace {
-
-double hoursIn0To24(double hours) {
-  const double h = std::fmod(hours, 24.0);
-  return h < 0 ? h + 24.0 : h;
-}
-
-}  // namespace
-
 SkyPoint mainChartMiddle(double chartRa, double chartDec) {
   if (std::fabs(chartDec) <= 75) {
     // Half way across, on the reference point's row.
