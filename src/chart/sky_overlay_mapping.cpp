@@ -90,6 +90,10 @@ std::vector<EquatorialPosition> densifiedPolyline(const std::vector<EquatorialPo
   return out;
 }
 
+double degreesBetween(const EquatorialPosition& a, const EquatorialPosition& b) {
+  return angleBetween(unitVector(a), unitVector(b)) / kRadians;
+}
+
 EquatorialPosition pointTowards(const EquatorialPosition& from, const EquatorialPosition& to, double degrees) {
   const Vector a = unitVector(from), b = unitVector(to);
   const double angle = angleBetween(a, b);
