@@ -16,14 +16,6 @@ namespace noctavel {
 
 namespace {
 
-double degreesBetween(const EquatorialPosition& a, const EquatorialPosition& b) {
-  constexpr double kRadians = 3.14159265358979323846 / 180.0;
-  const double c = std::sin(a.decDegrees * kRadians) * std::sin(b.decDegrees * kRadians) +
-                   std::cos(a.decDegrees * kRadians) * std::cos(b.decDegrees * kRadians) *
-                       std::cos((a.raHours - b.raHours) * 15 * kRadians);
-  return std::acos(std::fmax(-1.0, std::fmin(1.0, c))) / kRadians;
-}
-
 SkyBodiesCache& cacheForNow(Program& program) {
   SkyBodiesCache& cache = program.skyBodies;
   const std::int64_t instant =

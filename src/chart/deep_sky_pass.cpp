@@ -25,10 +25,9 @@ void recordObject(PlottedObjectTable& table, const DeepRecord& object, int x, in
 }
 
 // Tries one record of a walk: the limit, the projection and the circle.
-template <typename Project>
-void tryObject(Program& program, const FieldPanel& panel, const DeepRecord& object, Project project) {
+void tryObject(Program& program, const FieldPanel& panel, const DeepRecord& object) {
   if (!passesDeepSkyLimit(program.scopes, object)) return;
-  const PixelPoint p = project(object.RA, object.DEC);
+  const PixelPoint p = projectFieldView(object.RA, object.DEC, panel.view);
   if (outsideFieldCircle(p.x, p.y, panel.circleCentre.x, panel.circleCentre.y)) return;
   plotDeepObject(program, panel.code, panel.view.form == ViewForm::Polar, p, object);
 }
@@ -52,7 +51,6 @@ void plotDeepObject(Program& program, PanelCode code, bool polar, PixelPoint at,
 
 void deepSkyPassStereo(Program& program, TableCursor deep, const FieldPanel& panel, RaSlice slice) {
   CatalogueDb& db = program.catalogue;
-  auto project = [&](double ra, double dec) { return projectFieldView(ra, dec, panel.view); };
   db.seekGreaterOrEqual(deep, {slice.startRa});
   while (true) {
     program.screen.pollPoint();
@@ -64,14 +62,13 @@ void deepSkyPassStereo(Program& program, TableCursor deep, const FieldPanel& pan
     db.retrieve(deep);
     const DeepRecord& object = db.currentObject;
     if (!(slice.endRa > object.RA)) return;  // beyond the slice, as the star passes
-    tryObject(program, panel, object, project);
+    tryObject(program, panel, object);
     db.moveNext(deep);
   }
 }
 
 void deepSkyPassPolar(Program& program, TableCursor deep, const FieldPanel& panel, const DecSlice& slice) {
   CatalogueDb& db = program.catalogue;
-  auto project = [&](double ra, double dec) { return projectFieldView(ra, dec, panel.view); };
   db.seekGreaterOrEqual(deep, {static_cast<double>(slice.startDec)});
   if (db.atEnd(deep)) db.moveLast(deep);
   // The walk also ends at either end of the index, which a slice reaches
@@ -80,7 +77,7 @@ void deepSkyPassPolar(Program& program, TableCursor deep, const FieldPanel& pane
     program.screen.pollPoint();
     db.retrieve(deep);
     const DeepRecord& object = db.currentObject;
-    tryObject(program, panel, object, project);
+    tryObject(program, panel, object);
     const double dec = object.DEC;
     if (slice.descending) db.movePrevious(deep);
     else db.moveNext(deep);

@@ -79,9 +79,7 @@ SkyPosition skyFromFieldView(double x, double y, const FieldView& view) {
   const double east = dx * view.eastX + dy * view.eastY;
   const double north = dx * view.northX + dy * view.northY;
   const PlanePoint p = stereographicPlaneInverse(east, north, view.sinCentreDec, view.cosCentreDec);
-  double ra = std::fmod(view.centreRa + p.hourAngle / kRadiansPerHour, 24.0);
-  if (ra < 0.0) ra += 24.0;
-  return {ra, p.dec};
+  return {hoursIn0To24(view.centreRa + p.hourAngle / kRadiansPerHour), p.dec};
 }
 
 double viewRadiusPixels(const FieldView& view, double degrees) {
@@ -93,8 +91,7 @@ double viewRadiusDegrees(const FieldView& view, double pixels) {
 }
 
 RaRange raRangeAround(const FieldView& view, double degrees) {
-  double start = std::fmod(view.centreRa, 24.0);
-  if (start < 0.0) start += 24.0;
+  double start = hoursIn0To24(view.centreRa);
   // A whole circle ends a hair before its start, so that the walk's wrap
   // (which subtracts 24 hours, not exactly) never comes back to the first
   // record; records of the same right ascension were all read from the start.

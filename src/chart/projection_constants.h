@@ -4,6 +4,7 @@
 // charts were calibrated with, including the stereographic hour angle, which
 // is slightly more than pi/12.
 
+#include <cmath>
 #include <functional>
 
 namespace noctavel {
@@ -41,6 +42,12 @@ struct SkyPosition {
   double ra = 0;   // hours
   double dec = 0;  // degrees
 };
+
+// A right ascension brought into 0..24 hours.
+inline double hoursIn0To24(double hours) {
+  const double h = std::fmod(hours, 24.0);
+  return h < 0 ? h + 24.0 : h;
+}
 
 // Called once per pass of a long search so that the screen can show its busy
 // glyph and trapped keys are served; may be empty.

@@ -29,6 +29,18 @@ EquatorialPosition positionOf(const Vector& v) {
   return {ra, std::atan2(v.z, std::hypot(v.x, v.y)) / kRadians};
 }
 
+double angleBetween(const Vector& a, const Vector& b) {
+  return std::acos(std::clamp(a.x * b.x + a.y * b.y + a.z * b.z, -1.0, 1.0));
+}
+
+// The point a fraction f of the way from a to b along the great circle
+// between them, `angle` radians long (not zero).
+EquatorialPosition alongGreatCircle(const Vector& a, const Vector& b, double angle, double f) {
+  const double sine = std::sin(angle);
+  const double wa = std::sin((1 - f) * angle) / sine, wb = std::sin(f * angle) / sine;
+  return positionOf({wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z});
+}
+
 }  // namespace
 
 MainChartMapping mainChartMapping(const ChartView& chart) {
@@ -69,29 +81,24 @@ std::vector<EquatorialPosition> densifiedPolyline(const std::vector<EquatorialPo
   out.push_back(points.front());
   for (size_t i = 1; i < points.size(); ++i) {
     const Vector a = unitVector(points[i - 1]), b = unitVector(points[i]);
-    const double dot = std::clamp(a.x * b.x + a.y * b.y + a.z * b.z, -1.0, 1.0);
-    const double angle = std::acos(dot);
+    const double angle = angleBetween(a, b);
     const int steps = std::max(1, static_cast<int>(std::ceil(angle / kRadians / maxStepDegrees)));
-    const double sine = std::sin(angle);
-    for (int k = 1; k < steps; ++k) {
-      if (sine < 1e-12) break;
-      // Spherical interpolation along the great circle.
-      const double f = static_cast<double>(k) / steps;
-      const double wa = std::sin((1 - f) * angle) / sine, wb = std::sin(f * angle) / sine;
-      out.push_back(positionOf({wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z}));
-    }
+    if (std::sin(angle) >= 1e-12)
+      for (int k = 1; k < steps; ++k) out.push_back(alongGreatCircle(a, b, angle, static_cast<double>(k) / steps));
     out.push_back(points[i]);
   }
   return out;
 }
 
+double degreesBetween(const EquatorialPosition& a, const EquatorialPosition& b) {
+  return angleBetween(unitVector(a), unitVector(b)) / kRadians;
+}
+
 EquatorialPosition pointTowards(const EquatorialPosition& from, const EquatorialPosition& to, double degrees) {
   const Vector a = unitVector(from), b = unitVector(to);
-  const double angle = std::acos(std::clamp(a.x * b.x + a.y * b.y + a.z * b.z, -1.0, 1.0));
+  const double angle = angleBetween(a, b);
   if (angle < 1e-9) return from;
-  const double f = std::fmin(degrees * kRadians, angle) / angle;
-  const double wa = std::sin((1 - f) * angle) / std::sin(angle), wb = std::sin(f * angle) / std::sin(angle);
-  return positionOf({wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z});
+  return alongGreatCircle(a, b, angle, std::fmin(degrees * kRadians, angle) / angle);
 }
 
 void dottedSegment(PixelPoint a, PixelPoint b, int spacing, int& phase, std::vector<PixelPoint>& dots) {

@@ -85,9 +85,7 @@ SkyPosition skyFromStereographic(double x, double y, const StereographicFrame& f
   const double unit = -static_cast<double>(frame.scale) / 2.0;
   const PlanePoint p =
       stereographicPlaneInverse(-(x - frame.originX) / unit, -(y - frame.originY) / unit, frame.sinRefDec, frame.cosRefDec);
-  double ra = std::fmod(frame.refRa + p.hourAngle / geometry::kStereographicRadiansPerHour, 24.0);
-  if (ra < 0.0) ra += 24.0;
-  return {ra, p.dec};
+  return {hoursIn0To24(frame.refRa + p.hourAngle / geometry::kStereographicRadiansPerHour), p.dec};
 }
 
 }  // namespace noctavel
