@@ -1,5 +1,7 @@
 #include "chart/sky_overlay_mapping.h"
 
+#include "sky/sky_vector.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -14,31 +16,12 @@ constexpr double kRadians = 3.14159265358979323846 / 180.0;
 // the stereographic form's far side.
 constexpr int kMargin = 400;
 
-struct Vector {
-  double x, y, z;
-};
-
-Vector unitVector(const EquatorialPosition& p) {
-  const double ra = p.raHours * 15 * kRadians, dec = p.decDegrees * kRadians;
-  return {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
-}
-
-EquatorialPosition positionOf(const Vector& v) {
-  double ra = std::atan2(v.y, v.x) / kRadians / 15;
-  if (ra < 0) ra += 24;
-  return {ra, std::atan2(v.z, std::hypot(v.x, v.y)) / kRadians};
-}
-
-double angleBetween(const Vector& a, const Vector& b) {
-  return std::acos(std::clamp(a.x * b.x + a.y * b.y + a.z * b.z, -1.0, 1.0));
-}
-
 // The point a fraction f of the way from a to b along the great circle
 // between them, `angle` radians long (not zero).
-EquatorialPosition alongGreatCircle(const Vector& a, const Vector& b, double angle, double f) {
+EquatorialPosition alongGreatCircle(const SkyVector& a, const SkyVector& b, double angle, double f) {
   const double sine = std::sin(angle);
   const double wa = std::sin((1 - f) * angle) / sine, wb = std::sin(f * angle) / sine;
-  return positionOf({wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z});
+  return positionOfVector({wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z});
 }
 
 }  // namespace
@@ -80,7 +63,7 @@ std::vector<EquatorialPosition> densifiedPolyline(const std::vector<EquatorialPo
   if (points.empty()) return out;
   out.push_back(points.front());
   for (size_t i = 1; i < points.size(); ++i) {
-    const Vector a = unitVector(points[i - 1]), b = unitVector(points[i]);
+    const SkyVector a = unitVectorOf(points[i - 1]), b = unitVectorOf(points[i]);
     const double angle = angleBetween(a, b);
     const int steps = std::max(1, static_cast<int>(std::ceil(angle / kRadians / maxStepDegrees)));
     if (std::sin(angle) >= 1e-12)
@@ -91,11 +74,11 @@ std::vector<EquatorialPosition> densifiedPolyline(const std::vector<EquatorialPo
 }
 
 double degreesBetween(const EquatorialPosition& a, const EquatorialPosition& b) {
-  return angleBetween(unitVector(a), unitVector(b)) / kRadians;
+  return angleBetween(unitVectorOf(a), unitVectorOf(b)) / kRadians;
 }
 
 EquatorialPosition pointTowards(const EquatorialPosition& from, const EquatorialPosition& to, double degrees) {
-  const Vector a = unitVector(from), b = unitVector(to);
+  const SkyVector a = unitVectorOf(from), b = unitVectorOf(to);
   const double angle = angleBetween(a, b);
   if (angle < 1e-9) return from;
   return alongGreatCircle(a, b, angle, std::fmin(degrees * kRadians, angle) / angle);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "sky/sky_vector.h"
+
 namespace noctavel {
 
 namespace {
@@ -45,12 +47,8 @@ const MeanElements& elementsOf(SolarSystemBody planet) {
   }
 }
 
-struct Vector {
-  double x, y, z;
-};
-
 // Heliocentric ecliptic place on the ellipse of the elements at T centuries.
-Vector heliocentric(const MeanElements& el, double t) {
+SkyVector heliocentric(const MeanElements& el, double t) {
   const double a = el.a + el.aRate * t, e = el.e + el.eRate * t;
   const double inclination = (el.inclination + el.inclinationRate * t) * kRadians;
   const double node = el.node + el.nodeRate * t, perihelion = el.perihelion + el.perihelionRate * t;
@@ -71,7 +69,7 @@ Vector heliocentric(const MeanElements& el, double t) {
 EquatorialPosition roughPlanetPlace(SolarSystemBody planet, double julianDayUt) {
   constexpr double kObliquity = 23.43928 * kRadians;
   const double t = (julianDayUt - 2451545.0) / 36525.0;
-  const Vector p = heliocentric(elementsOf(planet), t), earth = heliocentric(kEarthMoon, t);
+  const SkyVector p = heliocentric(elementsOf(planet), t), earth = heliocentric(kEarthMoon, t);
   const double x = p.x - earth.x, yEcliptic = p.y - earth.y, zEcliptic = p.z - earth.z;
   const double y = yEcliptic * std::cos(kObliquity) - zEcliptic * std::sin(kObliquity);
   const double z = yEcliptic * std::sin(kObliquity) + zEcliptic * std::cos(kObliquity);

@@ -1,5 +1,7 @@
 #include "sky/solar_system.h"
 
+#include "sky/sky_vector.h"
+
 #include <libnova/dynamical_time.h>
 #include <libnova/earth.h>
 #include <libnova/jupiter.h>
@@ -65,24 +67,9 @@ PlanetFunctions planetFunctions(SolarSystemBody body) {
   }
 }
 
-struct Vector {
-  double x, y, z;
-};
-
-Vector vectorOf(const ln_equ_posn& position, double distance) {
-  const double ra = position.ra * kRadians, dec = position.dec * kRadians;
-  return {distance * std::cos(dec) * std::cos(ra), distance * std::cos(dec) * std::sin(ra), distance * std::sin(dec)};
-}
-
-ln_equ_posn directionOf(const Vector& v) {
-  double ra = std::atan2(v.y, v.x) / kRadians;
-  if (ra < 0) ra += 360.0;
-  return {ra, std::atan2(v.z, std::hypot(v.x, v.y)) / kRadians};
-}
-
 // The observer's place relative to the Earth's centre in the equatorial
 // frame of the date, in kilometres (the reference ellipsoid).
-Vector observerVector(const ObservingSite& site, double julianDayUt) {
+SkyVector observerVector(const ObservingSite& site, double julianDayUt) {
   const double lat = site.latitude * kRadians;
   const double e2 = kEarthFlattening * (2 - kEarthFlattening);
   const double normal = kEarthEquatorKm / std::sqrt(1 - e2 * std::sin(lat) * std::sin(lat));
@@ -147,8 +134,8 @@ BodyState bodyState(SolarSystemBody body, double julianDayUt, const ObservingSit
       ln_equ_posn sun{};
       ln_get_solar_equ_coords(jde, &sun);
       const double sunKm = ln_get_earth_solar_dist(jde) * kKilometresPerAu;
-      const Vector a = vectorOf(place, 1.0), b = vectorOf(sun, 1.0);
-      const double elongation = std::acos(std::clamp(a.x * b.x + a.y * b.y + a.z * b.z, -1.0, 1.0));
+      const double elongation =
+          angleBetween(unitVectorOf(equatorialOf(place)), unitVectorOf(equatorialOf(sun)));
       const double phase = std::atan2(sunKm * std::sin(elongation), distanceKm - sunKm * std::cos(elongation));
       state.phaseAngle = phase / kRadians;
       state.illuminatedFraction = (1 + std::cos(phase)) / 2;
@@ -192,7 +179,7 @@ PlanetGeometry planetGeometry(SolarSystemBody body) {
   }
 }
 
-Vector rectangularOf(const ln_helio_posn& p) {
+SkyVector rectangularOf(const ln_helio_posn& p) {
   const double l = p.L * kRadians, b = p.B * kRadians;
   return {p.R * std::cos(b) * std::cos(l), p.R * std::cos(b) * std::sin(l), p.R * std::sin(b)};
 }
@@ -200,16 +187,16 @@ Vector rectangularOf(const ln_helio_posn& p) {
 // A planet seen from the Earth's centre, as the library's own equatorial
 // places are made: the heliocentric series (ecliptic and equinox J2000)
 // less the Earth's, the planet taken where it was when its light left it.
-BodyState planetForDrawing(SolarSystemBody body, double jde, const Vector& earth, double earthSunAu) {
+BodyState planetForDrawing(SolarSystemBody body, double jde, const SkyVector& earth, double earthSunAu) {
   constexpr double kLightDaysPerAu = 0.0057755183;
   constexpr double kObliquityJ2000 = 23.4392911 * kRadians;
   const PlanetGeometry planet = planetGeometry(body);
-  Vector seen{};
+  SkyVector seen{};
   double distance = 0, sunDistance = 0, lightTime = 0;
   for (int pass = 0; pass < 2; ++pass) {
     ln_helio_posn helio{};
     planet.heliocentric(jde - lightTime, &helio);
-    const Vector p = rectangularOf(helio);
+    const SkyVector p = rectangularOf(helio);
     seen = {p.x - earth.x, p.y - earth.y, p.z - earth.z};
     distance = std::sqrt(seen.x * seen.x + seen.y * seen.y + seen.z * seen.z);
     sunDistance = helio.R;
@@ -239,7 +226,7 @@ BodyState planetForDrawing(SolarSystemBody body, double jde, const Vector& earth
 EarthPlace earthPlace(double julianDayUt) {
   ln_helio_posn helio{};
   ln_get_earth_helio_coords(ln_get_jde(julianDayUt), &helio);
-  const Vector v = rectangularOf(helio);
+  const SkyVector v = rectangularOf(helio);
   return {v.x, v.y, v.z, helio.R};
 }
 
@@ -254,11 +241,9 @@ EquatorialPosition topocentricPosition(const EquatorialPosition& geocentric, dou
                                        const ObservingSite& site, double julianDayUt) {
   // The observer's offset is taken in the frame of the date; the rotation to
   // J2000 moves a parallax of at most a degree by well under an arc second.
-  const ln_equ_posn place{geocentric.raHours * 15.0, geocentric.decDegrees};
-  Vector seen = vectorOf(place, distanceAu * kKilometresPerAu);
-  Vector observer = observerVector(site, julianDayUt);
-  Vector fromSite{seen.x - observer.x, seen.y - observer.y, seen.z - observer.z};
-  return equatorialOf(directionOf(fromSite));
+  const SkyVector seen = scaled(unitVectorOf(geocentric), distanceAu * kKilometresPerAu);
+  const SkyVector observer = observerVector(site, julianDayUt);
+  return positionOfVector({seen.x - observer.x, seen.y - observer.y, seen.z - observer.z});
 }
 
 PositionAt bodyPath(SolarSystemBody body, const ObservingSite& site, double fromJd, double toJd) {
@@ -268,14 +253,13 @@ PositionAt bodyPath(SolarSystemBody body, const ObservingSite& site, double from
   constexpr double kNodeDays = 2.0 / 24.0;
   const int nodes = std::max(2, static_cast<int>(std::ceil((toJd - fromJd) / kNodeDays)) + 1);
   struct Node {
-    Vector direction;
+    SkyVector direction;
     double distanceAu;
   };
   auto table = std::make_shared<std::vector<Node>>();
   for (int i = 0; i < nodes; ++i) {
     const BodyState state = bodyState(body, fromJd + i * kNodeDays, site);
-    const ln_equ_posn place{state.geocentric.raHours * 15.0, state.geocentric.decDegrees};
-    table->push_back({vectorOf(place, 1.0), state.distanceAu});
+    table->push_back({unitVectorOf(state.geocentric), state.distanceAu});
   }
   return [table, site, fromJd, nodes](double jd) {
     const double at = std::clamp((jd - fromJd) / kNodeDays, 0.0, static_cast<double>(nodes - 1));
@@ -283,11 +267,11 @@ PositionAt bodyPath(SolarSystemBody body, const ObservingSite& site, double from
     const double f = at - i;
     const Node& a = (*table)[i];
     const Node& b = (*table)[i + 1];
-    const Vector v{a.direction.x + (b.direction.x - a.direction.x) * f,
+    const SkyVector v{a.direction.x + (b.direction.x - a.direction.x) * f,
                    a.direction.y + (b.direction.y - a.direction.y) * f,
                    a.direction.z + (b.direction.z - a.direction.z) * f};
     const double distance = a.distanceAu + (b.distanceAu - a.distanceAu) * f;
-    return topocentricPosition(equatorialOf(directionOf(v)), distance, site, jd);
+    return topocentricPosition(positionOfVector(v), distance, site, jd);
   };
 }
 
