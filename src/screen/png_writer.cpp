@@ -37,6 +37,7 @@ void packRow(const std::uint8_t* pixels, int width, png_byte* row) {
 
 void writeIndexedPng(const std::filesystem::path& file, int width, int height, const std::uint8_t* pixels,
                      const Palette& palette) {
+  if (width <= 0 || height <= 0) throw RuntimeError(ErrorCode::kDeviceIoError, "no picture to write to " + file.string());
   std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(file.c_str(), "wb"), &std::fclose);
   if (!out) throw RuntimeError(ErrorCode::kDeviceIoError, "cannot write " + file.string());
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
