@@ -166,6 +166,18 @@ void CatalogueDb::retrieve(TableCursor cursor) {
   }
 }
 
+double CatalogueDb::numberField(TableCursor cursor, std::string_view column) {
+  CursorState& state = impl_->cursor(cursor);
+  const auto& columns = state.table().columns;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (columns[i].name != column) continue;
+    if (columns[i].type == ColumnType::Text) break;
+    return readNumberColumn(state.currentRow(), static_cast<int>(i) + 1);
+  }
+  throw RuntimeError(ErrorCode::kIllegalFunctionCall,
+                     "no number column " + std::string(column) + " in table " + std::string(state.table().name));
+}
+
 int CatalogueDb::textCompare(std::string_view a, std::string_view b) { return compareCatalogueText(a, b); }
 
 void CatalogueDb::closeTable(TableCursor cursor) {

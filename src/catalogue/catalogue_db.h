@@ -69,6 +69,11 @@ public:
   // (currentStar, currentStarName, currentObject, currentDeepName or
   // currentStarDesignation); at the end it raises the no-current-record error.
   void retrieve(TableCursor cursor);
+  // One number column of the record under the cursor, without retrieving the
+  // record: for a walk that looks at a position before it takes the record.
+  // The column is named as in the table's schema; an unknown or text column
+  // is an illegal function call.
+  double numberField(TableCursor cursor, std::string_view column);
 
   // -1, 0 or +1 under the catalogue's collation: letter case and trailing
   // blanks ignored.

@@ -44,11 +44,6 @@ Int readInteger(sqlite3_stmt* statement, int column) {
   return static_cast<Int>(value);
 }
 
-double readReal(sqlite3_stmt* statement, int column) {
-  requireNumber(statement, column, false);
-  return sqlite3_column_double(statement, column);
-}
-
 template <std::size_t N>
 void bindText(sqlite3_stmt* statement, int parameter, const FixedText<N>& field) {
   bindTextParameter(statement, parameter, withoutTrailingBlanks(field.view()));
@@ -56,11 +51,16 @@ void bindText(sqlite3_stmt* statement, int parameter, const FixedText<N>& field)
 
 }  // namespace
 
+double readNumberColumn(sqlite3_stmt* statement, int column) {
+  requireNumber(statement, column, false);
+  return sqlite3_column_double(statement, column);
+}
+
 void readRecord(sqlite3_stmt* s, int first, StarsRecord& r) {
   r.HDNUM = readInteger<std::int32_t>(s, first);
   readText(s, first + 1, r.CONSTELLATION);
-  r.RA = readReal(s, first + 2);
-  r.DEC = readReal(s, first + 3);
+  r.RA = readNumberColumn(s, first + 2);
+  r.DEC = readNumberColumn(s, first + 3);
   r.VISMAG = readInteger<std::int16_t>(s, first + 4);
   r.DIS = readInteger<std::int16_t>(s, first + 5);
   readText(s, first + 6, r.SPECTRALTYPE);
@@ -79,8 +79,8 @@ void readRecord(sqlite3_stmt* s, int first, DeepRecord& r) {
   readText(s, first + 1, r.AKA);
   readText(s, first + 2, r.TYPE);
   readText(s, first + 3, r.CONST);
-  r.RA = readReal(s, first + 4);
-  r.DEC = readReal(s, first + 5);
+  r.RA = readNumberColumn(s, first + 4);
+  r.DEC = readNumberColumn(s, first + 5);
   r.MAG = readInteger<std::int16_t>(s, first + 6);
   readText(s, first + 7, r.SIZE);
   readText(s, first + 8, r.CLASS);

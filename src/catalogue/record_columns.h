@@ -18,6 +18,10 @@ void readRecord(sqlite3_stmt* statement, int first, DeepRecord& record);
 void readRecord(sqlite3_stmt* statement, int first, DeepNameRecord& record);
 void readRecord(sqlite3_stmt* statement, int first, StarDesignationRecord& record);
 
+// The number at result position `column` of the current row; text, a blob
+// or NULL there is the type-mismatch error.
+double readNumberColumn(sqlite3_stmt* statement, int column);
+
 // Binds the record's columns to parameters 1 to n.
 void bindRecord(sqlite3_stmt* statement, const StarsRecord& record);
 void bindRecord(sqlite3_stmt* statement, const StarNameRecord& record);

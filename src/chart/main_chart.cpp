@@ -73,18 +73,19 @@ void walkStarsStereographic(Program& program, const StereographicFrame& frame, d
       edgeRa -= 24;
       if (db.atEnd(stars)) break;
     }
-    db.retrieve(stars);
-    const StarsRecord& star = db.currentStar;
-    const PixelPoint p = projectStereographic(star.RA, star.DEC, frame);
+    // Most of the walk lies above or below the chart: only a star drawn is
+    // retrieved whole.
+    const double ra = db.numberField(stars, "RA");
+    const PixelPoint p = projectStereographic(ra, db.numberField(stars, "DEC"), frame);
     if (p.y > 334 || p.y < 9) {
       db.moveNext(stars);
       continue;
     }
     if (p.x > 0) {
-      plotStar(program, star, p.x, p.y, n);
+      db.retrieve(stars);
+      plotStar(program, db.currentStar, p.x, p.y, n);
       if (++n > PlottedStarTable::kEntries) break;
     }
-    const double ra = star.RA;
     db.moveNext(stars);
     if (!(edgeRa > ra)) break;
   }
@@ -172,14 +173,13 @@ void plotPolarMainChart(Program& program) {
   int n = 1;
   while (!db.atEnd(stars)) {
     screen.pollPoint();
-    db.retrieve(stars);
-    const StarsRecord& star = db.currentStar;
-    const PixelPoint p = project(star.RA, star.DEC);
+    const double dec = db.numberField(stars, "DEC");
+    const PixelPoint p = project(db.numberField(stars, "RA"), dec);
     if (p.x <= 350 && p.y >= 10 && p.y <= 325) {
-      plotStar(program, star, p.x, p.y, n);
+      db.retrieve(stars);
+      plotStar(program, db.currentStar, p.x, p.y, n);
       if (++n > PlottedStarTable::kEntries) break;
     }
-    const double dec = star.DEC;
     if (north) db.movePrevious(stars);
     else db.moveNext(stars);
     if (!(std::fabs(dec) > 55)) break;

@@ -234,6 +234,24 @@ TEST_F(CursorTest, RetrieveFillsTheBlankPaddedRecord) {
   EXPECT_EQ(db.currentStarName.NAME.view(), std::string("Betelgeuse") + std::string(29, ' '));
 }
 
+// A number read straight from the row is the retrieved record's, and leaves
+// the current record alone; only number columns of the schema can be read.
+TEST_F(CursorTest, NumberFieldsReadTheRowWithoutRetrievingIt) {
+  const TableCursor cursor = db.openTable("stardata.dbf", "Stars");
+  db.setIndex(cursor, "Hdcat");
+  db.seekEqual(cursor, {39801});
+  const StarsRecord before = db.currentStar;
+  EXPECT_DOUBLE_EQ(db.numberField(cursor, "RA"), 5.9195267);
+  EXPECT_DOUBLE_EQ(db.numberField(cursor, "DEC"), 7.4071);
+  EXPECT_EQ(db.numberField(cursor, "SEPCOMP"), 14870);
+  EXPECT_EQ(db.currentStar, before);
+
+  EXPECT_EQ(errorCodeOf([&] { db.numberField(cursor, "CONSTELLATION"); }), ErrorCode::kIllegalFunctionCall);
+  EXPECT_EQ(errorCodeOf([&] { db.numberField(cursor, "PARALLAX"); }), ErrorCode::kIllegalFunctionCall);
+  db.seekEqual(cursor, {1});
+  EXPECT_EQ(errorCodeOf([&] { db.numberField(cursor, "RA"); }), ErrorCode::kNoCurrentRecord);
+}
+
 TEST_F(CursorTest, RecordsKeepTheirContentsAfterTheCursorCloses) {
   const TableCursor cursor = deepBy("DeepObject");
   db.seekEqual(cursor, {"M31"});
