@@ -48,6 +48,63 @@ GridLine traceLine(GridLineKind kind, double value, const std::vector<PixelPoint
   return line;
 }
 
+// The cap of sky round a stereographic frame's reference position that
+// holds every position the frame can draw inside the chart. The frame draws
+// a position |scale| * tan(theta / 2) pixels from its origin, theta the
+// position's angle from the reference, so the cap reaches to the angle of
+// the interior's farthest corner, taken a pixel further out for the
+// rounding, and a degree beyond it: far more than the 32-bit arithmetic can
+// miss by and than the 0.15 degree between two dots. So a dot inside the
+// chart has both its neighbours in the cap, and a line enters or leaves the
+// chart only between two positions of the cap.
+struct ChartCap {
+  double cosReach = 1.0;  // the cosine of its angular radius
+  double sinRefDec = 0.0;
+  double cosRefDec = 1.0;
+};
+
+ChartCap chartCap(const StereographicFrame& frame) {
+  using I = ChartInterior;
+  constexpr double kMarginRadians = M_PI / 180.0;
+  const double across = std::max(std::fabs(I::kLeft - frame.originX), std::fabs(I::kRight - frame.originX)) + 1.0;
+  const double down = std::max(std::fabs(I::kTop - frame.originY), std::fabs(I::kBottom - frame.originY)) + 1.0;
+  const double reach = 2.0 * std::atan(std::hypot(across, down) / std::fabs(frame.scale)) + kMarginRadians;
+  return {std::cos(reach), frame.sinRefDec, frame.cosRefDec};
+}
+
+// The declinations (degrees) of a meridian inside the cap; empty when
+// from > to. Along the meridian the cosine of the angle from the reference
+// is sinRefDec sin(dec) + cosRefDec cos(u) cos(dec) = a cos(dec - middle).
+struct DeclinationSpan {
+  double from = 0.0;
+  double to = -1.0;
+  bool empty() const { return from > to; }
+  bool holds(double dec) const { return dec >= from && dec <= to; }
+};
+
+DeclinationSpan meridianInCap(const ChartCap& cap, const HourAngleTerms& meridian) {
+  const double along = cap.cosRefDec * meridian.cosine;
+  const double a = std::hypot(cap.sinRefDec, along);
+  if (a < cap.cosReach) return {};
+  const double middle = std::atan2(cap.sinRefDec, along);
+  // The cap is less than 90 degrees across, so dec - middle, within
+  // +-270 degrees, meets it only round 0, never round +-360.
+  const double half = std::acos(cap.cosReach / a);
+  return {(middle - half) * 180.0 / M_PI, (middle + half) * 180.0 / M_PI};
+}
+
+// How many hours of right ascension either side of the reference a parallel
+// stays inside the cap: the angle u satisfies sinRefDec sin(dec) +
+// cosRefDec cos(dec) cos(u) >= cosReach. Negative when the parallel misses
+// the cap, infinite when it lies wholly inside.
+double parallelHoursInCap(const ChartCap& cap, const DeclinationTerms& parallel) {
+  const double across = cap.cosRefDec * parallel.cosine;
+  const double needed = cap.cosReach - cap.sinRefDec * parallel.sine;
+  if (needed > across) return -1.0;
+  if (needed <= -across) return INFINITY;
+  return std::acos(needed / across) / geometry::kStereographicRadiansPerHour;
+}
+
 void keepCrossingLines(ChartGrid& grid, GridLine line) {
   if (!line.dots.empty()) grid.lines.push_back(std::move(line));
 }
@@ -117,13 +174,15 @@ int ChartGrid::dotCount() const {
 
 ChartGrid stereographicChartGrid(double chartRaDrawn, double chartDec) {
   const StereographicFrame frame = mainChartFrame(chartRaDrawn, chartDec);
+  const ChartCap cap = chartCap(frame);
   ChartGrid grid;
   // The chart's western edge is the reference meridian, drawn straight up
   // x = 350: everything west of it lies right of the chart, so only the 12
   // hours east of it can show.
   //
   // Declination lines, west to east from that edge, a dot every 0.15
-  // degrees of the parallel. Each is labelled where it meets the edge.
+  // degrees of the parallel. Each is labelled where it meets the edge. Only
+  // the dots in the cap round the reference are projected.
   constexpr double kDotArc = 0.15;  // degrees between dots
   // The chart spans about 28 degrees of declination round chartDec: lines
   // and stretches of line more than 35 degrees away never reach it.
@@ -131,13 +190,15 @@ ChartGrid stereographicChartGrid(double chartRaDrawn, double chartDec) {
   for (int dec = -85; dec <= 85; dec += 5) {
     if (std::fabs(dec - chartDec) > kReach) continue;
     const DeclinationTerms parallel = declinationTerms(dec);
+    const double hoursInCap = parallelHoursInCap(cap, parallel);
+    if (hoursInCap < 0) continue;
     const double stepHours = kDotArc / 15.0 / std::cos(dec * M_PI / 180.0);
     std::vector<PixelPoint> points;
     // The chart is 30 degrees of arc across: along a parallel that is
     // 30 / cos(dec) degrees of right ascension, traced here with room to spare.
     const double spanHours = std::min(12.0, 45.0 / 15.0 / std::cos(dec * M_PI / 180.0));
     for (double ra = chartRaDrawn - stepHours; ra < chartRaDrawn + spanHours; ra += stepHours) {
-      points.push_back(projectStereographic(ra, parallel, frame));
+      if (std::fabs(ra - chartRaDrawn) <= hoursInCap) points.push_back(projectStereographic(ra, parallel, frame));
     }
     GridLine line = traceLine(GridLineKind::Declination, dec, points, Edge::Right);
     if (line.labelEdgeDot) {
@@ -154,16 +215,23 @@ ChartGrid stereographicChartGrid(double chartRaDrawn, double chartDec) {
     const double ra = half * 0.5;
     const double east = std::fmod(std::fmod(ra - chartRaDrawn, 24.0) + 24.0, 24.0);
     if (east > 12) continue;
+    const HourAngleTerms meridian = hourAngleTerms(ra, frame);
+    const DeclinationSpan inCap = meridianInCap(cap, meridian);
+    if (inCap.empty()) continue;
     std::vector<PixelPoint> points;
     // The same dots as a trace from -80, begun where the chart comes near.
     const double first = -80 + std::max(0.0, std::ceil((chartDec - kReach + 80) / kDotArc)) * kDotArc;
     for (double dec = first; dec <= 80 && dec <= chartDec + kReach; dec += kDotArc)
-      points.push_back(projectStereographic(ra, dec, frame));
+      if (inCap.holds(dec)) points.push_back(projectStereographic(ra, dec, frame));
     keepCrossingLines(grid,
                       traceLine(GridLineKind::RightAscension, ra, points, northern ? Edge::Bottom : Edge::Top));
   }
-  labelHourLines(grid, northern ? 43 : 1, {0.5, 1, 2, 3, 4, 6, 12}, stereographicHourText);
+  labelStereographicHourLines(grid, chartDec);
   return grid;
+}
+
+void labelStereographicHourLines(ChartGrid& grid, double chartDec) {
+  labelHourLines(grid, chartDec >= 0 ? 43 : 1, {0.5, 1, 2, 3, 4, 6, 12}, stereographicHourText);
 }
 
 ChartGrid polarChartGrid(double chartRa, double chartDec) {
