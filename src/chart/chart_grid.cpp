@@ -222,7 +222,7 @@ ChartGrid stereographicChartGrid(double chartRaDrawn, double chartDec) {
     // The same dots as a trace from -80, begun where the chart comes near.
     const double first = -80 + std::max(0.0, std::ceil((chartDec - kReach + 80) / kDotArc)) * kDotArc;
     for (double dec = first; dec <= 80 && dec <= chartDec + kReach; dec += kDotArc)
-      if (inCap.holds(dec)) points.push_back(projectStereographic(ra, dec, frame));
+      if (inCap.holds(dec)) points.push_back(projectStereographic(meridian, declinationTerms(dec), frame));
     keepCrossingLines(grid,
                       traceLine(GridLineKind::RightAscension, ra, points, northern ? Edge::Bottom : Edge::Top));
   }
