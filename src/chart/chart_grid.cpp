@@ -105,6 +105,91 @@ double parallelHoursInCap(const ChartCap& cap, const DeclinationTerms& parallel)
   return std::acos(needed / across) / geometry::kStereographicRadiansPerHour;
 }
 
+// The disc round the middle of the chart that holds every pixel inside it,
+// a pixel further out for the rounding, and 4 pixels beyond that: more than
+// the 1.4 pixels between two dots of a polar grid line, so that a dot
+// inside the chart has both its neighbours in the disc.
+struct ChartDisc {
+  double x = 0.0;
+  double y = 0.0;
+  double radius = 0.0;
+};
+
+ChartDisc chartDisc() {
+  using I = ChartInterior;
+  constexpr double kMarginPixels = 4.0;
+  const double halfWidth = (I::kRight - I::kLeft) / 2.0 + 1.0;
+  const double halfHeight = (I::kBottom - I::kTop) / 2.0 + 1.0;
+  return {(I::kLeft + I::kRight) / 2.0, (I::kTop + I::kBottom) / 2.0,
+          std::hypot(halfWidth, halfHeight) + kMarginPixels};
+}
+
+// A polar frame draws (ra, dec) at pole + distance * (across, -sin(angle))
+// pixels, across = -cos(angle) on a northern chart and cos(angle) on a
+// southern one, distance growing with the polar distance and angle with ra.
+struct PolarDirection {
+  double across = 0.0;
+  double down = 0.0;
+};
+
+PolarDirection polarDirection(double angle, const PolarChartFrame& frame) {
+  return {frame.northern ? -std::cos(angle) : std::cos(angle), -std::sin(angle)};
+}
+
+// The polar distances (pixels) of one polar meridian inside the disc: the
+// roots of |pole + distance * direction - middle|^2 = radius^2. Empty when
+// from > to.
+struct DistanceSpan {
+  double from = 0.0;
+  double to = -1.0;
+  bool holds(double distance) const { return distance >= from && distance <= to; }
+};
+
+DistanceSpan polarMeridianInDisc(const ChartDisc& disc, const PolarChartFrame& frame, double angle) {
+  const ExactPixel pole = polarChartPole(frame);
+  const PolarDirection d = polarDirection(angle, frame);
+  const double dx = pole.x - disc.x;
+  const double dy = pole.y - disc.y;
+  const double b = dx * d.across + dy * d.down;
+  const double discriminant = b * b - (dx * dx + dy * dy - disc.radius * disc.radius);
+  if (discriminant < 0) return {};
+  const double root = std::sqrt(discriminant);
+  return {-b - root, -b + root};
+}
+
+// The right ascensions (hours, 0 to 24) of one declination circle inside
+// the disc: one arc, which may run across 0 hours. A point of the circle
+// lies inside when (pole - middle) . direction(angle) is at most
+// (radius^2 - |pole - middle|^2 - distance^2) / (2 distance); the left side
+// is a cos(angle - nearest), so the arc is centred on the angle opposite
+// the nearest one.
+class HourArc {
+ public:
+  HourArc(const ChartDisc& disc, const PolarChartFrame& frame, double distance) {
+    const ExactPixel pole = polarChartPole(frame);
+    const double dx = pole.x - disc.x;
+    const double dy = pole.y - disc.y;
+    // (dx, dy) . direction(angle) = a cos(angle - toward).
+    const double a = std::hypot(dx, dy);
+    const double toward = std::atan2(-dy, frame.northern ? -dx : dx);
+    const double limit = (disc.radius * disc.radius - a * a - distance * distance) / (2.0 * distance);
+    if (limit >= a) {
+      halfHours_ = 24.0;
+    } else if (limit >= -a) {
+      middle_ = hoursIn0To24((toward + M_PI) * 12.0 / M_PI);
+      halfHours_ = (M_PI - std::acos(limit / a)) * 12.0 / M_PI;
+    }
+  }
+  bool holds(double ra) const {
+    const double off = std::fabs(ra - middle_);
+    return std::min(off, 24.0 - off) <= halfHours_;
+  }
+
+ private:
+  double middle_ = 0.0;
+  double halfHours_ = -1.0;  // none
+};
+
 void keepCrossingLines(ChartGrid& grid, GridLine line) {
   if (!line.dots.empty()) grid.lines.push_back(std::move(line));
 }
@@ -236,24 +321,35 @@ void labelStereographicHourLines(ChartGrid& grid, double chartDec) {
 
 ChartGrid polarChartGrid(double chartRa, double chartDec) {
   const PolarChartFrame frame = makePolarChartFrame(chartRa, chartDec);
+  const ChartDisc disc = chartDisc();
   ChartGrid grid;
-  // Declination circles from 85 to 55 degrees, a dot every 1.4 pixels.
+  // Declination circles from 85 to 55 degrees, a dot every 1.4 pixels. Only
+  // the dots in the disc round the chart are projected.
   for (int dec = 85; dec > 50; dec -= 5) {
     const float stepHours = 0.5f / static_cast<float>(90 - dec);
+    const HourArc inDisc(disc, frame, (90 - dec) * geometry::kPolarChartPixelsPerDegree);
     std::vector<PixelPoint> points;
-    for (float ra = 0; ra < 24; ra += stepHours) points.push_back(projectPolarChart(ra, dec, frame));
+    for (float ra = 0; ra < 24; ra += stepHours)
+      if (inDisc.holds(ra)) points.push_back(projectPolarChart(ra, dec, frame));
     keepCrossingLines(grid, traceLine(GridLineKind::Declination, dec, points, Edge::None));
   }
   // Right-ascension lines each hour, from 85 degrees out to 55, labelled
   // below the chart where they leave it.
   for (int hour = 0; hour < 24; ++hour) {
+    const DistanceSpan inDisc = polarMeridianInDisc(disc, frame, hour * M_PI / 12.0);
     std::vector<PixelPoint> points;
-    for (float dec = 85; dec > 55; dec -= 0.1f) points.push_back(projectPolarChart(hour, dec, frame));
+    for (float dec = 85; dec > 55; dec -= 0.1f)
+      if (inDisc.holds((90.0 - dec) * geometry::kPolarChartPixelsPerDegree))
+        points.push_back(projectPolarChart(hour, dec, frame));
     keepCrossingLines(grid, traceLine(GridLineKind::RightAscension, hour, points, Edge::Bottom));
   }
+  labelPolarHourLines(grid);
+  return grid;
+}
+
+void labelPolarHourLines(ChartGrid& grid) {
   labelHourLines(grid, 43, {1, 2, 3, 4, 6, 12},
                  [](double hour) { return withoutLeadingBlank(numberText(static_cast<float>(hour))); });
-  return grid;
 }
 
 }  // namespace noctavel

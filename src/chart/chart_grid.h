@@ -61,5 +61,7 @@ ChartGrid stereographicChartGrid(double chartRaDrawn, double chartDec);
 void labelStereographicHourLines(ChartGrid& grid, double chartDec);
 // The polar chart centred on (chartRa, chartDec).
 ChartGrid polarChartGrid(double chartRa, double chartDec);
+// Its right-ascension labels, below the chart.
+void labelPolarHourLines(ChartGrid& grid);
 
 }  // namespace noctavel

@@ -1,6 +1,6 @@
-// The stereographic grid projects only the dots that can reach the chart;
-// here every dot of every line is projected instead, and the two grids must
-// be the same to the last dot.
+// The chart grids project only the dots that can reach the chart; here
+// every dot of every line is projected instead, and the grids must be the
+// same to the last dot.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chart/chart_grid.h"
+#include "chart/polar_projection.h"
 #include "chart/stereographic_projection.h"
 #include "common/number_text.h"
 
@@ -34,7 +35,7 @@ GridLine traceEveryDot(GridLineKind kind, double value, const std::vector<PixelP
   for (std::size_t i = 0; i < points.size(); ++i) {
     const bool inside = ChartInterior::contains(points[i]);
     if (inside && (line.dots.empty() || !(line.dots.back() == points[i]))) line.dots.push_back(points[i]);
-    if (i == 0 || line.labelEdgeDot || inside == ChartInterior::contains(points[i - 1])) continue;
+    if (labelSide == Side::None || i == 0 || line.labelEdgeDot || inside == ChartInterior::contains(points[i - 1])) continue;
     const PixelPoint in = inside ? points[i] : points[i - 1];
     const PixelPoint out = inside ? points[i - 1] : points[i];
     if (sideBeyond(out) == labelSide) line.labelEdgeDot = in;
@@ -72,6 +73,27 @@ ChartGrid everyDotGrid(double chartRaDrawn, double chartDec) {
     if (!line.dots.empty()) grid.lines.push_back(line);
   }
   labelStereographicHourLines(grid, chartDec);
+  return grid;
+}
+
+// The polar grid with every dot of every line projected.
+ChartGrid everyDotPolarGrid(double chartRa, double chartDec) {
+  const PolarChartFrame frame = makePolarChartFrame(chartRa, chartDec);
+  ChartGrid grid;
+  for (int dec = 85; dec > 50; dec -= 5) {
+    const float stepHours = 0.5f / static_cast<float>(90 - dec);
+    std::vector<PixelPoint> points;
+    for (float ra = 0; ra < 24; ra += stepHours) points.push_back(projectPolarChart(ra, dec, frame));
+    GridLine line = traceEveryDot(GridLineKind::Declination, dec, points, Side::None);
+    if (!line.dots.empty()) grid.lines.push_back(line);
+  }
+  for (int hour = 0; hour < 24; ++hour) {
+    std::vector<PixelPoint> points;
+    for (float dec = 85; dec > 55; dec -= 0.1f) points.push_back(projectPolarChart(hour, dec, frame));
+    GridLine line = traceEveryDot(GridLineKind::RightAscension, hour, points, Side::Bottom);
+    if (!line.dots.empty()) grid.lines.push_back(line);
+  }
+  labelPolarHourLines(grid);
   return grid;
 }
 
@@ -117,6 +139,26 @@ TEST(ChartGrid, StereographicGridEqualsTheGridOfEveryDot) {
       const ChartGrid want = everyDotGrid(ra, dec);
       dots += want.dotCount();
       expectSameGrid(stereographicChartGrid(ra, dec), want, std::to_string(ra) + "h " + std::to_string(dec));
+    }
+  }
+  EXPECT_GT(dots, 0);
+}
+
+// Polar charts round the pole in both hemispheres, from just beyond 75
+// degrees, where the pole is drawn farthest from the middle, to the pole
+// and past it.
+TEST(ChartGrid, PolarGridEqualsTheGridOfEveryDot) {
+  const double distances[] = {14.9, 14, 12, 10, 7.5, 5, 2, 0.9, 0, -3.33};
+  int dots = 0;
+  for (double distance : distances) {
+    for (double sign : {1.0, -1.0}) {
+      for (int step = 0; step < 72; ++step) {
+        const double ra = step / 3.0;
+        const double dec = sign * (90 - distance);
+        const ChartGrid want = everyDotPolarGrid(ra, dec);
+        dots += want.dotCount();
+        expectSameGrid(polarChartGrid(ra, dec), want, std::to_string(ra) + "h " + std::to_string(dec));
+      }
     }
   }
   EXPECT_GT(dots, 0);
