@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "chart/grid_reach.h"
 #include "chart/polar_projection.h"
 #include "chart/stereographic_projection.h"
 #include "common/number_text.h"
@@ -47,148 +48,6 @@ GridLine traceLine(GridLineKind kind, double value, const std::vector<PixelPoint
   }
   return line;
 }
-
-// The cap of sky round a stereographic frame's reference position that
-// holds every position the frame can draw inside the chart. The frame draws
-// a position |scale| * tan(theta / 2) pixels from its origin, theta the
-// position's angle from the reference, so the cap reaches to the angle of
-// the interior's farthest corner, taken a pixel further out for the
-// rounding, and a degree beyond it: far more than the 32-bit arithmetic can
-// miss by and than the 0.15 degree between two dots. So a dot inside the
-// chart has both its neighbours in the cap, and a line enters or leaves the
-// chart only between two positions of the cap.
-struct ChartCap {
-  double cosReach = 1.0;  // the cosine of its angular radius
-  double sinRefDec = 0.0;
-  double cosRefDec = 1.0;
-};
-
-ChartCap chartCap(const StereographicFrame& frame) {
-  using I = ChartInterior;
-  constexpr double kMarginRadians = M_PI / 180.0;
-  const double across = std::max(std::fabs(I::kLeft - frame.originX), std::fabs(I::kRight - frame.originX)) + 1.0;
-  const double down = std::max(std::fabs(I::kTop - frame.originY), std::fabs(I::kBottom - frame.originY)) + 1.0;
-  const double reach = 2.0 * std::atan(std::hypot(across, down) / std::fabs(frame.scale)) + kMarginRadians;
-  return {std::cos(reach), frame.sinRefDec, frame.cosRefDec};
-}
-
-// The declinations (degrees) of a meridian inside the cap; empty when
-// from > to. Along the meridian the cosine of the angle from the reference
-// is sinRefDec sin(dec) + cosRefDec cos(u) cos(dec) = a cos(dec - middle).
-struct DeclinationSpan {
-  double from = 0.0;
-  double to = -1.0;
-  bool empty() const { return from > to; }
-  bool holds(double dec) const { return dec >= from && dec <= to; }
-};
-
-DeclinationSpan meridianInCap(const ChartCap& cap, const HourAngleTerms& meridian) {
-  const double along = cap.cosRefDec * meridian.cosine;
-  const double a = std::hypot(cap.sinRefDec, along);
-  if (a < cap.cosReach) return {};
-  const double middle = std::atan2(cap.sinRefDec, along);
-  // The cap is less than 90 degrees across, so dec - middle, within
-  // +-270 degrees, meets it only round 0, never round +-360.
-  const double half = std::acos(cap.cosReach / a);
-  return {(middle - half) * 180.0 / M_PI, (middle + half) * 180.0 / M_PI};
-}
-
-// How many hours of right ascension either side of the reference a parallel
-// stays inside the cap: the angle u satisfies sinRefDec sin(dec) +
-// cosRefDec cos(dec) cos(u) >= cosReach. Negative when the parallel misses
-// the cap, infinite when it lies wholly inside.
-double parallelHoursInCap(const ChartCap& cap, const DeclinationTerms& parallel) {
-  const double across = cap.cosRefDec * parallel.cosine;
-  const double needed = cap.cosReach - cap.sinRefDec * parallel.sine;
-  if (needed > across) return -1.0;
-  if (needed <= -across) return INFINITY;
-  return std::acos(needed / across) / geometry::kStereographicRadiansPerHour;
-}
-
-// The disc round the middle of the chart that holds every pixel inside it,
-// a pixel further out for the rounding, and 4 pixels beyond that: more than
-// the 1.4 pixels between two dots of a polar grid line, so that a dot
-// inside the chart has both its neighbours in the disc.
-struct ChartDisc {
-  double x = 0.0;
-  double y = 0.0;
-  double radius = 0.0;
-};
-
-ChartDisc chartDisc() {
-  using I = ChartInterior;
-  constexpr double kMarginPixels = 4.0;
-  const double halfWidth = (I::kRight - I::kLeft) / 2.0 + 1.0;
-  const double halfHeight = (I::kBottom - I::kTop) / 2.0 + 1.0;
-  return {(I::kLeft + I::kRight) / 2.0, (I::kTop + I::kBottom) / 2.0,
-          std::hypot(halfWidth, halfHeight) + kMarginPixels};
-}
-
-// A polar frame draws (ra, dec) at pole + distance * (across, -sin(angle))
-// pixels, across = -cos(angle) on a northern chart and cos(angle) on a
-// southern one, distance growing with the polar distance and angle with ra.
-struct PolarDirection {
-  double across = 0.0;
-  double down = 0.0;
-};
-
-PolarDirection polarDirection(double angle, const PolarChartFrame& frame) {
-  return {frame.northern ? -std::cos(angle) : std::cos(angle), -std::sin(angle)};
-}
-
-// The polar distances (pixels) of one polar meridian inside the disc: the
-// roots of |pole + distance * direction - middle|^2 = radius^2. Empty when
-// from > to.
-struct DistanceSpan {
-  double from = 0.0;
-  double to = -1.0;
-  bool holds(double distance) const { return distance >= from && distance <= to; }
-};
-
-DistanceSpan polarMeridianInDisc(const ChartDisc& disc, const PolarChartFrame& frame, double angle) {
-  const ExactPixel pole = polarChartPole(frame);
-  const PolarDirection d = polarDirection(angle, frame);
-  const double dx = pole.x - disc.x;
-  const double dy = pole.y - disc.y;
-  const double b = dx * d.across + dy * d.down;
-  const double discriminant = b * b - (dx * dx + dy * dy - disc.radius * disc.radius);
-  if (discriminant < 0) return {};
-  const double root = std::sqrt(discriminant);
-  return {-b - root, -b + root};
-}
-
-// The right ascensions (hours, 0 to 24) of one declination circle inside
-// the disc: one arc, which may run across 0 hours. A point of the circle
-// lies inside when (pole - middle) . direction(angle) is at most
-// (radius^2 - |pole - middle|^2 - distance^2) / (2 distance); the left side
-// is a cos(angle - nearest), so the arc is centred on the angle opposite
-// the nearest one.
-class HourArc {
- public:
-  HourArc(const ChartDisc& disc, const PolarChartFrame& frame, double distance) {
-    const ExactPixel pole = polarChartPole(frame);
-    const double dx = pole.x - disc.x;
-    const double dy = pole.y - disc.y;
-    // (dx, dy) . direction(angle) = a cos(angle - toward).
-    const double a = std::hypot(dx, dy);
-    const double toward = std::atan2(-dy, frame.northern ? -dx : dx);
-    const double limit = (disc.radius * disc.radius - a * a - distance * distance) / (2.0 * distance);
-    if (limit >= a) {
-      halfHours_ = 24.0;
-    } else if (limit >= -a) {
-      middle_ = hoursIn0To24((toward + M_PI) * 12.0 / M_PI);
-      halfHours_ = (M_PI - std::acos(limit / a)) * 12.0 / M_PI;
-    }
-  }
-  bool holds(double ra) const {
-    const double off = std::fabs(ra - middle_);
-    return std::min(off, 24.0 - off) <= halfHours_;
-  }
-
- private:
-  double middle_ = 0.0;
-  double halfHours_ = -1.0;  // none
-};
 
 void keepCrossingLines(ChartGrid& grid, GridLine line) {
   if (!line.dots.empty()) grid.lines.push_back(std::move(line));
@@ -327,7 +186,7 @@ ChartGrid polarChartGrid(double chartRa, double chartDec) {
   // the dots in the disc round the chart are projected.
   for (int dec = 85; dec > 50; dec -= 5) {
     const float stepHours = 0.5f / static_cast<float>(90 - dec);
-    const HourArc inDisc(disc, frame, (90 - dec) * geometry::kPolarChartPixelsPerDegree);
+    const HourArc inDisc = polarCircleInDisc(disc, frame, (90 - dec) * geometry::kPolarChartPixelsPerDegree);
     std::vector<PixelPoint> points;
     for (float ra = 0; ra < 24; ra += stepHours)
       if (inDisc.holds(ra)) points.push_back(projectPolarChart(ra, dec, frame));

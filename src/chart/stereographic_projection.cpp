@@ -63,7 +63,8 @@ PixelPoint projectStereographic(double ra, const DeclinationTerms& dec, const St
   return projectStereographic(hourAngleTerms(ra, frame), dec, frame);
 }
 
-PixelPoint projectStereographic(const HourAngleTerms& ra, const DeclinationTerms& dec, const StereographicFrame& frame) {
+PixelPoint projectStereographic(const HourAngleTerms& ra, const DeclinationTerms& dec,
+                                const StereographicFrame& frame) {
   const ExactPixel offset = offsetFromOrigin(ra, dec, frame);
   // Each term is rounded before the origin is added, and the sum again: with
   // the main chart's origin at y 171.5 the second rounding goes to even.

@@ -35,7 +35,8 @@ GridLine traceEveryDot(GridLineKind kind, double value, const std::vector<PixelP
   for (std::size_t i = 0; i < points.size(); ++i) {
     const bool inside = ChartInterior::contains(points[i]);
     if (inside && (line.dots.empty() || !(line.dots.back() == points[i]))) line.dots.push_back(points[i]);
-    if (labelSide == Side::None || i == 0 || line.labelEdgeDot || inside == ChartInterior::contains(points[i - 1])) continue;
+    if (labelSide == Side::None || i == 0 || line.labelEdgeDot) continue;
+    if (inside == ChartInterior::contains(points[i - 1])) continue;
     const PixelPoint in = inside ? points[i] : points[i - 1];
     const PixelPoint out = inside ? points[i - 1] : points[i];
     if (sideBeyond(out) == labelSide) line.labelEdgeDot = in;
@@ -58,8 +59,10 @@ ChartGrid everyDotGrid(double chartRaDrawn, double chartDec) {
     for (double ra = chartRaDrawn - stepHours; ra < chartRaDrawn + spanHours; ra += stepHours)
       points.push_back(projectStereographic(ra, dec, frame));
     GridLine line = traceEveryDot(GridLineKind::Declination, dec, points, Side::Right);
-    if (line.labelEdgeDot)
-      line.label = GridLabel{line.labelEdgeDot->y / 8 + 1, kDeclinationLabelColumn, numberText(static_cast<float>(dec))};
+    if (line.labelEdgeDot) {
+      const int row = line.labelEdgeDot->y / 8 + 1;
+      line.label = GridLabel{row, kDeclinationLabelColumn, numberText(static_cast<float>(dec))};
+    }
     if (!line.dots.empty()) grid.lines.push_back(line);
   }
   for (int half = 0; half < 48; ++half) {
