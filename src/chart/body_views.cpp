@@ -44,6 +44,20 @@ const BodyState& worked(SkyBodiesCache& cache, size_t i) {
   return cache.states[i];
 }
 
+// Whether the body's rough place rules it out of the cap, before its full
+// series are worked out. The Moon's drawn place is the site's, up to its
+// parallax from the rough one.
+bool roughlyFarFrom(SolarSystemBody body, double julianDay, const EquatorialPosition& centre, double radiusDegrees) {
+  switch (body) {
+    case SolarSystemBody::Sun: return false;
+    case SolarSystemBody::Moon:
+      return degreesBetween(roughMoonPlace(julianDay), centre) >
+             radiusDegrees + kRoughMoonErrorDegrees + kMoonLargestParallaxDegrees;
+    default:
+      return degreesBetween(roughPlanetPlace(body, julianDay), centre) > radiusDegrees + kRoughPlanetErrorDegrees;
+  }
+}
+
 }  // namespace
 
 std::vector<BodyState> bodiesNear(Program& program, const EquatorialPosition& centre, double radiusDegrees) {
@@ -51,11 +65,10 @@ std::vector<BodyState> bodiesNear(Program& program, const EquatorialPosition& ce
   std::vector<BodyState> near;
   for (size_t i = kSolarSystemBodies.size(); i-- > 0;) {
     const SolarSystemBody body = kSolarSystemBodies[i];
-    const bool sunOrMoon = body == SolarSystemBody::Sun || body == SolarSystemBody::Moon;
-    if (!sunOrMoon && !cache.worked[i] &&
-        degreesBetween(roughPlanetPlace(body, cache.julianDay), centre) > radiusDegrees + kRoughPlanetErrorDegrees)
-      continue;
-    near.push_back(worked(cache, i));
+    if (!cache.worked[i] && roughlyFarFrom(body, cache.julianDay, centre, radiusDegrees)) continue;
+    const BodyState& state = worked(cache, i);
+    if (body == SolarSystemBody::Moon && degreesBetween(state.topocentric, centre) > radiusDegrees) continue;
+    near.push_back(state);
   }
   return near;
 }

@@ -14,9 +14,10 @@
 namespace noctavel {
 
 // The bodies that can show within `radiusDegrees` of `centre` at the
-// program's sky instant, farthest first: the Sun and the Moon always, a
-// planet when its rough place comes that near. Each is worked out in full
-// once a minute of sky time and site, and only when it is asked for.
+// program's sky instant, farthest first: the Sun always, the Moon when its
+// place seen from the site is that near, a planet when its rough place
+// comes that near. Each is worked out in full once a minute of sky time and
+// site, and only when a rough place does not rule it out.
 std::vector<BodyState> bodiesNear(Program& program, const EquatorialPosition& centre, double radiusDegrees);
 
 // Draws the bodies that fall in a panel's field and records them in

@@ -4,6 +4,7 @@
 
 #include "common/errors.h"
 #include "common/number_text.h"
+#include "common/stream_prefix.h"
 
 namespace noctavel {
 
@@ -14,10 +15,8 @@ FieldReader FieldReader::fromFile(const std::filesystem::path& file) {
   std::ifstream stream(file, std::ios::binary);
   if (!stream) throw RuntimeError(ErrorCode::kFileNotFound, file.filename().string() + " not found");
   // One byte past the limit tells an over-long file without reading the rest.
-  std::string content(kMaxFileBytes + 1, '\0');
-  stream.read(content.data(), static_cast<std::streamsize>(content.size()));
+  std::string content = readStreamPrefix(stream, kMaxFileBytes + 1);
   if (stream.bad()) throw RuntimeError(ErrorCode::kDeviceIoError, "cannot read " + file.string());
-  content.resize(static_cast<std::size_t>(stream.gcount()));
   if (content.size() > kMaxFileBytes) {
     throw RuntimeError(ErrorCode::kCorruptFile, file.filename().string() + " is longer than a text data file can be");
   }

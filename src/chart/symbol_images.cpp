@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/errors.h"
+#include "common/stream_prefix.h"
 
 namespace noctavel {
 
@@ -64,10 +65,7 @@ SymbolImage readSymbolFile(const std::filesystem::path& file) {
   // 38 numbers of at most six characters with their separators fit easily;
   // a longer file is read only as far as that.
   constexpr std::size_t kReadLimit = 1 << 16;
-  std::string text(kReadLimit, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  return parseSymbolText(text);
+  return parseSymbolText(readStreamPrefix(in, kReadLimit));
 }
 
 ImageBlock symbolBlock(const SymbolImage& image) {

@@ -19,3 +19,4 @@ set_target_properties(noctavel_page PROPERTIES
   CXX_VISIBILITY_PRESET hidden
   VISIBILITY_INLINES_HIDDEN ON
   LIBRARY_OUTPUT_DIRECTORY ${NOCTAVEL_BUILD_MODULE_DIR})
+noctavel_own_cxx_runtime(noctavel_page)

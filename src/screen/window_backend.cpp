@@ -68,6 +68,14 @@ int buttonBit(Uint8 button) {
 
 WindowBackend::WindowBackend(const WindowOptions& options) : options_(options), rgba_(640 * 480) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+  // Without a display SDL falls back to a driver that draws nowhere, and the
+  // program would wait unseen for keys; only a driver asked for by name may
+  // be one of those.
+  const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+    SDL_Quit();
+    throw std::runtime_error("cannot open the window: no display (set DISPLAY, or run --headless)");
+  }
   const int scale = std::max(1, options_.scale);
   Uint32 flags = SDL_WINDOW_RESIZABLE | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow("Noctavel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale, 480 * scale, flags);

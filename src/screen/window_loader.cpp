@@ -1,5 +1,8 @@
 #include "screen/window_loader.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "common/module_loader.h"
 #include "screen/window_module.h"
 
@@ -7,7 +10,10 @@ namespace noctavel {
 
 std::unique_ptr<ScreenBackend> openWindowBackend(const WindowOptions& options) {
   auto open = reinterpret_cast<OpenWindowBackendFunction>(moduleEntry(kWindowModuleFile, kWindowModuleEntry));
-  return std::unique_ptr<ScreenBackend>(open(options));
+  std::string problem;
+  std::unique_ptr<ScreenBackend> backend(open(options, problem));
+  if (!backend) throw std::runtime_error(problem);
+  return backend;
 }
 
 }  // namespace noctavel

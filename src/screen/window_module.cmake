@@ -16,5 +16,6 @@ set_target_properties(noctavel_window PROPERTIES
   VISIBILITY_INLINES_HIDDEN ON
   LIBRARY_OUTPUT_DIRECTORY ${NOCTAVEL_BUILD_MODULE_DIR})
 target_link_options(noctavel_window PRIVATE -Wl,--no-undefined)
+noctavel_own_cxx_runtime(noctavel_window)
 
 target_sources(noctavel_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/window_loader.cpp)

@@ -5,10 +5,12 @@
 
 #include <SDL.h>
 
+#include <exception>
+
 #include "screen/window_backend.h"
 
 extern "C" __attribute__((visibility("default"))) noctavel::ScreenBackend* noctavelOpenWindowBackend(
-    const noctavel::WindowOptions& options) {
+    const noctavel::WindowOptions& options, std::string& problem) {
   // The picture is 640 x 480 palette pixels scaled by a whole factor: SDL's
   // software renderer draws it cheaply and spares loading a GL driver (a
   // software GL alone costs about 100 MB where there is no GPU). A
@@ -16,5 +18,10 @@ extern "C" __attribute__((visibility("default"))) noctavel::ScreenBackend* nocta
   // still wins over these defaults.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  return new noctavel::WindowBackend(options);
+  try {
+    return new noctavel::WindowBackend(options);
+  } catch (const std::exception& error) {
+    problem = error.what();
+  }
+  return nullptr;
 }

@@ -4,6 +4,8 @@
 // SDL2 and the window-system libraries behind it). This is the one entry
 // point the module exports and the loader calls.
 
+#include <string>
+
 #include "screen/backend.h"
 #include "screen/window_options.h"
 
@@ -13,8 +15,9 @@ namespace noctavel {
 inline constexpr const char* kWindowModuleFile = "noctavel-window.so";
 inline constexpr const char* kWindowModuleEntry = "noctavelOpenWindowBackend";
 
-// Opens the window; throws std::runtime_error when it cannot. The caller owns
-// the result and deletes it through its virtual destructor.
-using OpenWindowBackendFunction = ScreenBackend* (*)(const WindowOptions& options);
+// Opens the window, or leaves the reason in `problem` and returns null (no
+// exception crosses the module's edge). The caller owns the result and
+// deletes it through its virtual destructor.
+using OpenWindowBackendFunction = ScreenBackend* (*)(const WindowOptions& options, std::string& problem);
 
 }  // namespace noctavel

@@ -64,18 +64,38 @@ SkyVector heliocentric(const MeanElements& el, double t) {
           (cw * sn + sw * cn * ci) * x + (-sw * sn + cw * cn * ci) * y, sw * si * x + cw * si * y};
 }
 
+// The direction of a vector of the ecliptic and equinox J2000.
+EquatorialPosition equatorialOfEcliptic(const SkyVector& v) {
+  constexpr double kObliquity = 23.43928 * kRadians;
+  const double y = v.y * std::cos(kObliquity) - v.z * std::sin(kObliquity);
+  const double z = v.y * std::sin(kObliquity) + v.z * std::cos(kObliquity);
+  return positionOfVector({v.x, y, z});
+}
+
+double sinDegrees(double degrees) { return std::sin(std::fmod(degrees, 360.0) * kRadians); }
+
 }  // namespace
 
 EquatorialPosition roughPlanetPlace(SolarSystemBody planet, double julianDayUt) {
-  constexpr double kObliquity = 23.43928 * kRadians;
   const double t = (julianDayUt - 2451545.0) / 36525.0;
   const SkyVector p = heliocentric(elementsOf(planet), t), earth = heliocentric(kEarthMoon, t);
-  const double x = p.x - earth.x, yEcliptic = p.y - earth.y, zEcliptic = p.z - earth.z;
-  const double y = yEcliptic * std::cos(kObliquity) - zEcliptic * std::sin(kObliquity);
-  const double z = yEcliptic * std::sin(kObliquity) + zEcliptic * std::cos(kObliquity);
-  double ra = std::atan2(y, x) / kRadians / 15.0;
-  if (ra < 0) ra += 24.0;
-  return {ra, std::atan2(z, std::hypot(x, y)) / kRadians};
+  return equatorialOfEcliptic({p.x - earth.x, p.y - earth.y, p.z - earth.z});
+}
+
+EquatorialPosition roughMoonPlace(double julianDayUt) {
+  // The low-precision lunar series of the Astronomical Almanac (ecliptic and
+  // mean equinox of the date, degrees, T in Julian centuries from J2000),
+  // taken back to the equinox J2000 by the general precession in longitude.
+  constexpr double kPrecessionPerCentury = 5028.796195 / 3600.0;
+  const double t = (julianDayUt - 2451545.0) / 36525.0;
+  const double longitude = 218.32 + 481267.881 * t + 6.29 * sinDegrees(135.0 + 477198.87 * t) -
+                           1.27 * sinDegrees(259.3 - 413335.36 * t) + 0.66 * sinDegrees(235.7 + 890534.22 * t) +
+                           0.21 * sinDegrees(269.9 + 954397.74 * t) - 0.19 * sinDegrees(357.5 + 35999.05 * t) -
+                           0.11 * sinDegrees(186.5 + 966404.03 * t) - kPrecessionPerCentury * t;
+  const double latitude = 5.13 * sinDegrees(93.3 + 483202.02 * t) + 0.28 * sinDegrees(228.2 + 960400.89 * t) -
+                          0.28 * sinDegrees(318.3 + 6003.15 * t) - 0.17 * sinDegrees(217.6 - 407332.21 * t);
+  const double l = std::fmod(longitude, 360.0) * kRadians, b = latitude * kRadians;
+  return equatorialOfEcliptic({std::cos(b) * std::cos(l), std::cos(b) * std::sin(l), std::sin(b)});
 }
 
 }  // namespace noctavel

@@ -11,6 +11,7 @@
 #include <libnova/neptune.h>
 #include <libnova/saturn.h>
 #include <libnova/solar.h>
+#include <libnova/transform.h>
 #include <libnova/uranus.h>
 #include <libnova/venus.h>
 
@@ -123,11 +124,13 @@ BodyState bodyState(SolarSystemBody body, double julianDayUt, const ObservingSit
       break;
     case SolarSystemBody::Moon: {
       // A precision of 1e-6 keeps the series within a few arc seconds at a
-      // thirtieth of the full series' cost.
-      ln_get_lunar_equ_coords_prec(jde, &place, 1e-6);
+      // thirtieth of the full series' cost. The series is summed once: its
+      // ecliptic place taken to the equator is the library's equatorial one.
       ln_rect_posn moon{};
       ln_get_lunar_geo_posn(jde, &moon, 1e-6);
       const double distanceKm = std::sqrt(moon.X * moon.X + moon.Y * moon.Y + moon.Z * moon.Z);
+      ln_lnlat_posn ecliptic{std::atan2(moon.Y, moon.X) / kRadians, std::asin(moon.Z / distanceKm) / kRadians};
+      ln_get_equ_from_ecl(&ecliptic, jde, &place);
       state.distanceAu = distanceKm / kKilometresPerAu;
       state.diameterArcsec = 2 * 358473400.0 / distanceKm;  // the Moon's radius seen from that distance
       // The phase angle from the Moon's elongation from the Sun.

@@ -22,7 +22,7 @@ check_run() {  # check_run WHAT IMAGE ARGS...: run with the loader's trace
   status=$?
   [ $status = 0 ] && [ -s "$image" ] || { echo "the $what failed ($status)" >&2; cat "$work/trace" >&2; exit 1; }
   # The trace must show what the loader did, or its silence proves nothing.
-  grep -q 'calling init:.*libsqlite3' "$work/trace" || { echo "no loader trace to check" >&2; exit 1; }
+  grep -q 'calling init:.*libc\.so' "$work/trace" || { echo "no loader trace to check" >&2; exit 1; }
   loaded=$(grep -E "$window_libraries" "$work/trace")
   [ -z "$loaded" ] || { echo "the $what loaded window libraries:" >&2; echo "$loaded" >&2; exit 1; }
 }

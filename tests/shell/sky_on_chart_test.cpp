@@ -8,11 +8,14 @@
 
 #include <fstream>
 
+#include "chart/body_views.h"
 #include "chart/main_chart.h"
+#include "chart/sky_overlay_mapping.h"
 #include "chart/telescope_views.h"
 #include "search/finder_chart.h"
 #include "chart/stereographic_projection.h"
 #include "sky/observing_time.h"
+#include "sky/planet_estimate.h"
 #include "support/real_data_program.h"
 
 namespace noctavel {
@@ -129,6 +132,47 @@ TEST(BodiesInViews, TheMoonFillsTheMainScopeAtItsSizeLitOnTheSunsSideAsMirrored)
   EXPECT_EQ(t.screen.screen.pixel(500 + edge, 300), kMoonDarkColour);
   EXPECT_EQ(t.screen.screen.pixel(500, 300 - static_cast<int>(radius) - 3), 0) << "no more than its size";
   EXPECT_EQ(t.screen.textAt(48, 3, 4), "Moon");
+}
+
+TEST(BodiesInViews, TheMoonIsAmongTheBodiesNearAViewExactlyWhenItsPlaceSeenFromTheSiteIsInside) {
+  // Views on the great circle through the Moon's rough place and its place
+  // seen from the site, beyond the latter: just inside the radius the rough
+  // place is farther off than the radius by nearly its error and the
+  // parallax.
+  struct Case {
+    const char* time;
+    ObservingSite site;
+    double radius;
+  };
+  const Case cases[] = {{"2026-01-22T18:00Z", {51.48, 0, 0}, 2.0},
+                        {"1900-03-01T05:00Z", {-33.87, 151.21, 40}, 2.0},
+                        {"2061-07-28T03:00Z", {64.1, -21.9, 0}, 0.8},
+                        {"2100-06-30T12:00Z", {0, 100, 3000}, 35.0}};
+  SkyChart t;
+  std::string problem;
+  for (const Case& c : cases) {
+    t.program.site = {c.site, *parseTime(c.time, problem)};
+    const double jd = julianDay(t.program.site.time.fixedUtc);
+    const EquatorialPosition moon = bodyState(SolarSystemBody::Moon, jd, c.site).topocentric;
+    const EquatorialPosition rough = roughMoonPlace(jd);
+    const EquatorialPosition awayFromRough{std::fmod(rough.raHours + 12, 24.0), -rough.decDegrees};
+    for (double distance : {0.0, c.radius - 0.01, c.radius + 0.01, c.radius + 0.5, c.radius + 2.6, 90.0}) {
+      const EquatorialPosition centre = pointTowards(moon, awayFromRough, distance);
+      t.program.skyBodies = {};
+      const std::vector<BodyState> near = bodiesNear(t.program, centre, c.radius);
+      bool moonNear = false;
+      for (const BodyState& body : near) moonNear = moonNear || body.body == SolarSystemBody::Moon;
+      const std::string what = std::string(c.time) + ", " + std::to_string(distance) + " degrees off";
+      EXPECT_EQ(moonNear, degreesBetween(moon, centre) <= c.radius) << what;
+      ASSERT_FALSE(near.empty());
+      EXPECT_EQ(near.back().body, SolarSystemBody::Sun) << what;
+      // Far off, the Moon's series are not summed at all.
+      const size_t moonIndex = static_cast<size_t>(SolarSystemBody::Moon);
+      if (distance > c.radius + 2.5) {
+        EXPECT_FALSE(t.program.skyBodies.worked[moonIndex]) << what;
+      }
+    }
+  }
 }
 
 TEST(SiteDialog, RefusesWhatCannotBeAndGoesBackWithTheAnswersKept) {

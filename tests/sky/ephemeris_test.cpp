@@ -5,6 +5,7 @@
 #include <erfam.h>
 #include <gtest/gtest.h>
 #include <libnova/dynamical_time.h>
+#include <libnova/lunar.h>
 
 #include <cmath>
 
@@ -156,6 +157,35 @@ TEST(Ephemeris, ThePlanetsRoughPlacesStayWithinTheirErrorFrom1900To2100) {
       const double error = test::arcminutesBetween(roughPlanetPlace(body, jd), bodyState(body, jd, site).geocentric) / 60;
       EXPECT_LT(error, kRoughPlanetErrorDegrees / 2) << bodyName(body) << " at JD " << jd;
     }
+  }
+}
+
+TEST(Ephemeris, TheMoonsPlaceIsTheLibrarysEquatorialPlaceFrom1900To2100) {
+  ObservingSite site;
+  for (double jd = 2415020.5; jd < 2488070.5; jd += 2029.37) {
+    ln_equ_posn library{};
+    ln_get_lunar_equ_coords_prec(ln_get_jde(jd), &library, 1e-6);
+    const EquatorialPosition moon = bodyState(SolarSystemBody::Moon, jd, site).geocentric;
+    const double raDegrees = std::remainder(moon.raHours * 15 - library.ra, 360.0);
+    EXPECT_NEAR(raDegrees * std::cos(library.dec * M_PI / 180), 0, 1e-7) << "JD " << jd;
+    EXPECT_NEAR(moon.decDegrees, library.dec, 1e-7) << "JD " << jd;
+  }
+}
+
+TEST(Ephemeris, TheMoonsRoughPlaceStaysWithinItsErrorFrom1900To2100) {
+  // Every 1.3 days against ERFA's Moon, which is within 2' of ours, and
+  // every 50 days against our own.
+  constexpr double kReferenceErrorDegrees = 2.0 / 60;
+  for (double jd = 2415020.5; jd < 2488070.5; jd += 1.3) {
+    double moon[2][3];
+    eraMoon98(ln_get_jde(jd), 0, moon);
+    const double error = test::arcminutesBetween(roughMoonPlace(jd), directionOf(moon[0])) / 60;
+    ASSERT_LT(error, kRoughMoonErrorDegrees - kReferenceErrorDegrees) << "JD " << jd;
+  }
+  ObservingSite site;
+  for (double jd = 2415020.5; jd < 2488070.5; jd += 50.3) {
+    const double error = test::arcminutesBetween(roughMoonPlace(jd), bodyState(SolarSystemBody::Moon, jd, site).geocentric) / 60;
+    ASSERT_LT(error, kRoughMoonErrorDegrees) << "JD " << jd;
   }
 }
 

@@ -1,0 +1,81 @@
+#include "screen/png_writer.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "screen/framebuffer.h"
+#include "screen/palette.h"
+
+namespace noctavel {
+namespace {
+
+// The file read back as 8-bit palette indices (libpng expands the packed
+// nibbles), with its palette.
+struct ReadBack {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> indices;
+  Palette palette{};
+};
+
+ReadBack readIndexedPng(const std::filesystem::path& file) {
+  FILE* in = std::fopen(file.c_str(), "rb");
+  EXPECT_NE(in, nullptr);
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  ReadBack back;
+  if (setjmp(png_jmpbuf(png)) == 0) {
+    png_init_io(png, in);
+    png_read_info(png, info);
+    EXPECT_EQ(png_get_color_type(png, info), PNG_COLOR_TYPE_PALETTE);
+    EXPECT_EQ(png_get_bit_depth(png, info), 4);
+    png_set_packing(png);
+    png_read_update_info(png, info);
+    back.width = static_cast<int>(png_get_image_width(png, info));
+    back.height = static_cast<int>(png_get_image_height(png, info));
+    png_colorp colours = nullptr;
+    int count = 0;
+    png_get_PLTE(png, info, &colours, &count);
+    EXPECT_EQ(count, 16);
+    for (int i = 0; i < count && i < 16; ++i) back.palette[i] = {colours[i].red, colours[i].green, colours[i].blue};
+    back.indices.resize(static_cast<size_t>(back.width) * back.height);
+    for (int y = 0; y < back.height; ++y) png_read_row(png, back.indices.data() + static_cast<size_t>(y) * back.width, nullptr);
+    png_read_end(png, nullptr);
+  } else {
+    ADD_FAILURE() << "libpng could not read " << file;
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  std::fclose(in);
+  return back;
+}
+
+// Every colour at every position in a row of eight (the packing's word) and
+// at odd widths, where the last pixel of a row has a byte of its own.
+TEST(PngWriter, ScreensAndBlocksReadBackPixelForPixel) {
+  const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "png_writer_test.png";
+  Framebuffer screen;
+  for (int y = 0; y < Framebuffer::kHeight; ++y)
+    for (int x = 0; x < Framebuffer::kWidth; ++x) screen.setPixel(x, y, (x * 7 + y * 3 + x / 9) % 16);
+  writePng(file, screen, kVgaPalette);
+  ReadBack back = readIndexedPng(file);
+  ASSERT_EQ(back.width, Framebuffer::kWidth);
+  ASSERT_EQ(back.height, Framebuffer::kHeight);
+  EXPECT_EQ(back.indices, screen.pixels());
+  EXPECT_EQ(back.palette, kVgaPalette);
+
+  for (const int width : {1, 7, 9, 15, 17}) {
+    ImageBlock block{width, 3, {}};
+    for (int i = 0; i < width * 3; ++i) block.pixels.push_back(static_cast<std::uint8_t>((i * 5 + 1) % 16));
+    writePng(file, block, kVgaPalette);
+    back = readIndexedPng(file);
+    EXPECT_EQ(back.width, width);
+    EXPECT_EQ(back.indices, block.pixels) << "width " << width;
+  }
+  std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace noctavel
