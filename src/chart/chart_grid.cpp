@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "chart/grid_reach.h"
 #include "chart/polar_projection.h"
 #include "chart/stereographic_projection.h"
 #include "common/number_text.h"
@@ -117,13 +118,15 @@ int ChartGrid::dotCount() const {
 
 ChartGrid stereographicChartGrid(double chartRaDrawn, double chartDec) {
   const StereographicFrame frame = mainChartFrame(chartRaDrawn, chartDec);
+  const ChartCap cap = chartCap(frame);
   ChartGrid grid;
   // The chart's western edge is the reference meridian, drawn straight up
   // x = 350: everything west of it lies right of the chart, so only the 12
   // hours east of it can show.
   //
   // Declination lines, west to east from that edge, a dot every 0.15
-  // degrees of the parallel. Each is labelled where it meets the edge.
+  // degrees of the parallel. Each is labelled where it meets the edge. Only
+  // the dots in the cap round the reference are projected.
   constexpr double kDotArc = 0.15;  // degrees between dots
   // The chart spans about 28 degrees of declination round chartDec: lines
   // and stretches of line more than 35 degrees away never reach it.
@@ -131,13 +134,15 @@ ChartGrid stereographicChartGrid(double chartRaDrawn, double chartDec) {
   for (int dec = -85; dec <= 85; dec += 5) {
     if (std::fabs(dec - chartDec) > kReach) continue;
     const DeclinationTerms parallel = declinationTerms(dec);
+    const double hoursInCap = parallelHoursInCap(cap, parallel);
+    if (hoursInCap < 0) continue;
     const double stepHours = kDotArc / 15.0 / std::cos(dec * M_PI / 180.0);
     std::vector<PixelPoint> points;
     // The chart is 30 degrees of arc across: along a parallel that is
     // 30 / cos(dec) degrees of right ascension, traced here with room to spare.
     const double spanHours = std::min(12.0, 45.0 / 15.0 / std::cos(dec * M_PI / 180.0));
     for (double ra = chartRaDrawn - stepHours; ra < chartRaDrawn + spanHours; ra += stepHours) {
-      points.push_back(projectStereographic(ra, parallel, frame));
+      if (std::fabs(ra - chartRaDrawn) <= hoursInCap) points.push_back(projectStereographic(ra, parallel, frame));
     }
     GridLine line = traceLine(GridLineKind::Declination, dec, points, Edge::Right);
     if (line.labelEdgeDot) {
@@ -154,38 +159,56 @@ ChartGrid stereographicChartGrid(double chartRaDrawn, double chartDec) {
     const double ra = half * 0.5;
     const double east = std::fmod(std::fmod(ra - chartRaDrawn, 24.0) + 24.0, 24.0);
     if (east > 12) continue;
+    const HourAngleTerms meridian = hourAngleTerms(ra, frame);
+    const DeclinationSpan inCap = meridianInCap(cap, meridian);
+    if (inCap.empty()) continue;
     std::vector<PixelPoint> points;
     // The same dots as a trace from -80, begun where the chart comes near.
     const double first = -80 + std::max(0.0, std::ceil((chartDec - kReach + 80) / kDotArc)) * kDotArc;
     for (double dec = first; dec <= 80 && dec <= chartDec + kReach; dec += kDotArc)
-      points.push_back(projectStereographic(ra, dec, frame));
+      if (inCap.holds(dec)) points.push_back(projectStereographic(meridian, declinationTerms(dec), frame));
     keepCrossingLines(grid,
                       traceLine(GridLineKind::RightAscension, ra, points, northern ? Edge::Bottom : Edge::Top));
   }
-  labelHourLines(grid, northern ? 43 : 1, {0.5, 1, 2, 3, 4, 6, 12}, stereographicHourText);
+  labelStereographicHourLines(grid, chartDec);
   return grid;
+}
+
+void labelStereographicHourLines(ChartGrid& grid, double chartDec) {
+  labelHourLines(grid, chartDec >= 0 ? 43 : 1, {0.5, 1, 2, 3, 4, 6, 12}, stereographicHourText);
 }
 
 ChartGrid polarChartGrid(double chartRa, double chartDec) {
   const PolarChartFrame frame = makePolarChartFrame(chartRa, chartDec);
+  const ChartDisc disc = chartDisc();
   ChartGrid grid;
-  // Declination circles from 85 to 55 degrees, a dot every 1.4 pixels.
+  // Declination circles from 85 to 55 degrees, a dot every 1.4 pixels. Only
+  // the dots in the disc round the chart are projected.
   for (int dec = 85; dec > 50; dec -= 5) {
     const float stepHours = 0.5f / static_cast<float>(90 - dec);
+    const HourArc inDisc = polarCircleInDisc(disc, frame, (90 - dec) * geometry::kPolarChartPixelsPerDegree);
     std::vector<PixelPoint> points;
-    for (float ra = 0; ra < 24; ra += stepHours) points.push_back(projectPolarChart(ra, dec, frame));
+    for (float ra = 0; ra < 24; ra += stepHours)
+      if (inDisc.holds(ra)) points.push_back(projectPolarChart(ra, dec, frame));
     keepCrossingLines(grid, traceLine(GridLineKind::Declination, dec, points, Edge::None));
   }
   // Right-ascension lines each hour, from 85 degrees out to 55, labelled
   // below the chart where they leave it.
   for (int hour = 0; hour < 24; ++hour) {
+    const DistanceSpan inDisc = polarMeridianInDisc(disc, frame, hour * M_PI / 12.0);
     std::vector<PixelPoint> points;
-    for (float dec = 85; dec > 55; dec -= 0.1f) points.push_back(projectPolarChart(hour, dec, frame));
+    for (float dec = 85; dec > 55; dec -= 0.1f)
+      if (inDisc.holds((90.0 - dec) * geometry::kPolarChartPixelsPerDegree))
+        points.push_back(projectPolarChart(hour, dec, frame));
     keepCrossingLines(grid, traceLine(GridLineKind::RightAscension, hour, points, Edge::Bottom));
   }
+  labelPolarHourLines(grid);
+  return grid;
+}
+
+void labelPolarHourLines(ChartGrid& grid) {
   labelHourLines(grid, 43, {1, 2, 3, 4, 6, 12},
                  [](double hour) { return withoutLeadingBlank(numberText(static_cast<float>(hour))); });
-  return grid;
 }
 
 }  // namespace noctavel

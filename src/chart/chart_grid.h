@@ -56,7 +56,12 @@ inline constexpr int kDeclinationLabelColumn = 45;
 // The stereographic chart whose reference point (its western edge) is
 // (chartRaDrawn, chartDec).
 ChartGrid stereographicChartGrid(double chartRaDrawn, double chartDec);
+// Its right-ascension labels, on the lines traced with their labelEdgeDot:
+// below a northern chart, above a southern one.
+void labelStereographicHourLines(ChartGrid& grid, double chartDec);
 // The polar chart centred on (chartRa, chartDec).
 ChartGrid polarChartGrid(double chartRa, double chartDec);
+// Its right-ascension labels, below the chart.
+void labelPolarHourLines(ChartGrid& grid);
 
 }  // namespace noctavel

@@ -13,12 +13,11 @@ namespace {
 
 // The two terms of the mapping before rounding: xi and yi relative to the
 // origin.
-ExactPixel offsetFromOrigin(double ra, const DeclinationTerms& dec, const StereographicFrame& frame) {
-  const float u = static_cast<float>((ra - frame.refRa) * geometry::kStereographicRadiansPerHour);
+ExactPixel offsetFromOrigin(const HourAngleTerms& ra, const DeclinationTerms& dec, const StereographicFrame& frame) {
   const float v = dec.sine;
   const float c = dec.cosine;
-  const float sinU = std::sin(u);
-  const float cosU = std::cos(u);
+  const float sinU = ra.sine;
+  const float cosU = ra.cosine;
   const float q = frame.sinRefDec;
   const float r = frame.cosRefDec;
   const float z = frame.scale / (q * v + 1.0f + r * c * cosU);
@@ -55,7 +54,17 @@ PixelPoint projectStereographic(double ra, double dec, const StereographicFrame&
   return projectStereographic(ra, declinationTerms(dec), frame);
 }
 
+HourAngleTerms hourAngleTerms(double ra, const StereographicFrame& frame) {
+  const float u = static_cast<float>((ra - frame.refRa) * geometry::kStereographicRadiansPerHour);
+  return {std::sin(u), std::cos(u)};
+}
+
 PixelPoint projectStereographic(double ra, const DeclinationTerms& dec, const StereographicFrame& frame) {
+  return projectStereographic(hourAngleTerms(ra, frame), dec, frame);
+}
+
+PixelPoint projectStereographic(const HourAngleTerms& ra, const DeclinationTerms& dec,
+                                const StereographicFrame& frame) {
   const ExactPixel offset = offsetFromOrigin(ra, dec, frame);
   // Each term is rounded before the origin is added, and the sum again: with
   // the main chart's origin at y 171.5 the second rounding goes to even.
@@ -65,7 +74,7 @@ PixelPoint projectStereographic(double ra, const DeclinationTerms& dec, const St
 }
 
 ExactPixel projectStereographicExact(double ra, double dec, const StereographicFrame& frame) {
-  const ExactPixel offset = offsetFromOrigin(ra, declinationTerms(dec), frame);
+  const ExactPixel offset = offsetFromOrigin(hourAngleTerms(ra, frame), declinationTerms(dec), frame);
   return {offset.x + frame.originX, offset.y + frame.originY};
 }
 

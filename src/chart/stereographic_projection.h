@@ -40,6 +40,15 @@ struct DeclinationTerms {
 DeclinationTerms declinationTerms(double dec);
 PixelPoint projectStereographic(double ra, const DeclinationTerms& dec, const StereographicFrame& frame);
 
+// The sine and cosine of a right ascension's angle from the frame's
+// reference, worked out once for the many points of one meridian.
+struct HourAngleTerms {
+  float sine = 0.0f;
+  float cosine = 1.0f;
+};
+HourAngleTerms hourAngleTerms(double ra, const StereographicFrame& frame);
+PixelPoint projectStereographic(const HourAngleTerms& ra, const DeclinationTerms& dec, const StereographicFrame& frame);
+
 // The same position before any rounding.
 ExactPixel projectStereographicExact(double ra, double dec, const StereographicFrame& frame);
 
