@@ -1,6 +1,7 @@
 #include "catalogue/catalogue_db.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -56,6 +57,14 @@ void requireTable(const CatalogueConnection& connection, const TableDef& table) 
   prepareStatement(db, "SELECT " + columns + " FROM " + quoted(table.name), ErrorCode::kUnknownTable, context);
 }
 
+// The file's identity now; all zero when it cannot be read.
+FileIdentity identityOf(const std::filesystem::path& file) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) return {};
+  return {static_cast<std::uintmax_t>(status.st_dev), static_cast<std::uintmax_t>(status.st_ino),
+          static_cast<std::uintmax_t>(status.st_size), status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
 }  // namespace
 
 struct CatalogueDb::Impl {
@@ -65,7 +74,8 @@ struct CatalogueDb::Impl {
   };
 
   WorkingDirectory directory;
-  std::vector<std::weak_ptr<CatalogueConnection>> connections;
+  // Open database files, kept while the file under the name stays the same.
+  std::vector<std::shared_ptr<CatalogueConnection>> connections;
   std::vector<OpenCursor> cursors;
   std::uint64_t lastCursorId = 0;
   std::vector<std::pair<int, std::function<void()>>> closeHooks;
@@ -82,10 +92,11 @@ struct CatalogueDb::Impl {
 
   std::shared_ptr<CatalogueConnection> connect(std::string_view fileName) {
     const std::filesystem::path file = directory.require(fileName);
-    std::erase_if(connections, [](const auto& weak) { return weak.expired(); });
-    for (const auto& weak : connections) {
-      auto shared = weak.lock();
-      if (shared->file == file) return shared;
+    const FileIdentity identity = identityOf(file);
+    // A connection to a file since replaced stays with the cursors still on it.
+    std::erase_if(connections, [&](const auto& open) { return open->file == file && open->identity != identity; });
+    for (const auto& open : connections) {
+      if (open->file == file) return open;
     }
     std::error_code error;
     if (std::filesystem::file_size(file, error) == 0 && !error) {
@@ -94,7 +105,10 @@ struct CatalogueDb::Impl {
     sqlite3* raw = nullptr;
     const int result = sqlite3_open_v2(immutableUri(file).c_str(), &raw,
                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
-    auto connection = std::make_shared<CatalogueConnection>(CatalogueConnection{file, SqliteConnection(raw)});
+    auto connection = std::make_shared<CatalogueConnection>();
+    connection->file = file;
+    connection->identity = identity;
+    connection->db.reset(raw);
     if (result != SQLITE_OK) {
       throwSqliteError(raw, result, ErrorCode::kNotADatabase, "cannot open " + file.filename().string());
     }
@@ -116,7 +130,10 @@ TableCursor CatalogueDb::openTable(std::string_view databaseFileName, std::strin
     throw RuntimeError(ErrorCode::kUnknownTable, "unknown catalogue table " + std::string(tableName));
   }
   std::shared_ptr<CatalogueConnection> connection = impl_->connect(databaseFileName);
-  requireTable(*connection, *table);
+  if (!connection->checkedTables.contains(table)) {
+    requireTable(*connection, *table);
+    connection->checkedTables.insert(table);
+  }
   const TableCursor handle{++impl_->lastCursorId};
   impl_->cursors.push_back({handle.id, std::make_unique<CursorState>(std::move(connection), *table)});
   return handle;

@@ -81,8 +81,10 @@ public:
 
   // Closing a cursor that is already closed does nothing.
   void closeTable(TableCursor cursor);
-  // Closes every cursor (and with them the database files), then runs the
-  // close hooks, with which other parts of the program close their own files.
+  // Closes every cursor, then runs the close hooks, with which other parts of
+  // the program close their own files. The database files are read-only and
+  // stay open for the next cursor while the file under their name is the
+  // same one.
   void closeAllTables();
   int addCloseHook(std::function<void()> closeFiles);
   void removeCloseHook(int hookId);

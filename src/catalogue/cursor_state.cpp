@@ -55,8 +55,32 @@ void requireIndexInDatabase(sqlite3* db, const TableDef& table, const IndexDef& 
 
 }  // namespace
 
+SqliteStatement CatalogueConnection::takeStatement(const std::string& sql, int otherwise, const std::string& context) {
+  auto idle = idleStatements.find(sql);
+  if (idle == idleStatements.end() || idle->second.empty()) return prepareStatement(db.get(), sql, otherwise, context);
+  SqliteStatement statement = std::move(idle->second.back());
+  idle->second.pop_back();
+  return statement;
+}
+
+void CatalogueConnection::returnStatement(const std::string& sql, SqliteStatement statement) {
+  sqlite3_reset(statement.get());
+  sqlite3_clear_bindings(statement.get());
+  idleStatements[sql].push_back(std::move(statement));
+}
+
 CursorState::CursorState(std::shared_ptr<CatalogueConnection> connection, const TableDef& table)
     : connection_(std::move(connection)), table_(&table) {}
+
+CursorState::~CursorState() {
+  auto giveBack = [this](Scan& scan) {
+    if (scan.statement) connection_->returnStatement(scan.sql, std::move(scan.statement));
+  };
+  for (auto& [index, scans] : scans_) {
+    for (Scan* scan : {&scans.first, &scans.last, &scans.after, &scans.before}) giveBack(*scan);
+    for (Scan& scan : scans.fromKeys) giveBack(scan);
+  }
+}
 
 std::string CursorState::describe() const {
   return "table " + std::string(table_->name) + " of " + connection_->file.filename().string();
@@ -64,10 +88,11 @@ std::string CursorState::describe() const {
 
 void CursorState::setIndex(const IndexDef& index) {
   stopAtEnd();
-  if (!scans_.contains(&index)) {
+  if (!connection_->checkedIndexes.contains(&index)) {
     requireIndexInDatabase(connection_->db.get(), *table_, index, "index " + std::string(index.name) + " of " + describe());
-    scans_.emplace(&index, IndexScans{});
+    connection_->checkedIndexes.insert(&index);
   }
+  scans_.try_emplace(&index);
   index_ = &index;
 }
 
@@ -79,7 +104,7 @@ const IndexDef& CursorState::selectedIndex() const {
 sqlite3_stmt* CursorState::scan(ScanKind kind, std::size_t keyCount) {
   const IndexDef& index = selectedIndex();
   IndexScans& scans = scans_.at(&index);
-  SqliteStatement* slot = nullptr;
+  Scan* slot = nullptr;
   switch (kind) {
     case ScanKind::First: slot = &scans.first; break;
     case ScanKind::Last: slot = &scans.last; break;
@@ -87,13 +112,14 @@ sqlite3_stmt* CursorState::scan(ScanKind kind, std::size_t keyCount) {
     case ScanKind::Before: slot = &scans.before; break;
     case ScanKind::FromKeys: slot = &scans.fromKeys.at(keyCount - 1); break;
   }
-  if (!*slot) {
-    *slot = prepareStatement(connection_->db.get(), indexScanSql(*table_, index, kind, keyCount),
-                             ErrorCode::kUnknownIndex, "index " + std::string(index.name) + " of " + describe());
+  if (!slot->statement) {
+    slot->sql = indexScanSql(*table_, index, kind, keyCount);
+    slot->statement = connection_->takeStatement(slot->sql, ErrorCode::kUnknownIndex,
+                                                 "index " + std::string(index.name) + " of " + describe());
   }
-  sqlite3_reset(slot->get());
-  sqlite3_clear_bindings(slot->get());
-  return slot->get();
+  sqlite3_reset(slot->statement.get());
+  sqlite3_clear_bindings(slot->statement.get());
+  return slot->statement.get();
 }
 
 void CursorState::bindKeys(sqlite3_stmt* statement, std::span<const KeyValue> keys) const {

@@ -8,9 +8,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,15 +24,37 @@
 
 namespace noctavel {
 
-// One open database file, shared by the cursors on it.
+// The file a connection was opened on: another file put under its name is
+// another file, and gets a connection of its own.
+struct FileIdentity {
+  std::uintmax_t device = 0, inode = 0, size = 0;
+  std::int64_t modifiedSeconds = 0, modifiedNanoseconds = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// One open database file, shared by the cursors on it and kept between them:
+// what was checked of its schema, and the statements cursors have finished
+// with, serve the next cursor without being prepared again.
 struct CatalogueConnection {
   std::filesystem::path file;
-  SqliteConnection db;
+  FileIdentity identity;
+  SqliteConnection db;  // before the statements, which must go first
+  std::set<const TableDef*> checkedTables;
+  std::set<const IndexDef*> checkedIndexes;
+  std::map<std::string, std::vector<SqliteStatement>> idleStatements;
+
+  // A prepared statement of that text, reset and without bindings.
+  SqliteStatement takeStatement(const std::string& sql, int otherwise, const std::string& context);
+  void returnStatement(const std::string& sql, SqliteStatement statement);
 };
 
 class CursorState {
 public:
   CursorState(std::shared_ptr<CatalogueConnection> connection, const TableDef& table);
+  // Hands its statements back to the connection.
+  ~CursorState();
+  CursorState(const CursorState&) = delete;
+  CursorState& operator=(const CursorState&) = delete;
 
   const TableDef& table() const { return *table_; }
 
@@ -48,9 +72,13 @@ public:
   sqlite3_stmt* currentRow() const;
 
 private:
+  struct Scan {
+    std::string sql;
+    SqliteStatement statement;
+  };
   struct IndexScans {
-    SqliteStatement first, last, after, before;
-    std::array<SqliteStatement, kMaxIndexColumns> fromKeys;
+    Scan first, last, after, before;
+    std::array<Scan, kMaxIndexColumns> fromKeys;
   };
 
   const IndexDef& selectedIndex() const;

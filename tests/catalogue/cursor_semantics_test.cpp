@@ -279,6 +279,34 @@ TEST_F(CursorTest, SeveralCursorsKeepTheirOwnPositions) {
   EXPECT_EQ(db.currentStarName.NAME.trimmed(), "Betelgeuse");
 }
 
+// A cursor takes over the statements of closed ones: it still starts at the
+// end and walks exactly as a cursor of a database never used before.
+TEST_F(CursorTest, ACursorAfterClosedOnesStartsAfresh) {
+  for (int i = 0; i < 2; ++i) {
+    const TableCursor used = deepBy("DeepObject");
+    db.seekGreaterOrEqual(used, {"M4"});
+    db.moveNext(used);
+    db.movePrevious(used);
+    db.closeTable(used);
+  }
+  const TableCursor cursor = deepBy("DeepObject");
+  EXPECT_TRUE(db.atEnd(cursor));
+  db.seekGreaterOrEqual(cursor, {"M"});
+  const std::vector<std::string> walked = objectsFrom(cursor, &CatalogueDb::moveNext);
+
+  CatalogueDb fresh{testing::fixtureDatabaseFolder()};
+  const TableCursor reference = fresh.openTable("stardata.dbf", "Deep");
+  fresh.setIndex(reference, "DeepObject");
+  fresh.seekGreaterOrEqual(reference, {"M"});
+  std::vector<std::string> expected;
+  for (; !fresh.atEnd(reference); fresh.moveNext(reference)) {
+    fresh.retrieve(reference);
+    expected.emplace_back(fresh.currentObject.OBJECT.trimmed());
+  }
+  EXPECT_FALSE(walked.empty());
+  EXPECT_EQ(walked, expected);
+}
+
 TEST_F(CursorTest, SelectingAnIndexClearsThePosition) {
   const TableCursor cursor = deepBy("DeepObject");
   db.moveFirst(cursor);

@@ -118,6 +118,31 @@ TEST(DatabaseErrors, TableWithoutAnExpectedColumn) {
   EXPECT_EQ(errorCodeOf([&] { db.openTable("stardata.dbf", "StarName"); }), ErrorCode::kUnknownTable);
 }
 
+// Database files stay open between cursors, but a file put in the place of
+// one already read is read afresh; a cursor still on the old one keeps it.
+TEST(DatabaseErrors, ADatabaseReplacedUnderItsNameIsOpenedAfresh) {
+  TemporaryFolder folder;
+  const fs::path file = folder.path() / "stardata.dbf";
+  fs::copy_file(testing::fixtureDatabaseFolder() / "stardata.dbf", file);
+  CatalogueDb db(folder.path());
+  const TableCursor kept = db.openTable("stardata.dbf", "Deep");
+  db.setIndex(kept, "DeepObject");
+  db.seekEqual(kept, {"M42"});
+  ASSERT_FALSE(db.atEnd(kept));
+  db.closeTable(db.openTable("stardata.dbf", "Stars"));
+
+  fs::remove(file);
+  writeChangedCopy(file, "DROP TABLE Deep");
+  EXPECT_EQ(errorCodeOf([&] { db.openTable("stardata.dbf", "Deep"); }), ErrorCode::kUnknownTable);
+  db.retrieve(kept);
+  EXPECT_EQ(db.currentObject.OBJECT.trimmed(), "M42");
+
+  db.closeAllTables();
+  fs::remove(file);
+  std::ofstream(file) << "no database at all";
+  EXPECT_EQ(errorCodeOf([&] { db.openTable("stardata.dbf", "Stars"); }), ErrorCode::kNotADatabase);
+}
+
 TEST(DatabaseErrors, MissingWrongOrUnknownIndex) {
   TemporaryFolder folder;
   writeChangedCopy(folder.path() / "stardata.dbf",
