@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <utility>
 
+#include "common/stream_prefix.h"
 #include "screen/cp437.h"
 
 namespace noctavel {
@@ -169,8 +169,12 @@ std::string readScriptFile(const std::filesystem::path& file) {
   std::error_code error;
   if (std::filesystem::is_directory(file, error)) throw ScriptError(0, file.string() + " is a directory");
   std::ifstream in(file, std::ios::binary);
-  std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in.is_open() || in.bad()) throw ScriptError(0, "cannot read " + file.string());
+  if (!in.is_open()) throw ScriptError(0, "cannot read " + file.string());
+  // A script is typed by hand: one beyond the limit (or /dev/zero) is a
+  // mistake, not a script to hold in memory.
+  std::string content = readStreamPrefix(in, kMaxScriptBytes + 1);
+  if (in.bad()) throw ScriptError(0, "cannot read " + file.string());
+  if (content.size() > kMaxScriptBytes) throw ScriptError(0, file.string() + " is longer than a script can be (16 MiB)");
   return content;
 }
 

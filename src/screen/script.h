@@ -45,8 +45,9 @@ private:
 // Parses a whole script; file names are taken relative to baseDir.
 std::vector<ScriptCommand> parseScript(std::string_view content, const std::filesystem::path& baseDir);
 
-// The text of a script file; a directory or a file that cannot be read is a
-// ScriptError (line 0).
+// The text of a script file; a directory, a file that cannot be read or one
+// longer than kMaxScriptBytes is a ScriptError (line 0).
+inline constexpr std::size_t kMaxScriptBytes = 16u << 20;
 std::string readScriptFile(const std::filesystem::path& file);
 
 // The key text of a key name ("Enter", "F1", "a", ...), or "" for none.
