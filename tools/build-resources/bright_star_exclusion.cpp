@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <unordered_set>
 
 #include "gzip_text.h"
+#include "sky/sky_vector.h"
 #include "source_table.h"
 
 namespace noctavel::resources {
@@ -13,24 +13,16 @@ namespace noctavel::resources {
 namespace {
 
 constexpr double kUnknownTenths = 32767;
-constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
-
-double separationArcseconds(double ra1, double dec1, double ra2, double dec2) {
-  const double a1 = ra1 * 15.0 / kDegreesPerRadian, a2 = ra2 * 15.0 / kDegreesPerRadian;
-  const double d1 = dec1 / kDegreesPerRadian, d2 = dec2 / kDegreesPerRadian;
-  // Haversine form: exact for the small angles compared here.
-  const double h = std::pow(std::sin((d2 - d1) / 2), 2) + std::cos(d1) * std::cos(d2) * std::pow(std::sin((a2 - a1) / 2), 2);
-  return 2.0 * std::asin(std::min(1.0, std::sqrt(h))) * kDegreesPerRadian * 3600.0;
-}
 
 bool nearBrightStar(const FaintStar& star, const std::vector<BrightStarKey>& byDec) {
   if (!star.magnitude) return false;
   const double window = kSamePositionArcseconds / 3600.0;
+  const SkyVector here = unitVectorOf({star.ra, star.dec});
   auto at = std::lower_bound(byDec.begin(), byDec.end(), star.dec - window,
                              [](const BrightStarKey& b, double dec) { return b.dec < dec; });
   for (; at != byDec.end() && at->dec <= star.dec + window; ++at) {
     if (at->magnitude && std::fabs(*at->magnitude - *star.magnitude) <= kSameMagnitude &&
-        separationArcseconds(star.ra, star.dec, at->ra, at->dec) <= kSamePositionArcseconds) {
+        angleBetween(here, unitVectorOf({at->ra, at->dec})) <= window * kRadiansPerDegree) {
       return true;
     }
   }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "number_format.h"
+#include "sky/sky_vector.h"
 #include "source_notes.h"
 #include "text_cleanup.h"
 
@@ -57,11 +58,8 @@ namespace {
 constexpr double kMaxMatchArcseconds = 60.0;
 
 double separationArcseconds(const SkyPosition& a, const SkyPosition& b) {
-  constexpr double kDegree = 3.14159265358979323846 / 180.0;
-  const double ra1 = a.raHours * 15 * kDegree, ra2 = b.raHours * 15 * kDegree;
-  const double dec1 = a.decDegrees * kDegree, dec2 = b.decDegrees * kDegree;
-  const double cosine = std::sin(dec1) * std::sin(dec2) + std::cos(dec1) * std::cos(dec2) * std::cos(ra1 - ra2);
-  return std::acos(std::clamp(cosine, -1.0, 1.0)) / kDegree * 3600.0;
+  return angleBetween(unitVectorOf({a.raHours, a.decDegrees}), unitVectorOf({b.raHours, b.decDegrees})) /
+         kRadiansPerDegree * 3600.0;
 }
 
 struct HipparcosCandidate {
