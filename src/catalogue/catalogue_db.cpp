@@ -185,11 +185,9 @@ void CatalogueDb::retrieve(TableCursor cursor) {
 
 double CatalogueDb::numberField(TableCursor cursor, std::string_view column) {
   CursorState& state = impl_->cursor(cursor);
-  const auto& columns = state.table().columns;
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (columns[i].name != column) continue;
-    if (columns[i].type == ColumnType::Text) break;
-    return readNumberColumn(state.currentRow(), static_cast<int>(i) + 1);
+  const int position = findColumn(state.table(), column);
+  if (position >= 0 && state.table().columns[static_cast<std::size_t>(position)].type != ColumnType::Text) {
+    return readNumberColumn(state.currentRow(), position + 1);
   }
   throw RuntimeError(ErrorCode::kIllegalFunctionCall,
                      "no number column " + std::string(column) + " in table " + std::string(state.table().name));
