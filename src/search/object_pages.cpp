@@ -92,7 +92,9 @@ void showObjectWindowPage(Program& program) {
   const std::vector<std::string> description =
       wrapText("Description as follows: " + rightTrimmed(object.DESCR.view()), kWindowTextWidth, 2);
   for (size_t k = 0; k < description.size(); ++k) screen.printAt(18 + static_cast<int>(k), c, description[k]);
-  screen.printAt(20, c, skyLineOf(program, {object.RA, object.DEC}));
+  // Row 20 is the finder question's, and the description may take row 19:
+  // the sky goes in the free row above the name.
+  screen.printAt(11, c, skyLineOf(program, {object.RA, object.DEC}));
 }
 
 }  // namespace noctavel

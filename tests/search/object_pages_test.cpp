@@ -116,6 +116,14 @@ TEST(ObjectWindowPage, ShowsTheObjectInAWindowAndLeavesTheCursorForTheQuestion) 
   EXPECT_EQ(t.screen.screen.textGrid().cell(12, 13).background, 1);
 }
 
+TEST(ObjectWindowPage, LeavesRow20ToTheFinderQuestion) {
+  PageProgram t;
+  t.program.catalogue.currentObject = t.object("M42");
+  showObjectWindowPage(t.program);
+  EXPECT_EQ(t.rowText(20, 13), "") << "the question \"Plot Finder chart?\" is written there";
+  EXPECT_EQ(t.rowText(11, 13).substr(0, 15), "Alt  32 Az 164 ") << "the sky at the set time";
+}
+
 TEST(ObjectWindowPage, AnUnknownMagnitudeLeavesNothingBeforeTheSize) {
   PageProgram t;
   t.program.catalogue.currentObject = t.object("NGC 4");
