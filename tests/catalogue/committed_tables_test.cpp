@@ -5,21 +5,16 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "catalogue/catalogue_fixture.h"
+#include "support/file_text.h"
 
 namespace noctavel {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string contentOf(const fs::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
 
 TEST(CommittedTables, ReExtractingGivesTheSameBytes) {
   const char* cache = std::getenv("NOCTAVEL_SOURCE_CACHE");
@@ -37,7 +32,7 @@ TEST(CommittedTables, ReExtractingGivesTheSameBytes) {
   for (const char* name : {"sources/bright_stars.tsv", "sources/star_names.tsv", "sources/deep_sky.tsv",
                            "sources/deep_sky_names.tsv", "sources/faint_stars.tsv.gz", "sources/constellation_lines.tsv",
                            "sources/constellation_borders.tsv", "constell.dat", "showcon.dat"}) {
-    EXPECT_TRUE(contentOf(out.path() / name) == contentOf(data / name)) << name << " differs from a fresh extract";
+    EXPECT_TRUE(testing::fileText(out.path() / name) == testing::fileText(data / name)) << name << " differs from a fresh extract";
   }
 }
 

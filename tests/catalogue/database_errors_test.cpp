@@ -13,6 +13,7 @@
 #include "catalogue/catalogue_db.h"
 #include "catalogue/catalogue_fixture.h"
 #include "common/errors.h"
+#include "support/file_text.h"
 
 namespace noctavel {
 namespace {
@@ -39,10 +40,7 @@ void writeChangedCopy(const fs::path& file, const char* sql) {
   sqlite3_close(db);
 }
 
-std::string fixtureBytes() {
-  std::ifstream stream(testing::fixtureDatabaseFolder() / "stardata.dbf", std::ios::binary);
-  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
+std::string fixtureBytes() { return testing::fileText(testing::fixtureDatabaseFolder() / "stardata.dbf"); }
 
 TEST(DatabaseErrors, MissingDatabaseIsFileNotFound) {
   TemporaryFolder folder;
