@@ -8,6 +8,7 @@
 
 #include "catalogue/name_keys.h"
 #include "catalogue/text_collation.h"
+#include "common/blanks.h"
 
 namespace noctavel::catalogue_build {
 
@@ -30,12 +31,6 @@ const GreekLetter* greekLetter(std::string_view abbreviation) {
     if (letter.abbreviation == abbreviation) return &letter;
   }
   return nullptr;
-}
-
-std::string_view trimmedView(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
 }
 
 // The genitive "showcon.dat" gives a suffix, or the suffix itself.
@@ -102,7 +97,7 @@ std::vector<StarDesignationRecord> starDesignationRecords(const SourceTable& bri
     const std::string constellations[] = {suffix, genitiveOf(suffix, showcon)};
     for (const std::string& constellation : constellations) {
       if (!row.cells[flamsteedColumn].empty()) add(row.cells[flamsteedColumn] + constellation, 0);
-      const GreekLetter* letter = greekLetter(trimmedView(std::string_view(designation).substr(0, 3)));
+      const GreekLetter* letter = greekLetter(trimmed(std::string_view(designation).substr(0, 3)));
       if (letter == nullptr) continue;
       const char digit = designation[3];
       for (const std::string_view greek : {letter->abbreviation, letter->name}) {

@@ -7,6 +7,8 @@
 #include <regex>
 #include <stdexcept>
 
+#include "common/blanks.h"
+
 namespace noctavel::extract {
 
 namespace {
@@ -28,18 +30,12 @@ std::optional<double> realColumn(sqlite3_stmt* statement, int column) {
   return sqlite3_column_double(statement, column);
 }
 
-std::string trimmedText(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::vector<std::string> splitNames(const std::string& list) {
   std::vector<std::string> names;
   std::size_t start = 0;
   while (start <= list.size()) {
     const std::size_t comma = list.find(',', start);
-    const std::string name = trimmedText(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    const std::string name = trimmed(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
     if (!name.empty()) names.push_back(name);
     if (comma == std::string::npos) break;
     start = comma + 1;
@@ -69,8 +65,8 @@ std::vector<OpenNgcEntry> readOpenNgc(const std::filesystem::path& file) {
     entry.type = sqlite3_column_int(rawStatement, 0);
     const auto ra = realColumn(rawStatement, 1);
     const auto dec = realColumn(rawStatement, 2);
-    entry.name = trimmedText(textColumn(rawStatement, 6));
-    entry.identifier = trimmedText(textColumn(rawStatement, 7));
+    entry.name = trimmed(textColumn(rawStatement, 6));
+    entry.identifier = trimmed(textColumn(rawStatement, 7));
     if (!ra || !dec || *ra < 0 || *ra >= 360 || *dec < -90 || *dec > 90) {
       throw std::runtime_error(file.string() + ": " + entry.identifier + " has no position");
     }
