@@ -17,7 +17,7 @@
 #include "shell/activities.h"
 #include "shell/control_loop.h"
 #include "shell/main_loop.h"
-#include "shell/sky_on_chart.h"
+#include "shell/sky_instant.h"
 #include "shell/startup.h"
 #include "sky/body_page_lines.h"
 
