@@ -71,8 +71,8 @@ public:
   void retrieve(TableCursor cursor);
   // One number column of the record under the cursor, without retrieving the
   // record: for a walk that looks at a position before it takes the record.
-  // The column is named as in the table's schema; an unknown or text column
-  // is an illegal function call.
+  // The column is named as in the table's schema, letter case aside; an
+  // unknown or text column is an illegal function call.
   double numberField(TableCursor cursor, std::string_view column);
 
   // -1, 0 or +1 under the catalogue's collation: letter case and trailing
