@@ -38,6 +38,8 @@ std::size_t catalogueRank(const std::string& prefix) {
   return static_cast<std::size_t>(found - kCatalogueOrder.begin());
 }
 
+bool isSelectedCatalogue(const std::string& prefix) { return catalogueRank(prefix) < kCatalogueOrder.size(); }
+
 // Compares texts with digit runs taken as numbers, so that NGC 10 follows NGC 9.
 bool naturalLess(const std::string& a, const std::string& b) {
   std::size_t i = 0;
@@ -324,8 +326,6 @@ void addListedNames(const std::vector<ListedNames>& lists, std::vector<DeepSkyOb
 }  // namespace
 
 std::string cataloguePrefix(const std::string& designation) { return designation.substr(0, designation.find(' ')); }
-
-bool isSelectedCatalogue(const std::string& prefix) { return catalogueRank(prefix) < kCatalogueOrder.size(); }
 
 std::vector<ListedNames> parseNameList(const std::string& text, const std::string& fileName) {
   const auto cellsOf = [](const std::string& line) {
