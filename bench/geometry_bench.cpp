@@ -51,8 +51,7 @@ BENCHMARK(BM_SkyFromFieldView);
 
 void BM_MainChartEastEdge(benchmark::State& state) {
   const StereographicFrame frame = mainChartFrame(5.0, 60.0);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(searchEastEdge(frame, {0, 0}, 5.0, 60.0, kMainChartEastEdge, 60.0));
+  for (auto _ : state) benchmark::DoNotOptimize(searchEastEdge(frame, 5.0, 60.0));
 }
 BENCHMARK(BM_MainChartEastEdge);
 
