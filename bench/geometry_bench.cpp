@@ -12,34 +12,34 @@
 namespace noctavel {
 namespace {
 
+// Projects a point that steps east from `start` by `step` hours a call and
+// goes back to `from` once past `to`, so that each call maps a new place.
+template <typename Project>
+void sweepRightAscension(benchmark::State& state, double start, double from, double to, double step,
+                         Project project) {
+  double ra = start;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(project(ra));
+    ra = ra > to ? from : ra + step;
+  }
+}
+
 void BM_ProjectStereographicMainChart(benchmark::State& state) {
   const StereographicFrame frame = mainChartFrame(5.0, 0.0);
-  double ra = 5.0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(projectStereographic(ra, 3.0, frame));
-    ra = ra > 7.0 ? 5.0 : ra + 0.001;
-  }
+  sweepRightAscension(state, 5.0, 5.0, 7.0, 0.001, [&](double ra) { return projectStereographic(ra, 3.0, frame); });
 }
 BENCHMARK(BM_ProjectStereographicMainChart);
 
 void BM_ProjectPolarChart(benchmark::State& state) {
   const PolarChartFrame frame = makePolarChartFrame(0.0, 80.0);
-  double ra = 0.0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(projectPolarChart(ra, 70.0, frame));
-    ra = ra > 23.0 ? 0.0 : ra + 0.01;
-  }
+  sweepRightAscension(state, 0.0, 0.0, 23.0, 0.01, [&](double ra) { return projectPolarChart(ra, 70.0, frame); });
 }
 BENCHMARK(BM_ProjectPolarChart);
 
 // One star of a telescope view, and the inverse of a PAN click.
 void BM_ProjectFieldView(benchmark::State& state) {
   const FieldView view = makeFieldView(ViewForm::Stereographic, 5.0, 30.0, 5.0f, {500, 100});
-  double ra = 5.0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(projectFieldView(ra, 31.0, view));
-    ra = ra > 5.2 ? 4.8 : ra + 0.0001;
-  }
+  sweepRightAscension(state, 5.0, 4.8, 5.2, 0.0001, [&](double ra) { return projectFieldView(ra, 31.0, view); });
 }
 BENCHMARK(BM_ProjectFieldView);
 
@@ -51,8 +51,7 @@ BENCHMARK(BM_SkyFromFieldView);
 
 void BM_MainChartEastEdge(benchmark::State& state) {
   const StereographicFrame frame = mainChartFrame(5.0, 60.0);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(searchEastEdge(frame, {0, 0}, 5.0, 60.0, kMainChartEastEdge, 60.0));
+  for (auto _ : state) benchmark::DoNotOptimize(searchEastEdge(frame, 5.0, 60.0));
 }
 BENCHMARK(BM_MainChartEastEdge);
 

@@ -28,8 +28,8 @@ void drawViews(benchmark::State& state, double ra, float dec, float chartDec, bo
 
 void BM_TelescopeViewsOrionNebula(benchmark::State& state) { drawViews(state, 5.58814, -5.3911f, -5.3911f, false); }
 void BM_TelescopeViewsPolarNorth(benchmark::State& state) { drawViews(state, 2.5, 89.0f, 85.0f, true); }
-// The stereographic form near the pole: a finder holding the pole walks the
-// whole right-ascension circle.
+// The stereographic form near the pole: a finder holding the pole spans the
+// whole right-ascension circle, so its field is read by declination.
 void BM_TelescopeViewsStereographicNearPole(benchmark::State& state) { drawViews(state, 1.1, 89.1f, 75.0f, false); }
 
 }  // namespace

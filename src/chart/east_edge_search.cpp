@@ -2,34 +2,40 @@
 
 namespace noctavel {
 
-EastEdge searchEastEdge(const StereographicFrame& frame, PixelPoint startPixel, double startRa, double startDec,
-                        const EastEdgeConstants& edge, double chartDec, const SearchSpinner& spinner) {
+namespace {
+
+constexpr int kEdgeColumn = 0;   // the search ends once x <= this
+constexpr int kTopRow = 0;       // northern charts hunt this row
+constexpr int kBottomRow = 325;  // southern charts hunt this row
+constexpr float kRaStep = 0.1f;  // hours a step
+constexpr float kDecStep = 2.0f; // degrees a step
+
+}  // namespace
+
+EastEdge searchEastEdge(const StereographicFrame& frame, double chartRa, double chartDec) {
   EastEdge result;
-  result.ra = startRa;
-  result.dec = static_cast<float>(startDec);
-  const float dir = result.dec >= 0.0f ? 1.0f : -1.0f;
-  const float raStep = 0.1f * edge.step;
-  const float decStep = 2.0f * dir * edge.step;
+  result.ra = chartRa;
+  result.dec = static_cast<float>(chartDec);
+  const float decStep = result.dec >= 0.0f ? kDecStep : -kDecStep;
   const bool northern = chartDec >= 0.0;
-  PixelPoint p = startPixel;
+  PixelPoint p{0, 0};
   do {
-    if (spinner) spinner();
     ++result.steps;
-    result.ra += p.x >= edge.xEdge ? raStep : -raStep;
+    result.ra += p.x >= kEdgeColumn ? kRaStep : -kRaStep;
     if (northern) {
-      result.dec += p.y >= edge.topEdge ? decStep : -decStep;
-    } else if (p.y < edge.bottomEdge) {
+      result.dec += p.y >= kTopRow ? decStep : -decStep;
+    } else if (p.y < kBottomRow) {
       result.dec += decStep;
-    } else if (p.y > edge.bottomEdge) {
+    } else if (p.y > kBottomRow) {
       result.dec -= decStep;
     }
-    if (result.ra - startRa >= 24.0) {
-      result.ra = startRa + 24.0;
+    if (result.ra - chartRa >= 24.0) {
+      result.ra = chartRa + 24.0;
       result.fullCircle = true;
       break;
     }
     p = projectStereographic(result.ra, result.dec, frame);
-  } while (p.x > edge.xEdge);
+  } while (p.x > kEdgeColumn);
   return result;
 }
 

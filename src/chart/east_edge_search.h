@@ -10,16 +10,6 @@
 
 namespace noctavel {
 
-struct EastEdgeConstants {
-  int xEdge = 0;       // the search ends once x <= xEdge
-  int topEdge = 0;     // northern charts hunt this row
-  int bottomEdge = 0;  // southern charts hunt this row
-  float step = 1.0f;   // 0.1 * step hours and 2 * step degrees a step
-};
-
-// Main chart: start at (chartRa, chartDec) with start pixel (0, 0).
-inline constexpr EastEdgeConstants kMainChartEastEdge{0, 0, 325, 1.0f};
-
 struct EastEdge {
   double ra = 0.0;   // hours, may exceed 24
   float dec = 0.0f;  // degrees, where the hunt ended
@@ -27,12 +17,12 @@ struct EastEdge {
   bool fullCircle = false;  // no edge within 24 hours: the area holds a pole
 };
 
-// chartDec (the main chart's declination) chooses the hunting rule for every
-// surface. A point that marches 24 hours east without leaving the area (an
-// area around a pole shows every right ascension) ends the search with ra =
-// startRa + 24, so that a walk covers the whole sky once and never more.
-// Calls the spinner, when given, once per step.
-EastEdge searchEastEdge(const StereographicFrame& frame, PixelPoint startPixel, double startRa, double startDec,
-                        const EastEdgeConstants& edge, double chartDec, const SearchSpinner& spinner = {});
+// Starts at (chartRa, chartDec), the chart's pixel (0, 0), and takes steps of
+// 0.1 hours and 2 degrees until the point lies at or left of column 0. A
+// northern chart hunts row 0, a southern one row 325. A point that marches 24
+// hours east without leaving the area (an area around a pole shows every
+// right ascension) ends the search with ra = chartRa + 24, so that a walk
+// covers the whole sky once and never more.
+EastEdge searchEastEdge(const StereographicFrame& frame, double chartRa, double chartDec);
 
 }  // namespace noctavel

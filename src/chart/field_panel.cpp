@@ -13,11 +13,10 @@ std::string_view orientationFor(PanelCode code, std::string_view finderOrientati
 bool orientationReverses(std::string_view orientation) { return orientation.find_first_of("rR") != std::string_view::npos; }
 bool orientationInverts(std::string_view orientation) { return orientation.find_first_of("iI") != std::string_view::npos; }
 
-FieldPanel makeFieldPanel(PanelCode code, float fieldDegrees, std::string_view finderOrientation,
+FieldPanel makeFieldPanel(PanelCode code, float /*fieldDegrees*/, std::string_view finderOrientation,
                           std::string_view mainOrientation) {
   FieldPanel panel;
   panel.code = code;
-  panel.fieldDegrees = fieldDegrees;
   panel.orientation = std::string(orientationFor(code, finderOrientation, mainOrientation));
   panel.circleCentre = code == PanelCode::MainPolar ? PixelPoint{500, 300} : PixelPoint{500, 100};
   return panel;

@@ -15,14 +15,13 @@ enum class PanelCode { Finder = 1, MainStereographic = 2, MainPolar = 3 };
 
 struct FieldPanel {
   PanelCode code = PanelCode::Finder;
-  float fieldDegrees = 1.0f;
   std::string orientation;         // the finder's text for code 1, the main scope's otherwise
   FieldView view;                  // the projection about the field centre
   PixelPoint circleCentre;         // the view's centre: (500, 100) for codes 1 and 2, (500, 300) for code 3
 };
 
 // A panel with its orientation text and circle centre chosen by its code;
-// the caller fills in the projection it draws with.
+// the caller fills in the projection it draws with, which holds the field.
 FieldPanel makeFieldPanel(PanelCode code, float fieldDegrees, std::string_view finderOrientation,
                           std::string_view mainOrientation);
 

@@ -37,7 +37,6 @@ FieldView makeFieldView(ViewForm form, double centreRa, double centreDec, float 
   view.form = form;
   view.centreRa = centreRa;
   view.centreDec = std::clamp(centreDec, -90.0, 90.0);
-  view.fieldDegrees = fieldDegrees;
   view.centre = centre;
   const double pixelsPerDegree = (form == ViewForm::Stereographic ? 0.96 : 1.0) * 200.0 / fieldDegrees;
   view.pixelsPerRadian = pixelsPerDegree / kRadiansPerDegree;

@@ -21,7 +21,6 @@ struct FieldView {
   ViewForm form = ViewForm::Stereographic;
   double centreRa = 0.0;   // hours
   double centreDec = 0.0;  // degrees
-  float fieldDegrees = 1.0f;
   PixelPoint centre{500, 100};  // panel pixel the field centre is drawn at
   double pixelsPerRadian = 0.0;  // at the centre
   // Unit vectors, in screen pixels, of the directions north and east at the

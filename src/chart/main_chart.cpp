@@ -54,7 +54,7 @@ void placePointerOnField(Program& program, PixelPoint field) {
   if (field.x < 350 && field.y < 325) program.screen.mouseSetPosition(field.x, field.y);
 }
 
-void walkStarsStereographic(Program& program, const StereographicFrame& frame, double& edgeRa) {
+void walkStarsStereographic(Program& program, const StereographicFrame& frame, double edgeRa) {
   CatalogueDb& db = program.catalogue;
   Screen& screen = program.screen;
   const TableCursor stars = db.openTable("stardata.dbf", "Stars");
@@ -125,9 +125,7 @@ void plotMainChart(Program& program) {
   if (chart.chartRa < 0) chart.chartRa += 24;
 
   const StereographicFrame frame = mainChartFrame(chart.chartRa, chart.chartDec);
-  const EastEdge edge =
-      searchEastEdge(frame, PixelPoint{0, 0}, chart.chartRa, chart.chartDec, kMainChartEastEdge, chart.chartDec);
-  double edgeRa = edge.ra;
+  const double edgeRa = searchEastEdge(frame, chart.chartRa, chart.chartDec).ra;
 
   drawChartFrame(program);
   placePointerOnField(program, projectStereographic(chart.fieldRa, chart.fieldDec, frame));

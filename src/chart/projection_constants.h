@@ -5,7 +5,6 @@
 // is slightly more than pi/12.
 
 #include <cmath>
-#include <functional>
 
 namespace noctavel {
 
@@ -48,9 +47,5 @@ inline double hoursIn0To24(double hours) {
   const double h = std::fmod(hours, 24.0);
   return h < 0 ? h + 24.0 : h;
 }
-
-// Called once per pass of a long search so that the screen can show its busy
-// glyph and trapped keys are served; may be empty.
-using SearchSpinner = std::function<void()>;
 
 }  // namespace noctavel
