@@ -8,7 +8,7 @@
 #include <string>
 
 #include "catalogue/catalogue_fixture.h"
-#include "support/file_text.h"
+#include "support/test_files.h"
 
 namespace noctavel {
 namespace {
@@ -32,7 +32,8 @@ TEST(CommittedTables, ReExtractingGivesTheSameBytes) {
   for (const char* name : {"sources/bright_stars.tsv", "sources/star_names.tsv", "sources/deep_sky.tsv",
                            "sources/deep_sky_names.tsv", "sources/faint_stars.tsv.gz", "sources/constellation_lines.tsv",
                            "sources/constellation_borders.tsv", "constell.dat", "showcon.dat"}) {
-    EXPECT_TRUE(testing::fileText(out.path() / name) == testing::fileText(data / name)) << name << " differs from a fresh extract";
+    EXPECT_TRUE(test_support::readText(out.path() / name) == test_support::readText(data / name))
+        << name << " differs from a fresh extract";
   }
 }
 

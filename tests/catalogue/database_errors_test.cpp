@@ -13,7 +13,7 @@
 #include "catalogue/catalogue_db.h"
 #include "catalogue/catalogue_fixture.h"
 #include "common/errors.h"
-#include "support/file_text.h"
+#include "support/test_files.h"
 
 namespace noctavel {
 namespace {
@@ -40,7 +40,7 @@ void writeChangedCopy(const fs::path& file, const char* sql) {
   sqlite3_close(db);
 }
 
-std::string fixtureBytes() { return testing::fileText(testing::fixtureDatabaseFolder() / "stardata.dbf"); }
+std::string fixtureBytes() { return test_support::readText(testing::fixtureDatabaseFolder() / "stardata.dbf"); }
 
 TEST(DatabaseErrors, MissingDatabaseIsFileNotFound) {
   TemporaryFolder folder;

@@ -9,7 +9,7 @@
 #include "common/errors.h"
 #include "scopes/scope_setup.h"
 #include "scopes/setup_files.h"
-#include "support/file_text.h"
+#include "support/test_files.h"
 #include "support/test_program.h"
 
 namespace noctavel {
@@ -34,7 +34,7 @@ struct Dialog : TestProgram {
     EXPECT_EQ(screen.backend.failures(), 0) << screen.report.str();
     EXPECT_TRUE(screen.backend.scriptUsedUp());
   }
-  std::string fileText(const std::string& name) const { return testing::fileText(dir / name); }
+  std::string fileText(const std::string& name) const { return test_support::readText(dir / name); }
 };
 
 // One answer at a prompt: the typed text (if any) and Enter.
