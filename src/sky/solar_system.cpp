@@ -2,6 +2,9 @@
 
 #include "sky/sky_vector.h"
 
+#include "common/blanks.h"
+#include "common/text_case.h"
+
 #include <libnova/dynamical_time.h>
 #include <libnova/earth.h>
 #include <libnova/jupiter.h>
@@ -17,7 +20,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <cctype>
 #include <memory>
 #include <vector>
 #include <cmath>
@@ -95,16 +97,9 @@ std::string_view bodyName(SolarSystemBody body) {
 }
 
 std::optional<SolarSystemBody> bodyByName(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  for (SolarSystemBody body : kSolarSystemBodies) {
-    std::string_view name = bodyName(body);
-    if (name.size() != text.size()) continue;
-    bool same = true;
-    for (size_t i = 0; i < name.size() && same; ++i)
-      same = std::tolower(static_cast<unsigned char>(name[i])) == std::tolower(static_cast<unsigned char>(text[i]));
-    if (same) return body;
-  }
+  const std::string typed = trimmed(text);
+  for (SolarSystemBody body : kSolarSystemBodies)
+    if (equalIgnoringCase(bodyName(body), typed)) return body;
   return std::nullopt;
 }
 
