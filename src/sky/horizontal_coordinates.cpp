@@ -43,7 +43,10 @@ double hourAngleHours(const EquatorialPosition& position, const ObservingSite& s
 
 HorizontalPosition horizontalFromJ2000(const EquatorialPosition& position, const ObservingSite& site,
                                         double julianDayUt) {
-  EquatorialPosition ofDate = precess(position, JD2000, julianDayUt);
+  return horizontalOfDate(precess(position, JD2000, julianDayUt), site, julianDayUt);
+}
+
+HorizontalPosition horizontalOfDate(const EquatorialPosition& ofDate, const ObservingSite& site, double julianDayUt) {
   const double hourAngle = (localSiderealHours(julianDayUt, site) - ofDate.raHours) * 15.0 * kRadiansPerDegree;
   const double dec = ofDate.decDegrees * kRadiansPerDegree;
   const double lat = site.latitude * kRadiansPerDegree;

@@ -156,18 +156,19 @@ DarkHours darkHours(const ObservingSite& site, const NightWindow& night) {
 
 double highestAltitude(const EquatorialPosition& position, const ObservingSite& site, std::int64_t from,
                        std::int64_t to) {
+  // A night's precession (a fraction of an arc second) is left out: the
+  // place of date at `from` serves the whole span.
   const double jdFrom = julianDay(from), jdTo = julianDay(to);
-  const double atFrom = horizontalFromJ2000(position, site, jdFrom).altitude;
-  const double atTo = horizontalFromJ2000(position, site, jdTo).altitude;
+  const EquatorialPosition ofDate = positionOfDate(position, jdFrom);
+  const double atFrom = horizontalOfDate(ofDate, site, jdFrom).altitude;
+  const double atTo = horizontalOfDate(ofDate, site, jdTo).altitude;
   double highest = std::max(atFrom, atTo);
   // The hour angle runs from its value at `from` for the span's sidereal
   // hours; a multiple of 24 inside is a culmination.
-  const double start = hourAngleHours(position, site, jdFrom);
+  const double start = std::remainder(localSiderealHours(jdFrom, site) - ofDate.raHours, 24.0);
   const double span = static_cast<double>(to - from) / 3600.0 * kSiderealRate;
-  if (std::ceil(start / 24.0) * 24.0 <= start + span) {
-    const double dec = positionOfDate(position, jdFrom).decDegrees;
-    highest = std::max(highest, 90.0 - std::fabs(site.latitude - dec));
-  }
+  if (std::ceil(start / 24.0) * 24.0 <= start + span)
+    highest = std::max(highest, 90.0 - std::fabs(site.latitude - ofDate.decDegrees));
   return highest;
 }
 
