@@ -63,14 +63,6 @@ SkyVector heliocentric(const MeanElements& el, double t) {
           (cw * sn + sw * cn * ci) * x + (-sw * sn + cw * cn * ci) * y, sw * si * x + cw * si * y};
 }
 
-// The direction of a vector of the ecliptic and equinox J2000.
-EquatorialPosition equatorialOfEcliptic(const SkyVector& v) {
-  constexpr double kObliquity = 23.43928 * kRadiansPerDegree;
-  const double y = v.y * std::cos(kObliquity) - v.z * std::sin(kObliquity);
-  const double z = v.y * std::sin(kObliquity) + v.z * std::cos(kObliquity);
-  return positionOfVector({v.x, y, z});
-}
-
 double sinDegrees(double degrees) { return std::sin(std::fmod(degrees, 360.0) * kRadiansPerDegree); }
 
 }  // namespace

@@ -186,7 +186,6 @@ SkyVector rectangularOf(const ln_helio_posn& p) {
 // less the Earth's, the planet taken where it was when its light left it.
 BodyState planetForDrawing(SolarSystemBody body, double jde, const SkyVector& earth, double earthSunAu) {
   constexpr double kLightDaysPerAu = 0.0057755183;
-  constexpr double kObliquityJ2000 = 23.4392911 * kRadiansPerDegree;
   const PlanetGeometry planet = planetGeometry(body);
   SkyVector seen{};
   double distance = 0, sunDistance = 0, lightTime = 0;
@@ -199,14 +198,9 @@ BodyState planetForDrawing(SolarSystemBody body, double jde, const SkyVector& ea
     sunDistance = helio.R;
     lightTime = kLightDaysPerAu * distance;
   }
-  const double lon = std::atan2(seen.y, seen.x), lat = std::atan2(seen.z, std::hypot(seen.x, seen.y));
-  const double ra = std::atan2(std::sin(lon) * std::cos(kObliquityJ2000) - std::tan(lat) * std::sin(kObliquityJ2000),
-                               std::cos(lon));
-  const double dec =
-      std::asin(std::sin(lat) * std::cos(kObliquityJ2000) + std::cos(lat) * std::sin(kObliquityJ2000) * std::sin(lon));
   BodyState state;
   state.body = body;
-  state.geocentric = equatorialOf({std::fmod(ra / kRadiansPerDegree + 360.0, 360.0), dec / kRadiansPerDegree});
+  state.geocentric = equatorialOfEcliptic(seen);
   state.distanceAu = distance;
   const double cosPhase = std::clamp(
       (sunDistance * sunDistance + distance * distance - earthSunAu * earthSunAu) / (2 * sunDistance * distance), -1.0,
