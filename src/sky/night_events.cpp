@@ -100,12 +100,15 @@ NightEvents fixedPositionEvents(const EquatorialPosition& position, double horiz
   const double dec = positionOfDate(position, middle).decDegrees * kRadiansPerDegree;
   const double lat = site.latitude * kRadiansPerDegree;
   const double startHourAngle = hourAngleHours(position, site, julianDay(night.start));
+  const auto hoursLater = [](std::int64_t t, double siderealHours) {
+    return t + static_cast<std::int64_t>(std::llround(siderealHours / kSiderealRate * 3600));
+  };
   // The first instant after the night's start at which the hour angle is
   // `target` hours, if within the night.
   auto when = [&](double target) -> std::optional<std::int64_t> {
     double sidereal = std::fmod(target - startHourAngle, 24.0);
     if (sidereal < 0) sidereal += 24.0;
-    const std::int64_t t = night.start + static_cast<std::int64_t>(std::llround(sidereal / kSiderealRate * 3600));
+    const std::int64_t t = hoursLater(night.start, sidereal);
     if (t > night.end) return std::nullopt;
     return t;
   };
@@ -113,9 +116,6 @@ NightEvents fixedPositionEvents(const EquatorialPosition& position, double horiz
   const double cosHourAngle =
       (std::sin(horizonAltitude * kRadiansPerDegree) - std::sin(lat) * std::sin(dec)) /
       (std::cos(lat) * std::cos(dec));
-  const auto hoursLater = [](std::int64_t t, double siderealHours) {
-    return t + static_cast<std::int64_t>(std::llround(siderealHours / kSiderealRate * 3600));
-  };
   if (!(cosHourAngle > -1)) {
     events.kind = NightEvents::Kind::Circumpolar;
     events.transit = when(0);
