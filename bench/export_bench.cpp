@@ -14,7 +14,7 @@
 #include "output/print_job.h"
 #include "screen/png_writer.h"
 #include "shell/chart_export.h"
-#include "shell/sky_on_chart.h"
+#include "shell/sky_instant.h"
 
 namespace {
 

@@ -12,11 +12,5 @@ add_library(noctavel_page MODULE ${CMAKE_CURRENT_LIST_DIR}/page_module.cpp)
 # The module keeps its own copy of the few core functions the drawing uses,
 # hidden, so that only its entry point is visible.
 target_link_libraries(noctavel_page PRIVATE noctavel_chart_page)
-target_link_options(noctavel_page PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
-set_target_properties(noctavel_page PROPERTIES
-  OUTPUT_NAME noctavel-page
-  PREFIX ""
-  CXX_VISIBILITY_PRESET hidden
-  VISIBILITY_INLINES_HIDDEN ON
-  LIBRARY_OUTPUT_DIRECTORY ${NOCTAVEL_BUILD_MODULE_DIR})
-noctavel_own_cxx_runtime(noctavel_page)
+target_link_options(noctavel_page PRIVATE -Wl,--exclude-libs,ALL)
+noctavel_program_module(noctavel_page noctavel-page)

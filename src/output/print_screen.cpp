@@ -1,11 +1,11 @@
 #include "output/print_screen.h"
 
 #include "output/page_caption.h"
-#include "shell/sky_on_chart.h"
 #include "output/print_job.h"
 #include "output/printer_channel.h"
 #include "output/printer_patience.h"
 #include "shell/error_trap.h"
+#include "shell/sky_instant.h"
 
 namespace noctavel {
 

@@ -9,13 +9,6 @@ add_library(noctavel_window MODULE
   ${CMAKE_CURRENT_LIST_DIR}/cp437.cpp)
 target_include_directories(noctavel_window PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(noctavel_window PRIVATE SDL2::SDL2)
-set_target_properties(noctavel_window PROPERTIES
-  OUTPUT_NAME noctavel-window
-  PREFIX ""
-  CXX_VISIBILITY_PRESET hidden
-  VISIBILITY_INLINES_HIDDEN ON
-  LIBRARY_OUTPUT_DIRECTORY ${NOCTAVEL_BUILD_MODULE_DIR})
-target_link_options(noctavel_window PRIVATE -Wl,--no-undefined)
-noctavel_own_cxx_runtime(noctavel_window)
+noctavel_program_module(noctavel_window noctavel-window)
 
 target_sources(noctavel_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/window_loader.cpp)

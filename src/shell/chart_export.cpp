@@ -17,13 +17,18 @@
 #include "shell/activities.h"
 #include "shell/control_loop.h"
 #include "shell/main_loop.h"
-#include "shell/sky_on_chart.h"
+#include "shell/sky_instant.h"
 #include "shell/startup.h"
 #include "sky/body_page_lines.h"
 
 namespace noctavel {
 
 namespace {
+
+struct FoundTarget {
+  double ra = 0, dec = 0;
+  bool isObject = false;
+};
 
 std::optional<FoundTarget> findObjectNamed(CatalogueDb& db, const std::string& name) {
   const TableCursor deep = db.openTable("stardata.dbf", "Deep");
@@ -54,6 +59,17 @@ std::optional<FoundTarget> findBodyTarget(const Program& program, const std::str
   return FoundTarget{lines.position.raHours, lines.position.decDegrees, false};
 }
 
+// Where a name lies: the Sun, the Moon or a planet by its name, else an
+// object the object lookup finds by its designation or alternative name,
+// else a star the star lookup finds. Leaves the found record current
+// (currentObject or currentStar) for the views' information box.
+std::optional<FoundTarget> findTarget(Program& program, const std::string& name) {
+  if (trimmed(name).empty()) return std::nullopt;
+  if (auto body = findBodyTarget(program, name)) return body;
+  if (auto object = findObjectNamed(program.catalogue, name)) return object;
+  return findStarNamed(program.catalogue, name);
+}
+
 void drawFinderChart(Program& program, const FoundTarget& target) {
   handOffFinderChart(program, target.ra, target.dec);
   program.shell.selectedObjectKind = target.isObject ? 1 : 0;
@@ -66,13 +82,6 @@ void drawFinderChart(Program& program, const FoundTarget& target) {
 
 }  // namespace
 
-std::optional<FoundTarget> findTarget(CatalogueDb& db, const std::string& name) {
-  if (trimmed(name).empty()) return std::nullopt;
-  if (bodyByName(name)) return std::nullopt;  // the Sun, Moon and planets: see findBodyTarget
-  if (auto object = findObjectNamed(db, name)) return object;
-  return findStarNamed(db, name);
-}
-
 int exportChart(Program& program, const ExportRequest& request, std::ostream& errors) {
   // An export never asks anything and never reads the clock: the sky of
   // the given or the fixed default time.
@@ -84,8 +93,7 @@ int exportChart(Program& program, const ExportRequest& request, std::ostream& er
     loadResources(program);
     FoundTarget target{request.ra, request.dec, false};
     if (request.target) {
-      std::optional<FoundTarget> found = findBodyTarget(program, *request.target);
-      if (!found) found = findTarget(program.catalogue, *request.target);
+      const std::optional<FoundTarget> found = findTarget(program, *request.target);
       if (!found) {
         errors << "noctavel: no object or star is named \"" << *request.target << "\"\n";
         return 2;

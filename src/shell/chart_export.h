@@ -19,15 +19,6 @@ struct ExportRequest {
   double ra = 0, dec = 0;             // hours and degrees, without a target
 };
 
-// Where a name lies: an object the object lookup finds by its designation or
-// alternative name, else a star the star lookup finds. Leaves the found
-// record current (currentObject or currentStar).
-struct FoundTarget {
-  double ra = 0, dec = 0;
-  bool isObject = false;
-};
-std::optional<FoundTarget> findTarget(CatalogueDb& db, const std::string& name);
-
 // Loads the resources, draws and writes. Returns the exit status: 0, or 2
 // with one line on `errors` (unknown name, a file that cannot be written, a
 // data file that cannot be read).

@@ -118,7 +118,9 @@ PrinterFaultAnswer ErrorTrap::onPrinterFault(int) {
   program_.window.frame = dialogFrame;
   program_.window.saveUnderSlot = dialogSlot;
   program_.window.capturedFlag = dialogCaptured;
-  setEscTraps(true);
+  // Enabled again with the handler they had: during a print job Esc gives up
+  // the print, not the activity.
+  for (int trap : kEscTraps) screen.keyTraps().enable(trap);
   return key == "\x1b" ? PrinterFaultAnswer::Abandon : PrinterFaultAnswer::Resume;
 }
 

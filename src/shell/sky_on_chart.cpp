@@ -1,12 +1,10 @@
 #include "shell/sky_on_chart.h"
 
 #include <cmath>
-#include <ctime>
 
 #include "chart/body_views.h"
 #include "chart/main_chart_middle.h"
 #include "chart/sky_overlay_mapping.h"
-#include "output/page_caption.h"
 #include "search/body_pages.h"
 #include "shell/control_loop.h"
 #include "shell/main_loop.h"
@@ -101,16 +99,6 @@ std::optional<SolarSystemBody> bodyNear(const std::vector<PlottedBody>& bodies, 
 }
 
 }  // namespace
-
-std::int64_t skyInstantOf(const Program& program) {
-  // The same instant the bodies are worked out for (bodiesNear).
-  return skyInstant(program.site, program.reproducibleTime, static_cast<std::int64_t>(std::time(nullptr)));
-}
-
-std::tm chartDateOf(const Program& program) {
-  const std::int64_t instant = skyInstantOf(program);
-  return chartDate(instant, displayOffsetMinutes(program.site.time, instant));
-}
 
 void drawSkyOnMainChart(Program& program) {
   const MainChartMapping mapping = mainChartMapping(program.chart);

@@ -3,19 +3,12 @@
 // planets drawn on the main chart, the horizon and constellation overlays
 // shown and hidden by their keys, a click on a body, and the site dialog.
 
-#include <cstdint>
-#include <ctime>
 #include <optional>
 
 #include "shell/program.h"
+#include "shell/sky_instant.h"  // the instant all of it is drawn for
 
 namespace noctavel {
-
-// The instant the program shows the sky for.
-std::int64_t skyInstantOf(const Program& program);
-
-// The local date of the sky shown, for the printed page's caption.
-std::tm chartDateOf(const Program& program);
 
 // After the main chart is drawn: the bodies, then every overlay shown.
 void drawSkyOnMainChart(Program& program);

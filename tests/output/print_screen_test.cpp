@@ -256,6 +256,16 @@ TEST(PrinterTargets, EscWhileThePrinterMakesUsWaitAbandonsThePrint) {
   EXPECT_NE(blocked.run->program.screen.keyTraps().trapFor({"\x1b"}), 0) << "Esc is trapped again";
 }
 
+TEST(PrinterTargets, EscAfterAResumedPrinterProblemStillAbandonsOnlyThePrint) {
+  // The report window puts the Esc traps back: they must still give up the
+  // print, not the activity.
+  BlockedPrinterRun blocked("key y\nwait 5.5\nexpect 9 18 Printer problem\nkey Enter\nkey Esc\n");
+  EXPECT_EQ(blocked.run->backend.failures(), 0) << blocked.run->report.str();
+  EXPECT_TRUE(blocked.run->backend.scriptUsedUp());
+  EXPECT_LT(blocked.run->backend.virtualMillis(), 10000) << "given up before the printer timed out again";
+  EXPECT_TRUE(blocked.run->f1Enabled());
+}
+
 std::string fileText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});

@@ -1,0 +1,19 @@
+#include "shell/sky_instant.h"
+
+#include "output/page_caption.h"
+#include "sky/observing_time.h"
+#include "sky/sky_page_line.h"
+
+namespace noctavel {
+
+std::int64_t skyInstantOf(const Program& program) {
+  // The same instant the bodies are worked out for (bodiesNear).
+  return skyInstant(program.site, program.reproducibleTime, static_cast<std::int64_t>(std::time(nullptr)));
+}
+
+std::tm chartDateOf(const Program& program) {
+  const std::int64_t instant = skyInstantOf(program);
+  return chartDate(instant, displayOffsetMinutes(program.site.time, instant));
+}
+
+}  // namespace noctavel

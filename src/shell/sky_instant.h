@@ -1,0 +1,18 @@
+#pragma once
+// When the sky is shown for: the set time, or the machine's clock, or the
+// fixed default of a run that must give the same picture again.
+
+#include <cstdint>
+#include <ctime>
+
+#include "shell/program.h"
+
+namespace noctavel {
+
+// The instant the program shows the sky for.
+std::int64_t skyInstantOf(const Program& program);
+
+// The local date of the sky shown, for the printed page's caption.
+std::tm chartDateOf(const Program& program);
+
+}  // namespace noctavel
