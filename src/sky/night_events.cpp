@@ -52,10 +52,6 @@ NightWindow nightHolding(std::int64_t instantUtc, int offsetMinutes) {
 
 NightEvents nightEvents(const PositionAt& position, double horizonAltitude, const ObservingSite& site,
                         const NightWindow& night, bool followRising) {
-  // After a rising, the transit and the setting that follow it are the ones
-  // of that night, even when they come after its end: the scan goes on for
-  // up to 16 hours more for them.
-  constexpr std::int64_t kFollowSeconds = 16 * 3600;
   NightEvents events;
   auto height = [&](std::int64_t t) { return altitudeAt(position, site, t) - horizonAltitude; };
   auto hourAngle = [&](std::int64_t t) { return hourAngleAt(position, site, t); };
