@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "sky/night_events.h"
 #include "sky/observing_time.h"
 #include "sky/sky_page_line.h"
 
@@ -44,14 +43,17 @@ BodyPageLines bodyPageLines(SolarSystemBody body, const SiteSetup& setup, std::i
 
   const int offset = displayOffsetMinutes(setup.time, instantUtc);
   const NightWindow night = nightHolding(instantUtc, offset);
-  const ObservingSite site = setup.site;
-  const PositionAt moving = bodyPath(body, site, julianDay(night.start), julianDay(night.end));
-  // The Sun's evening setting and next morning's rising; for the others the
-  // rising of the night and what follows it.
-  const NightEvents events =
-      nightEvents(moving, bodyHorizonAltitude(state), site, night, body != SolarSystemBody::Sun);
-  lines.sky = skyPageLine(horizontalFromJ2000(state.topocentric, site, jd), events, offset);
+  lines.sky = skyPageLine(horizontalFromJ2000(state.topocentric, setup.site, jd),
+                          bodyNightEvents(state, setup.site, night), offset);
   return lines;
+}
+
+NightEvents bodyNightEvents(const BodyState& state, const ObservingSite& site, const NightWindow& night) {
+  const bool followRising = state.body != SolarSystemBody::Sun;
+  // The path must reach as far as the scan looks for what follows a rising.
+  const std::int64_t pathEnd = followRising ? night.end + kFollowSeconds : night.end;
+  const PositionAt moving = bodyPath(state.body, site, julianDay(night.start), julianDay(pathEnd));
+  return nightEvents(moving, bodyHorizonAltitude(state), site, night, followRising);
 }
 
 }  // namespace noctavel

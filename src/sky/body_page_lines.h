@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "sky/night_events.h"
 #include "sky/site_setup.h"
 #include "sky/solar_system.h"
 
@@ -24,5 +25,11 @@ BodyPageLines bodyPageLines(SolarSystemBody body, const SiteSetup& setup, std::i
 // How a body's top stands on the seen horizon: the true altitude of its
 // centre then.
 double bodyHorizonAltitude(const BodyState& state);
+
+// The rising, transit and setting of a body in a night, from `state` (its
+// place at the set time) for its size: the Sun's evening setting and next
+// morning's rising; for the others the rising of the night and what follows
+// it, after the night's end as well.
+NightEvents bodyNightEvents(const BodyState& state, const ObservingSite& site, const NightWindow& night);
 
 }  // namespace noctavel

@@ -6,12 +6,11 @@
 
 #include <cmath>
 
+#include "sky/sky_vector.h"
+
 namespace noctavel {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRadians = kPi / 180.0;
 
 double wrapHours(double hours) {
   hours = std::fmod(hours, 24.0);
@@ -44,32 +43,36 @@ double hourAngleHours(const EquatorialPosition& position, const ObservingSite& s
 
 HorizontalPosition horizontalFromJ2000(const EquatorialPosition& position, const ObservingSite& site,
                                         double julianDayUt) {
-  EquatorialPosition ofDate = precess(position, JD2000, julianDayUt);
-  const double hourAngle = (localSiderealHours(julianDayUt, site) - ofDate.raHours) * 15.0 * kRadians;
-  const double dec = ofDate.decDegrees * kRadians;
-  const double lat = site.latitude * kRadians;
+  return horizontalOfDate(precess(position, JD2000, julianDayUt), site, julianDayUt);
+}
+
+HorizontalPosition horizontalOfDate(const EquatorialPosition& ofDate, const ObservingSite& site, double julianDayUt) {
+  const double hourAngle = (localSiderealHours(julianDayUt, site) - ofDate.raHours) * 15.0 * kRadiansPerDegree;
+  const double dec = ofDate.decDegrees * kRadiansPerDegree;
+  const double lat = site.latitude * kRadiansPerDegree;
   const double sinAlt = std::sin(lat) * std::sin(dec) + std::cos(lat) * std::cos(dec) * std::cos(hourAngle);
   HorizontalPosition out;
-  out.altitude = std::asin(std::fmax(-1.0, std::fmin(1.0, sinAlt))) / kRadians;
+  out.altitude = std::asin(std::fmax(-1.0, std::fmin(1.0, sinAlt))) / kRadiansPerDegree;
   // Azimuth from north through east.
   const double y = -std::cos(dec) * std::sin(hourAngle);
   const double x = std::sin(dec) * std::cos(lat) - std::cos(dec) * std::sin(lat) * std::cos(hourAngle);
-  double azimuth = std::atan2(y, x) / kRadians;
+  double azimuth = std::atan2(y, x) / kRadiansPerDegree;
   out.azimuth = azimuth < 0 ? azimuth + 360.0 : azimuth;
   return out;
 }
 
 EquatorialPosition j2000FromHorizontal(const HorizontalPosition& position, const ObservingSite& site,
                                         double julianDayUt) {
-  const double alt = position.altitude * kRadians;
-  const double az = position.azimuth * kRadians;
-  const double lat = site.latitude * kRadians;
+  const double alt = position.altitude * kRadiansPerDegree;
+  const double az = position.azimuth * kRadiansPerDegree;
+  const double lat = site.latitude * kRadiansPerDegree;
   const double sinDec = std::sin(lat) * std::sin(alt) + std::cos(lat) * std::cos(alt) * std::cos(az);
   const double dec = std::asin(std::fmax(-1.0, std::fmin(1.0, sinDec)));
   const double y = -std::cos(alt) * std::sin(az);
   const double x = std::sin(alt) * std::cos(lat) - std::cos(alt) * std::sin(lat) * std::cos(az);
-  const double hourAngleHours = std::atan2(y, x) / kRadians / 15.0;
-  EquatorialPosition ofDate{wrapHours(localSiderealHours(julianDayUt, site) - hourAngleHours), dec / kRadians};
+  const double hourAngleHours = std::atan2(y, x) / kRadiansPerDegree / 15.0;
+  EquatorialPosition ofDate{wrapHours(localSiderealHours(julianDayUt, site) - hourAngleHours),
+                            dec / kRadiansPerDegree};
   return precess(ofDate, julianDayUt, JD2000);
 }
 

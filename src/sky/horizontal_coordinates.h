@@ -36,6 +36,10 @@ double hourAngleHours(const EquatorialPosition& position, const ObservingSite& s
 HorizontalPosition horizontalFromJ2000(const EquatorialPosition& position, const ObservingSite& site,
                                         double julianDayUt);
 
+// A position of the date's equinox (positionOfDate) turned into the horizon
+// frame: for several moments of one night, precessed once.
+HorizontalPosition horizontalOfDate(const EquatorialPosition& ofDate, const ObservingSite& site, double julianDayUt);
+
 // The J2000 position that stands at a given altitude and azimuth.
 EquatorialPosition j2000FromHorizontal(const HorizontalPosition& position, const ObservingSite& site,
                                         double julianDayUt);

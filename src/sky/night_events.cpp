@@ -4,6 +4,7 @@
 
 #include "sky/observing_time.h"
 #include "sky/solar_system.h"
+#include "sky/sky_vector.h"
 
 namespace noctavel {
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr std::int64_t kStepSeconds = 600;  // coarse scan; crossings are refined by bisection
 constexpr int kRefinements = 14;             // 600 s / 2^14: well under a second
+constexpr double kSiderealRate = 1.00273790935;  // sidereal hours per solar hour
 
 double altitudeAt(const PositionAt& position, const ObservingSite& site, std::int64_t instant) {
   const double jd = julianDay(instant);
@@ -50,10 +52,6 @@ NightWindow nightHolding(std::int64_t instantUtc, int offsetMinutes) {
 
 NightEvents nightEvents(const PositionAt& position, double horizonAltitude, const ObservingSite& site,
                         const NightWindow& night, bool followRising) {
-  // After a rising, the transit and the setting that follow it are the ones
-  // of that night, even when they come after its end: the scan goes on for
-  // up to 16 hours more for them.
-  constexpr std::int64_t kFollowSeconds = 16 * 3600;
   NightEvents events;
   auto height = [&](std::int64_t t) { return altitudeAt(position, site, t) - horizonAltitude; };
   auto hourAngle = [&](std::int64_t t) { return hourAngleAt(position, site, t); };
@@ -98,27 +96,26 @@ NightEvents nightEvents(const PositionAt& position, double horizonAltitude, cons
 
 NightEvents fixedPositionEvents(const EquatorialPosition& position, double horizonAltitude,
                                 const ObservingSite& site, const NightWindow& night) {
-  constexpr double kSiderealRate = 1.00273790935;  // sidereal hours per solar hour
-  constexpr double kRadians = 3.14159265358979323846 / 180.0;
   const double middle = julianDay(night.start + (night.end - night.start) / 2);
-  const double dec = positionOfDate(position, middle).decDegrees * kRadians;
-  const double lat = site.latitude * kRadians;
+  const double dec = positionOfDate(position, middle).decDegrees * kRadiansPerDegree;
+  const double lat = site.latitude * kRadiansPerDegree;
   const double startHourAngle = hourAngleHours(position, site, julianDay(night.start));
+  const auto hoursLater = [](std::int64_t t, double siderealHours) {
+    return t + static_cast<std::int64_t>(std::llround(siderealHours / kSiderealRate * 3600));
+  };
   // The first instant after the night's start at which the hour angle is
   // `target` hours, if within the night.
   auto when = [&](double target) -> std::optional<std::int64_t> {
     double sidereal = std::fmod(target - startHourAngle, 24.0);
     if (sidereal < 0) sidereal += 24.0;
-    const std::int64_t t = night.start + static_cast<std::int64_t>(std::llround(sidereal / kSiderealRate * 3600));
+    const std::int64_t t = hoursLater(night.start, sidereal);
     if (t > night.end) return std::nullopt;
     return t;
   };
   NightEvents events;
   const double cosHourAngle =
-      (std::sin(horizonAltitude * kRadians) - std::sin(lat) * std::sin(dec)) / (std::cos(lat) * std::cos(dec));
-  const auto hoursLater = [](std::int64_t t, double siderealHours) {
-    return t + static_cast<std::int64_t>(std::llround(siderealHours / kSiderealRate * 3600));
-  };
+      (std::sin(horizonAltitude * kRadiansPerDegree) - std::sin(lat) * std::sin(dec)) /
+      (std::cos(lat) * std::cos(dec));
   if (!(cosHourAngle > -1)) {
     events.kind = NightEvents::Kind::Circumpolar;
     events.transit = when(0);
@@ -126,7 +123,7 @@ NightEvents fixedPositionEvents(const EquatorialPosition& position, double horiz
     events.kind = NightEvents::Kind::NeverRises;
     events.transit = when(0);
   } else {
-    const double halfArc = std::acos(cosHourAngle) / kRadians / 15.0;
+    const double halfArc = std::acos(cosHourAngle) / kRadiansPerDegree / 15.0;
     events.rise = when(-halfArc);
     if (events.rise) {
       // The transit and the setting that follow the rising.
@@ -155,19 +152,19 @@ DarkHours darkHours(const ObservingSite& site, const NightWindow& night) {
 
 double highestAltitude(const EquatorialPosition& position, const ObservingSite& site, std::int64_t from,
                        std::int64_t to) {
-  constexpr double kSiderealRate = 1.00273790935;  // sidereal hours per solar hour
+  // A night's precession (a fraction of an arc second) is left out: the
+  // place of date at `from` serves the whole span.
   const double jdFrom = julianDay(from), jdTo = julianDay(to);
-  const double atFrom = horizontalFromJ2000(position, site, jdFrom).altitude;
-  const double atTo = horizontalFromJ2000(position, site, jdTo).altitude;
+  const EquatorialPosition ofDate = positionOfDate(position, jdFrom);
+  const double atFrom = horizontalOfDate(ofDate, site, jdFrom).altitude;
+  const double atTo = horizontalOfDate(ofDate, site, jdTo).altitude;
   double highest = std::max(atFrom, atTo);
   // The hour angle runs from its value at `from` for the span's sidereal
   // hours; a multiple of 24 inside is a culmination.
-  const double start = hourAngleHours(position, site, jdFrom);
+  const double start = std::remainder(localSiderealHours(jdFrom, site) - ofDate.raHours, 24.0);
   const double span = static_cast<double>(to - from) / 3600.0 * kSiderealRate;
-  if (std::ceil(start / 24.0) * 24.0 <= start + span) {
-    const double dec = positionOfDate(position, jdFrom).decDegrees;
-    highest = std::max(highest, 90.0 - std::fabs(site.latitude - dec));
-  }
+  if (std::ceil(start / 24.0) * 24.0 <= start + span)
+    highest = std::max(highest, 90.0 - std::fabs(site.latitude - ofDate.decDegrees));
   return highest;
 }
 

@@ -28,6 +28,11 @@ struct NightEvents {
   std::optional<std::int64_t> rise, transit, set;
 };
 
+// After a rising, the transit and the setting that follow it are the ones
+// of that night, even when they come after its end: the scan goes on this
+// long past the end for them (a moving body's path must reach that far).
+inline constexpr std::int64_t kFollowSeconds = 16 * 3600;
+
 // Events of a body whose top is seen on the horizon at true altitude
 // `horizonAltitude` (kRefractedHorizon for a star; lower for the Sun and
 // Moon, whose upper limb counts).

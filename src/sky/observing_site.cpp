@@ -4,11 +4,13 @@
 #include <cmath>
 #include <vector>
 
+#include "common/blanks.h"
+
 namespace noctavel {
 
-std::optional<double> decimalNumber(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+std::optional<double> decimalNumber(std::string_view typed) {
+  const std::string trimmedText = trimmed(typed);
+  std::string_view text = trimmedText;
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   double value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -1,8 +1,12 @@
 #include "sky/observing_time.h"
 
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
+
+#include "common/blanks.h"
+#include "common/text_case.h"
 
 namespace noctavel {
 
@@ -10,23 +14,6 @@ namespace {
 
 constexpr int kFirstYear = 1900;  // the years the ephemeris is good for
 constexpr int kLastYear = 2100;
-
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int daysInMonth(int year, int month) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
-}
-
-// Days from 1970-01-01 to a civil date of the proleptic Gregorian calendar.
-std::int64_t daysFromCivil(int year, int month, int day) {
-  year -= month <= 2;
-  const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-  const int yearOfEra = year - static_cast<int>(era * 400);
-  const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - 719468;
-}
 
 struct CivilTime {
   int year, month, day, hour, minute, second;
@@ -66,14 +53,10 @@ std::int64_t machineLocalToUtc(const CivilTime& civil) {
 
 }  // namespace
 
-std::optional<ObservingTime> parseTime(std::string_view text, std::string& problem) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+std::optional<ObservingTime> parseTime(std::string_view typed, std::string& problem) {
+  const std::string text = trimmed(typed);
   ObservingTime time;
-  if (text.size() == 3 && std::tolower(static_cast<unsigned char>(text[0])) == 'n' &&
-      std::tolower(static_cast<unsigned char>(text[1])) == 'o' &&
-      std::tolower(static_cast<unsigned char>(text[2])) == 'w')
-    return time;
+  if (equalIgnoringCase(text, "now")) return time;
 
   CivilTime civil{};
   size_t pos = 0;
@@ -107,16 +90,19 @@ std::optional<ObservingTime> parseTime(std::string_view text, std::string& probl
     problem = "Year must be 1900 to 2100";
     return std::nullopt;
   }
-  if (civil.month < 1 || civil.month > 12 || civil.day < 1 || civil.day > daysInMonth(civil.year, civil.month) ||
-      civil.hour > 23 || civil.minute > 59 || civil.second > 59) {
+  const std::chrono::year_month_day date{std::chrono::year(civil.year),
+                                         std::chrono::month(static_cast<unsigned>(civil.month)),
+                                         std::chrono::day(static_cast<unsigned>(civil.day))};
+  if (!date.ok() || civil.hour > 23 || civil.minute > 59 || civil.second > 59) {
     problem = "No such date or time";
     return std::nullopt;
   }
   time.followsClock = false;
   time.writtenOffsetMinutes = offset;
-  time.text = std::string(text);
+  time.text = text;
   const std::int64_t civilSeconds =
-      daysFromCivil(civil.year, civil.month, civil.day) * 86400 + civil.hour * 3600 + civil.minute * 60 + civil.second;
+      std::int64_t{std::chrono::sys_days(date).time_since_epoch().count()} * 86400 + civil.hour * 3600 +
+      civil.minute * 60 + civil.second;
   time.fixedUtc = offset ? civilSeconds - *offset * 60 : machineLocalToUtc(civil);
   return time;
 }

@@ -8,8 +8,6 @@ namespace noctavel {
 
 namespace {
 
-constexpr double kRadians = 3.14159265358979323846 / 180.0;
-
 // Mean elements at J2000 and their rates per Julian century: semi-major axis
 // (AU), eccentricity, inclination, mean longitude, longitude of perihelion,
 // longitude of the ascending node (degrees), ecliptic and equinox J2000.
@@ -50,10 +48,11 @@ const MeanElements& elementsOf(SolarSystemBody planet) {
 // Heliocentric ecliptic place on the ellipse of the elements at T centuries.
 SkyVector heliocentric(const MeanElements& el, double t) {
   const double a = el.a + el.aRate * t, e = el.e + el.eRate * t;
-  const double inclination = (el.inclination + el.inclinationRate * t) * kRadians;
+  const double inclination = (el.inclination + el.inclinationRate * t) * kRadiansPerDegree;
   const double node = el.node + el.nodeRate * t, perihelion = el.perihelion + el.perihelionRate * t;
-  const double meanAnomaly = std::fmod(el.meanLongitude + el.meanLongitudeRate * t - perihelion, 360.0) * kRadians;
-  const double argument = (perihelion - node) * kRadians, n = node * kRadians;
+  const double meanAnomaly =
+      std::fmod(el.meanLongitude + el.meanLongitudeRate * t - perihelion, 360.0) * kRadiansPerDegree;
+  const double argument = (perihelion - node) * kRadiansPerDegree, n = node * kRadiansPerDegree;
   double eccentric = meanAnomaly + e * std::sin(meanAnomaly);
   for (int i = 0; i < 6; ++i)
     eccentric -= (eccentric - e * std::sin(eccentric) - meanAnomaly) / (1 - e * std::cos(eccentric));
@@ -64,15 +63,7 @@ SkyVector heliocentric(const MeanElements& el, double t) {
           (cw * sn + sw * cn * ci) * x + (-sw * sn + cw * cn * ci) * y, sw * si * x + cw * si * y};
 }
 
-// The direction of a vector of the ecliptic and equinox J2000.
-EquatorialPosition equatorialOfEcliptic(const SkyVector& v) {
-  constexpr double kObliquity = 23.43928 * kRadians;
-  const double y = v.y * std::cos(kObliquity) - v.z * std::sin(kObliquity);
-  const double z = v.y * std::sin(kObliquity) + v.z * std::cos(kObliquity);
-  return positionOfVector({v.x, y, z});
-}
-
-double sinDegrees(double degrees) { return std::sin(std::fmod(degrees, 360.0) * kRadians); }
+double sinDegrees(double degrees) { return std::sin(std::fmod(degrees, 360.0) * kRadiansPerDegree); }
 
 }  // namespace
 
@@ -94,7 +85,7 @@ EquatorialPosition roughMoonPlace(double julianDayUt) {
                            0.11 * sinDegrees(186.5 + 966404.03 * t) - kPrecessionPerCentury * t;
   const double latitude = 5.13 * sinDegrees(93.3 + 483202.02 * t) + 0.28 * sinDegrees(228.2 + 960400.89 * t) -
                           0.28 * sinDegrees(318.3 + 6003.15 * t) - 0.17 * sinDegrees(217.6 - 407332.21 * t);
-  const double l = std::fmod(longitude, 360.0) * kRadians, b = latitude * kRadians;
+  const double l = std::fmod(longitude, 360.0) * kRadiansPerDegree, b = latitude * kRadiansPerDegree;
   return equatorialOfEcliptic({std::cos(b) * std::cos(l), std::cos(b) * std::sin(l), std::sin(b)});
 }
 

@@ -29,6 +29,13 @@ inline EquatorialPosition positionOfVector(const SkyVector& v) {
 
 inline SkyVector scaled(const SkyVector& v, double factor) { return {v.x * factor, v.y * factor, v.z * factor}; }
 
+// The direction of a vector of the ecliptic and equinox J2000.
+inline EquatorialPosition equatorialOfEcliptic(const SkyVector& v) {
+  constexpr double kObliquityJ2000 = 23.4392911 * kRadiansPerDegree;
+  const double c = std::cos(kObliquityJ2000), s = std::sin(kObliquityJ2000);
+  return positionOfVector({v.x, v.y * c - v.z * s, v.y * s + v.z * c});
+}
+
 // Radians between two unit vectors.
 inline double angleBetween(const SkyVector& a, const SkyVector& b) {
   return std::acos(std::clamp(a.x * b.x + a.y * b.y + a.z * b.z, -1.0, 1.0));

@@ -2,6 +2,9 @@
 
 #include "sky/sky_vector.h"
 
+#include "common/blanks.h"
+#include "common/text_case.h"
+
 #include <libnova/dynamical_time.h>
 #include <libnova/earth.h>
 #include <libnova/jupiter.h>
@@ -17,7 +20,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <cctype>
 #include <memory>
 #include <vector>
 #include <cmath>
@@ -27,8 +29,6 @@ namespace noctavel {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRadians = kPi / 180.0;
 constexpr double kEarthEquatorKm = 6378.137;
 constexpr double kEarthFlattening = 1.0 / 298.257223563;
 
@@ -71,13 +71,13 @@ PlanetFunctions planetFunctions(SolarSystemBody body) {
 // The observer's place relative to the Earth's centre in the equatorial
 // frame of the date, in kilometres (the reference ellipsoid).
 SkyVector observerVector(const ObservingSite& site, double julianDayUt) {
-  const double lat = site.latitude * kRadians;
+  const double lat = site.latitude * kRadiansPerDegree;
   const double e2 = kEarthFlattening * (2 - kEarthFlattening);
   const double normal = kEarthEquatorKm / std::sqrt(1 - e2 * std::sin(lat) * std::sin(lat));
   const double heightKm = site.elevation / 1000.0;
   const double equatorial = (normal + heightKm) * std::cos(lat);
   const double polar = (normal * (1 - e2) + heightKm) * std::sin(lat);
-  const double siderealAngle = localSiderealHours(julianDayUt, site) * 15.0 * kRadians;
+  const double siderealAngle = localSiderealHours(julianDayUt, site) * 15.0 * kRadiansPerDegree;
   return {equatorial * std::cos(siderealAngle), equatorial * std::sin(siderealAngle), polar};
 }
 
@@ -95,16 +95,9 @@ std::string_view bodyName(SolarSystemBody body) {
 }
 
 std::optional<SolarSystemBody> bodyByName(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  for (SolarSystemBody body : kSolarSystemBodies) {
-    std::string_view name = bodyName(body);
-    if (name.size() != text.size()) continue;
-    bool same = true;
-    for (size_t i = 0; i < name.size() && same; ++i)
-      same = std::tolower(static_cast<unsigned char>(name[i])) == std::tolower(static_cast<unsigned char>(text[i]));
-    if (same) return body;
-  }
+  const std::string typed = trimmed(text);
+  for (SolarSystemBody body : kSolarSystemBodies)
+    if (equalIgnoringCase(bodyName(body), typed)) return body;
   return std::nullopt;
 }
 
@@ -129,7 +122,8 @@ BodyState bodyState(SolarSystemBody body, double julianDayUt, const ObservingSit
       ln_rect_posn moon{};
       ln_get_lunar_geo_posn(jde, &moon, 1e-6);
       const double distanceKm = std::sqrt(moon.X * moon.X + moon.Y * moon.Y + moon.Z * moon.Z);
-      ln_lnlat_posn ecliptic{std::atan2(moon.Y, moon.X) / kRadians, std::asin(moon.Z / distanceKm) / kRadians};
+      ln_lnlat_posn ecliptic{std::atan2(moon.Y, moon.X) / kRadiansPerDegree,
+                             std::asin(moon.Z / distanceKm) / kRadiansPerDegree};
       ln_get_equ_from_ecl(&ecliptic, jde, &place);
       state.distanceAu = distanceKm / kKilometresPerAu;
       state.diameterArcsec = 2 * 358473400.0 / distanceKm;  // the Moon's radius seen from that distance
@@ -140,7 +134,7 @@ BodyState bodyState(SolarSystemBody body, double julianDayUt, const ObservingSit
       const double elongation =
           angleBetween(unitVectorOf(equatorialOf(place)), unitVectorOf(equatorialOf(sun)));
       const double phase = std::atan2(sunKm * std::sin(elongation), distanceKm - sunKm * std::cos(elongation));
-      state.phaseAngle = phase / kRadians;
+      state.phaseAngle = phase / kRadiansPerDegree;
       state.illuminatedFraction = (1 + std::cos(phase)) / 2;
       // The Moon's brightness with its phase angle (degrees).
       const double i = std::fabs(state.phaseAngle);
@@ -183,7 +177,7 @@ PlanetGeometry planetGeometry(SolarSystemBody body) {
 }
 
 SkyVector rectangularOf(const ln_helio_posn& p) {
-  const double l = p.L * kRadians, b = p.B * kRadians;
+  const double l = p.L * kRadiansPerDegree, b = p.B * kRadiansPerDegree;
   return {p.R * std::cos(b) * std::cos(l), p.R * std::cos(b) * std::sin(l), p.R * std::sin(b)};
 }
 
@@ -192,7 +186,6 @@ SkyVector rectangularOf(const ln_helio_posn& p) {
 // less the Earth's, the planet taken where it was when its light left it.
 BodyState planetForDrawing(SolarSystemBody body, double jde, const SkyVector& earth, double earthSunAu) {
   constexpr double kLightDaysPerAu = 0.0057755183;
-  constexpr double kObliquityJ2000 = 23.4392911 * kRadians;
   const PlanetGeometry planet = planetGeometry(body);
   SkyVector seen{};
   double distance = 0, sunDistance = 0, lightTime = 0;
@@ -205,19 +198,14 @@ BodyState planetForDrawing(SolarSystemBody body, double jde, const SkyVector& ea
     sunDistance = helio.R;
     lightTime = kLightDaysPerAu * distance;
   }
-  const double lon = std::atan2(seen.y, seen.x), lat = std::atan2(seen.z, std::hypot(seen.x, seen.y));
-  const double ra = std::atan2(std::sin(lon) * std::cos(kObliquityJ2000) - std::tan(lat) * std::sin(kObliquityJ2000),
-                               std::cos(lon));
-  const double dec =
-      std::asin(std::sin(lat) * std::cos(kObliquityJ2000) + std::cos(lat) * std::sin(kObliquityJ2000) * std::sin(lon));
   BodyState state;
   state.body = body;
-  state.geocentric = equatorialOf({std::fmod(ra / kRadians + 360.0, 360.0), dec / kRadians});
+  state.geocentric = equatorialOfEcliptic(seen);
   state.distanceAu = distance;
   const double cosPhase = std::clamp(
       (sunDistance * sunDistance + distance * distance - earthSunAu * earthSunAu) / (2 * sunDistance * distance), -1.0,
       1.0);
-  state.phaseAngle = std::acos(cosPhase) / kRadians;
+  state.phaseAngle = std::acos(cosPhase) / kRadiansPerDegree;
   state.illuminatedFraction = (1 + cosPhase) / 2;
   state.diameterArcsec = 2 * planet.semiDiameterAtOneAu / distance;
   state.magnitude = std::numeric_limits<double>::quiet_NaN();

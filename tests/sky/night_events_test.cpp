@@ -4,9 +4,11 @@
 #include <erfa.h>
 #include <erfam.h>
 #include <gtest/gtest.h>
+#include <libnova/dynamical_time.h>
 
 #include <cmath>
 
+#include "sky/body_page_lines.h"
 #include "sky/night_events.h"
 #include "sky/sky_page_line.h"
 #include "sky/observing_time.h"
@@ -101,6 +103,40 @@ TEST(NightEvents, SunriseAndSunsetOfMidsummerInLondon) {
   EXPECT_NEAR(static_cast<double>(*events.set - instantOf("2026-06-21T20:21Z")), 0, 120);
   EXPECT_NEAR(static_cast<double>(*events.rise - instantOf("2026-06-22T03:43Z")), 0, 120);
   EXPECT_EQ(skyPageLine({}, events, 60).substr(16, 5), "R04:4");
+}
+
+TEST(NightEvents, TheMoonSetsWhereAnIndependentMoonSaysEvenAfterTheNightsEnd) {
+  // At the Moon's rising and setting its geocentric centre stands at
+  // 0.7275 of its horizontal parallax less 34' (ERFA's Moon98 here). These
+  // nights' settings come hours after the night's end, while the Moon
+  // moves on by several degrees.
+  struct Case {
+    const char* name;
+    ObservingSite site;
+    const char* evening;
+    int offset;
+  };
+  const Case cases[] = {{"Munich", {48.14, 11.58, 520}, "2026-03-20T21:00+01:00", 60},
+                        {"Sydney", {-33.87, 151.21, 50}, "2026-06-21T22:00+10:00", 600},
+                        {"Honolulu", {21.3, -157.86, 0}, "2026-03-20T21:00-10:00", -600}};
+  for (const Case& c : cases) {
+    const std::int64_t evening = instantOf(c.evening);
+    const NightWindow night = nightHolding(evening, c.offset);
+    const BodyState moon = bodyState(SolarSystemBody::Moon, julianDay(evening), c.site);
+    const NightEvents events = bodyNightEvents(moon, c.site, night);
+    ASSERT_TRUE(events.rise && events.set) << c.name;
+    ASSERT_GT(*events.set, night.end + 3600) << c.name;
+    for (std::int64_t t : {*events.rise, *events.set}) {
+      double place[2][3], distance = 0, unit[3], ra = 0, dec = 0;
+      eraMoon98(ln_get_jde(julianDay(t)), 0, place);
+      eraPn(place[0], &distance, unit);
+      eraC2s(unit, &ra, &dec);
+      const double parallax = std::asin(6378.137 / (distance * ERFA_DAU / 1000)) * ERFA_DR2D;
+      const EquatorialPosition direction{eraAnp(ra) * ERFA_DR2D / 15, dec * ERFA_DR2D};
+      EXPECT_NEAR(referenceObserved(direction, c.site, t).altitude, 0.7275 * parallax - 34.0 / 60, 1.5 / 60)
+          << c.name << (t == *events.rise ? " rising" : " setting");
+    }
+  }
 }
 
 TEST(NightEvents, DarkHoursNeedTheSunTwelveDegreesDown) {
