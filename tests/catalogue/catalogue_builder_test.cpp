@@ -55,8 +55,7 @@ TEST(CatalogueBuilder, WritesEveryTableColumnAndNamedIndex) {
 }
 
 // The designations people write for a star, in their compared form, each
-// going first to the star it names exactly, then to the lowest superscript,
-// then to the brightest star.
+// going first to the star it names exactly, then to the brightest star.
 TEST(CatalogueBuilder, WritesTheDesignationsOfEveryStar) {
   const fs::path file = testing::fixtureDatabaseFolder() / "stardata.dbf";
   const auto star = [&](const char* designation) {
@@ -71,16 +70,19 @@ TEST(CatalogueBuilder, WritesTheDesignationsOfEveryStar) {
   EXPECT_EQ(star("ORI"), -1) << "a star without letter or number has no designation of the constellation alone";
 }
 
-TEST(CatalogueBuilder, SharedDesignationsGoToTheNamedThenTheLowestThenTheBrightestStar) {
+TEST(CatalogueBuilder, SharedDesignationsGoToTheNamedThenTheBrightestStar) {
   const std::string header = "HDNUM\tCONSTELLATION\tVISMAG\tHR\tSAO\tFLAMSTEED\n";
   const auto table = catalogue_build::SourceTable::parse(header +
                                                              "183914\tBet2Cyg\t51\t7418\t87302\t6\n"
                                                              "183912\tBet1Cyg\t31\t7417\t87301\t6\n"
                                                              "201092\t61  Cyg\t60\t8086\t\t61\n"
-                                                             "201091\t61  Cyg\t52\t8085\t70919\t61\n",
+                                                             "201091\t61  Cyg\t52\t8085\t70919\t61\n"
+                                                             "68243\tGam1Vel\t42\t3206\t219501\t\n"
+                                                             "68273\tGam2Vel\t18\t3207\t219504\t\n",
                                                          "bright_stars.tsv");
   ShowconTable showcon{};
   showcon[0] = {"Cyg", "Cygni"};
+  showcon[1] = {"Vel", "Velorum"};
   const auto records = catalogue_build::starDesignationRecords(table, showcon);
   const auto first = [&](const char* key) {
     for (const StarDesignationRecord& r : records) {
@@ -95,6 +97,9 @@ TEST(CatalogueBuilder, SharedDesignationsGoToTheNamedThenTheLowestThenTheBrighte
   EXPECT_EQ(first("61CYG"), 201091);
   EXPECT_EQ(first("61CYGNI"), 201091);
   EXPECT_EQ(first("SAO70919"), 201091);
+  EXPECT_EQ(first("GAMVEL"), 68273) << "the bright Gam2, though Gam1 has the lower superscript";
+  EXPECT_EQ(first("GAMMAVELORUM"), 68273);
+  EXPECT_EQ(first("GAM1VEL"), 68243);
 }
 
 // The fixture sources with one line appended to one table.

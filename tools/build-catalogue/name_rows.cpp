@@ -43,7 +43,7 @@ std::string genitiveOf(std::string_view suffix, const ShowconTable& showcon) {
 
 struct Designation {
   std::string key;
-  int rank = 0;  // 0 the star's own designation; 1 + digit a letter without its superscript digit
+  int rank = 0;  // 0 the star's own designation; 1 a letter without its superscript digit
   std::int16_t magnitude = 0;
   std::int32_t hd = 0;
 };
@@ -105,7 +105,7 @@ std::vector<StarDesignationRecord> starDesignationRecords(const SourceTable& bri
           add(std::string(greek) + constellation, 0);
         } else {
           add(std::string(greek) + digit + constellation, 0);
-          add(std::string(greek) + constellation, 1 + (digit - '0'));
+          add(std::string(greek) + constellation, 1);
         }
       }
     }

@@ -12,8 +12,8 @@
 // Rows are in the order a seek finds them: by name; a name that belongs to
 // several objects keeps the order of the source table (Messier objects, then
 // NGC, IC and the others), a designation shared by several stars goes first
-// to the star it names exactly, then to the lowest superscript, then to the
-// brightest star.
+// to the star it names exactly, then to the brightest star: "Gam Vel" is the
+// bright Gam2 Vel, not the fainter Gam1.
 
 #include <vector>
 
