@@ -8,24 +8,18 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 
-#include "chart/star_file_writer.h"
 #include "common/errors.h"
 #include "scopes/scope_setup.h"
 #include "screen/save_under.h"
 #include "sky/site_setup.h"
+#include "support/test_files.h"
 #include "support/test_screen.h"
 
 namespace noctavel {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class FileReplace : public ::testing::Test {
 protected:
@@ -56,7 +50,7 @@ TEST_F(FileReplace, TheProgramsOwnFilesReplaceALinkInsteadOfWritingThroughIt) {
   for (const auto& c : cases) {
     fs::create_symlink(outside, work / c.name);
     c.write();
-    EXPECT_EQ(contentOf(outside), "the user's own file") << c.name;
+    EXPECT_EQ(test_support::readText(outside), "the user's own file") << c.name;
     EXPECT_FALSE(fs::is_symlink(work / c.name)) << c.name;
     EXPECT_TRUE(fs::is_regular_file(work / c.name)) << c.name;
   }

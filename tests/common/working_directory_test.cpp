@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "chart/star_file_writer.h"
 #include "common/errors.h"
+#include "support/test_files.h"
 
 namespace noctavel {
 namespace {

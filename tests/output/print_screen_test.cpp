@@ -9,13 +9,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "chart/star_file_writer.h"
 #include "output/bit_image.h"
 #include "output/printer_target.h"
 #include "printer_stream.h"
 #include "screen/headless_backend.h"
 #include "screen/script.h"
 #include "shell/key_handlers.h"
+#include "support/test_files.h"
 #include "support/test_program.h"
 
 namespace noctavel {
@@ -266,11 +266,6 @@ TEST(PrinterTargets, EscAfterAResumedPrinterProblemStillAbandonsOnlyThePrint) {
   EXPECT_TRUE(blocked.run->f1Enabled());
 }
 
-std::string fileText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 TEST(PrinterTargets, PageFilesHoldOnePageEachPrint) {
   TargetDir dir;
   struct Case {
@@ -281,9 +276,9 @@ TEST(PrinterTargets, PageFilesHoldOnePageEachPrint) {
     const std::filesystem::path file = dir.path() / c.name;
     PrintRun run("key y\nwait 0.1\nkey F1\nkey y\n", makePrinter(file));
     printScreen(run.program);
-    const std::string first = fileText(file);
+    const std::string first = test_support::readText(file);
     run.screen.pollKey();  // F1 again: the trap prints a second time
-    const std::string second = fileText(file);
+    const std::string second = test_support::readText(file);
     EXPECT_TRUE(first.starts_with(c.signature)) << c.name;
     EXPECT_EQ(first.size(), second.size()) << c.name << ": the second print replaces the first";
     if (c.signature == "%PDF-") {
@@ -317,8 +312,8 @@ TEST(PrinterTargets, TheQueueGetsThePageThroughLp) {
     EXPECT_EQ(run.backend.failures(), 0) << run.report.str();
   }
   ::setenv("PATH", path.c_str(), 1);
-  EXPECT_TRUE(fileText(dir.path() / "job").starts_with("%PDF-"));
-  EXPECT_NE(fileText(dir.path() / "args").find("-d\nDesk_Jet\n"), std::string::npos) << fileText(dir.path() / "args");
+  EXPECT_TRUE(test_support::readText(dir.path() / "job").starts_with("%PDF-"));
+  EXPECT_NE(test_support::readText(dir.path() / "args").find("-d\nDesk_Jet\n"), std::string::npos) << test_support::readText(dir.path() / "args");
 }
 
 TEST(PrinterTargets, QueueNamesLpWouldTakeForOptionsAreRefused) {

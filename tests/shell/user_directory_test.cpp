@@ -3,21 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
-#include "chart/star_file_writer.h"
+#include "support/test_files.h"
 
 namespace noctavel {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST(UserWorkingDirectory, FollowsXdgDataHomeThenHome) {
   struct Case {
@@ -61,11 +53,11 @@ protected:
 TEST_F(UserDirectoryTest, FirstRunMakesTheDirectoryAndSeedsAWritableDefaultSetup) {
   prepareUserDirectory(user, shared);
   ASSERT_TRUE(fs::is_regular_file(user / "scopes.sav"));
-  EXPECT_EQ(contentOf(user / "scopes.sav"), contentOf(shared / "scopes.sav"));
+  EXPECT_EQ(test_support::readText(user / "scopes.sav"), test_support::readText(shared / "scopes.sav"));
   EXPECT_NE(fs::status(user / "scopes.sav").permissions() & fs::perms::owner_write, fs::perms::none);
   std::ofstream(user / "scopes.sav", std::ios::binary) << "saved over";
-  EXPECT_EQ(contentOf(user / "scopes.sav"), "saved over");
-  EXPECT_EQ(contentOf(shared / "scopes.sav").substr(0, 1), "5") << "the shared default is untouched";
+  EXPECT_EQ(test_support::readText(user / "scopes.sav"), "saved over");
+  EXPECT_EQ(test_support::readText(shared / "scopes.sav").substr(0, 1), "5") << "the shared default is untouched";
 }
 
 TEST_F(UserDirectoryTest, ASetupAlreadyThereIsNeverReplaced) {
@@ -74,7 +66,7 @@ TEST_F(UserDirectoryTest, ASetupAlreadyThereIsNeverReplaced) {
     fs::create_directories(user);
     std::ofstream(user / name, std::ios::binary) << "mine";
     prepareUserDirectory(user, shared);
-    EXPECT_EQ(contentOf(user / name), "mine") << name;
+    EXPECT_EQ(test_support::readText(user / name), "mine") << name;
     EXPECT_EQ(std::distance(fs::directory_iterator(user), fs::directory_iterator()), 1) << name;
   }
 }

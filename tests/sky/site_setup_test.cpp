@@ -4,9 +4,9 @@
 
 #include <fstream>
 
-#include "chart/star_file_writer.h"
 #include "common/errors.h"
 #include "sky/site_setup.h"
+#include "support/test_files.h"
 
 namespace noctavel {
 namespace {

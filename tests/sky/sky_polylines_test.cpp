@@ -9,7 +9,7 @@
 
 #include "common/errors.h"
 #include "sky/sky_polylines.h"
-#include "chart/star_file_writer.h"
+#include "support/test_files.h"
 
 namespace noctavel {
 namespace {
