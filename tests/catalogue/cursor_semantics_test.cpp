@@ -10,6 +10,7 @@
 #include "catalogue/catalogue_db.h"
 #include "catalogue/catalogue_fixture.h"
 #include "common/errors.h"
+#include "support/error_code.h"
 
 namespace noctavel {
 namespace {
@@ -36,14 +37,7 @@ protected:
   }
 };
 
-int errorCodeOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RuntimeError& error) {
-    return error.code();
-  }
-  return 0;
-}
+using test_support::errorCodeOf;
 
 TEST_F(CursorTest, SeekEqualOnAbsentNameLeavesCursorAtEnd) {
   const TableCursor cursor = deepBy("DeepObject");

@@ -8,20 +8,14 @@
 #include "common/errors.h"
 #include "scopes/scope_setup.h"
 #include "support/test_program.h"
+#include "support/error_code.h"
 
 namespace noctavel {
 namespace {
 
 using testing::TestProgram;
 
-int errorCodeOf(const std::function<void()>& run) {
-  try {
-    run();
-  } catch (const RuntimeError& error) {
-    return error.code();
-  }
-  return 0;
-}
+using test_support::errorCodeOf;
 
 TEST(StartUp, LoadsEveryResourceAndSetsTheFirstCentre) {
   TestProgram t("key x\n");
