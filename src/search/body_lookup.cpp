@@ -6,7 +6,7 @@
 #include "search/body_pages.h"
 #include "search/coordinates_line.h"
 #include "search/finder_chart.h"
-#include "shell/sky_on_chart.h"
+#include "shell/sky_instant.h"
 
 namespace noctavel {
 

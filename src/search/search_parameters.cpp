@@ -7,7 +7,7 @@
 #include "common/text_case.h"
 #include "screen/input_line.h"
 #include "screen/window.h"
-#include "shell/sky_on_chart.h"
+#include "shell/sky_instant.h"
 #include "sky/observing_time.h"
 
 namespace noctavel {

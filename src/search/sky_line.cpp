@@ -1,6 +1,6 @@
 #include "search/sky_line.h"
 
-#include "shell/sky_on_chart.h"
+#include "shell/sky_instant.h"
 #include "sky/sky_page_line.h"
 
 namespace noctavel {
