@@ -51,8 +51,8 @@ std::optional<PixelPoint> mainChartPixel(const MainChartMapping& mapping, const 
   }
   const PixelPoint p = mapping.polar ? projectPolarChart(position.raHours, position.decDegrees, mapping.polarFrame)
                                      : projectStereographic(position.raHours, position.decDegrees, mapping.stereographic);
-  if (p.x < kChartLeft - kMargin || p.x > kChartRight + kMargin || p.y < kChartTop - kMargin ||
-      p.y > kChartBottom + kMargin)
+  using I = ChartInterior;
+  if (p.x < I::kLeft - kMargin || p.x > I::kRight + kMargin || p.y < I::kTop - kMargin || p.y > I::kBottom + kMargin)
     return std::nullopt;
   return p;
 }

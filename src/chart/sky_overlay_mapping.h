@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "chart/chart_grid.h"
 #include "chart/chart_view.h"
 #include "chart/polar_projection.h"
 #include "chart/projection_constants.h"
@@ -23,11 +24,8 @@ struct MainChartMapping {
 // The mapping of the chart drawn for `chart`: polar beyond 75 degrees.
 MainChartMapping mainChartMapping(const ChartView& chart);
 
-// The chart's drawing area, inside its frame.
-inline constexpr int kChartLeft = 1, kChartRight = 348, kChartTop = 10, kChartBottom = 324;
-inline bool insideMainChart(PixelPoint p) {
-  return p.x >= kChartLeft && p.x <= kChartRight && p.y >= kChartTop && p.y <= kChartBottom;
-}
+// The chart's drawing area, inside its frame: the grid's interior.
+inline bool insideMainChart(PixelPoint p) { return ChartInterior::contains(p); }
 
 // The pixel of a position, or nullopt when it falls far off the chart (the
 // far side of the sky in the stereographic form lands there too).
