@@ -5,12 +5,12 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <memory>
+#include <string>
 #include <vector>
 
 #include "common/errors.h"
+#include "common/file_replace.h"
 
 namespace noctavel {
 
@@ -35,11 +35,14 @@ void packRow(const std::uint8_t* pixels, int width, png_byte* row) {
   if (width % 2 != 0) row[pairs] = static_cast<png_byte>((pixels[width - 1] & 15) << 4);
 }
 
-void writeIndexedPng(const std::filesystem::path& file, int width, int height, const std::uint8_t* pixels,
-                     const Palette& palette) {
-  if (width <= 0 || height <= 0) throw RuntimeError(ErrorCode::kDeviceIoError, "no picture to write to " + file.string());
-  std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(file.c_str(), "wb"), &std::fclose);
-  if (!out) throw RuntimeError(ErrorCode::kDeviceIoError, "cannot write " + file.string());
+void appendToPng(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+// The picture as a 4-bit palette PNG, in memory.
+std::string indexedPng(int width, int height, const std::uint8_t* pixels, const Palette& palette) {
+  std::string bytes;
+  std::vector<png_byte> row(static_cast<size_t>(width + 1) / 2);  // before setjmp: never skipped
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info) {
@@ -48,9 +51,9 @@ void writeIndexedPng(const std::filesystem::path& file, int width, int height, c
   }
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    throw RuntimeError(ErrorCode::kDeviceIoError, "error while writing " + file.string());
+    throw RuntimeError(ErrorCode::kDeviceIoError, "libpng could not encode the picture");
   }
-  png_init_io(png, out.get());
+  png_set_write_fn(png, &bytes, appendToPng, nullptr);
   // Chosen for speed: 16 colours packed two to a byte here rather than by
   // libpng, no row filter, zlib's fastest level (its run-length strategy is
   // slower on a chart's screen and compresses it less).
@@ -62,13 +65,21 @@ void writeIndexedPng(const std::filesystem::path& file, int width, int height, c
   for (int i = 0; i < 16; ++i) colours[i] = {palette[i].red, palette[i].green, palette[i].blue};
   png_set_PLTE(png, info, colours, 16);
   png_write_info(png, info);
-  std::vector<png_byte> row(static_cast<size_t>(width + 1) / 2);
   for (int y = 0; y < height; ++y) {
     packRow(pixels + static_cast<size_t>(y) * width, width, row.data());
     png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
+  return bytes;
+}
+
+// Encoded first, then put in place whole: a failed write leaves the file
+// that stood there, never half a picture.
+void writeIndexedPng(const std::filesystem::path& file, int width, int height, const std::uint8_t* pixels,
+                     const Palette& palette) {
+  if (width <= 0 || height <= 0) throw RuntimeError(ErrorCode::kDeviceIoError, "no picture to write to " + file.string());
+  replaceFile(file, indexedPng(width, height, pixels, palette));
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 
 namespace noctavel {
 
-// Both throw RuntimeError (device I/O error) when the file cannot be written.
+// Both throw RuntimeError (device I/O error) when the file cannot be written;
+// the file is then left as it was.
 void writePng(const std::filesystem::path& file, const ImageBlock& block, const Palette& palette = kVgaPalette);
 void writePng(const std::filesystem::path& file, const Framebuffer& screen, const Palette& palette = kVgaPalette);
 

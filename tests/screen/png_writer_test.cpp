@@ -4,6 +4,8 @@
 #include <png.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "screen/framebuffer.h"
@@ -75,6 +77,24 @@ TEST(PngWriter, ScreensAndBlocksReadBackPixelForPixel) {
     EXPECT_EQ(back.indices, block.pixels) << "width " << width;
   }
   std::filesystem::remove(file);
+}
+
+// The picture is put in place whole: what stood under the name, a link to
+// someone's file included, is replaced, never written through.
+TEST(PngWriter, ReplacesWhatHasTheNameAndNeverWritesThroughALink) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "png_writer_link";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "theirs.txt") << "their own file";
+  std::filesystem::create_symlink(folder / "theirs.txt", folder / "shot.png");
+  writePng(folder / "shot.png", ImageBlock{2, 1, {1, 2}}, kVgaPalette);
+  EXPECT_FALSE(std::filesystem::is_symlink(folder / "shot.png"));
+  EXPECT_EQ(readIndexedPng(folder / "shot.png").indices, (std::vector<std::uint8_t>{1, 2}));
+  std::ifstream theirs(folder / "theirs.txt");
+  std::string text;
+  std::getline(theirs, text);
+  EXPECT_EQ(text, "their own file");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
