@@ -7,6 +7,8 @@
 
 namespace noctavel {
 
+inline std::string blanks(int count) { return std::string(static_cast<std::size_t>(count > 0 ? count : 0), ' '); }
+
 inline std::string_view withoutTrailingBlanks(std::string_view text) {
   const size_t end = text.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);

@@ -1,7 +1,6 @@
 #include "scopes/scope_dialog.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,17 +27,10 @@ constexpr int kRefusalWidth = 28;  // what fits between the text column and the 
 
 std::string shortNumber(float value) { return withoutLeadingBlank(numberText(value)); }
 
-bool isYes(std::string_view answer) {
-  static constexpr std::array<std::string_view, 5> kYes = {"y", "Y", "YES", "yes", "Yes"};
-  return std::find(kYes.begin(), kYes.end(), answer) != kYes.end();
-}
-
 bool isLetter(std::string_view key, char lower) {
   return key.size() == 1 && (key[0] == lower || key[0] == lower - 'a' + 'A');
 }
 
-
-std::string blanks(int count) { return std::string(static_cast<size_t>(count), ' '); }
 
 // The prompt lines of manual entry, composed once from the set-up as it was.
 struct EntryLines {
@@ -178,7 +170,7 @@ private:
       print(20, kTextColumn, "Is this OK?");
       std::string answer = blanks(9);
       inputLine(screen_, kLetterMode, answer, 20, 50);
-      if (isYes(answer)) return Step::Done;
+      if (isYesAnswer(answer)) return Step::Done;
       setup_ = before;  // not taken: the set-up in effect before the file stays
       return Step::CutOff;
     }
@@ -333,7 +325,7 @@ private:
       std::string answer = blanks(3);
       inputLine(screen_, kLetterMode, answer, 20, kTextColumn);
       answer = trimmed(answer);
-      if (isYes(answer)) return true;
+      if (isYesAnswer(answer)) return true;
       if (answer == "n" || answer == "N") return false;
     }
   }

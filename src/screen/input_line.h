@@ -2,6 +2,7 @@
 // The one-line input editor of every prompt.
 
 #include <string>
+#include <string_view>
 
 #include "screen/screen.h"
 
@@ -14,5 +15,11 @@ inline constexpr int kNumericInput = 1;  // any other mode also takes letters
 // has its trailing blanks removed; the result is its leading number, 0 when it
 // does not start with one.
 float inputLine(Screen& screen, int mode, std::string& field, int row, int column);
+
+// A typed yes to an "Is this OK?" question: y or yes, in lower, upper or
+// title case (the field as typed, without blanks).
+inline bool isYesAnswer(std::string_view answer) {
+  return answer == "y" || answer == "Y" || answer == "yes" || answer == "Yes" || answer == "YES";
+}
 
 }  // namespace noctavel

@@ -16,8 +16,6 @@ constexpr int kMessageRow = 19;
 constexpr int kLetterMode = 2;
 const std::string kDegree = "\xF8";
 
-std::string blanks(int count) { return std::string(static_cast<size_t>(count), ' '); }
-
 class SiteDialog {
 public:
   SiteDialog(Screen& screen, WindowState& window, const SaveUnderFiles& saveUnder, SiteSetup& setup)
@@ -102,7 +100,7 @@ private:
   bool confirmed() {
     print(20, kTextColumn, "Is this OK?");
     const std::string answer = answerAt(20, 50, 3);
-    return answer == "y" || answer == "Y" || answer == "yes" || answer == "Yes" || answer == "YES";
+    return isYesAnswer(answer);
   }
 
   Screen& screen_;
