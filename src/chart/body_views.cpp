@@ -11,6 +11,7 @@
 #include "sky/observing_time.h"
 #include "sky/planet_estimate.h"
 #include "sky/sky_page_line.h"
+#include "sky/sky_vector.h"
 
 namespace noctavel {
 

@@ -73,10 +73,6 @@ std::vector<EquatorialPosition> densifiedPolyline(const std::vector<EquatorialPo
   return out;
 }
 
-double degreesBetween(const EquatorialPosition& a, const EquatorialPosition& b) {
-  return angleBetween(unitVectorOf(a), unitVectorOf(b)) / kRadians;
-}
-
 EquatorialPosition pointTowards(const EquatorialPosition& from, const EquatorialPosition& to, double degrees) {
   const SkyVector a = unitVectorOf(from), b = unitVectorOf(to);
   const double angle = angleBetween(a, b);

@@ -36,9 +36,6 @@ std::optional<PixelPoint> mainChartPixel(const MainChartMapping& mapping, const 
 std::vector<EquatorialPosition> densifiedPolyline(const std::vector<EquatorialPosition>& points,
                                                   double maxStepDegrees);
 
-// The angle between two positions, in degrees.
-double degreesBetween(const EquatorialPosition& a, const EquatorialPosition& b);
-
 // The point `degrees` from `from` along the great circle towards `to` (at
 // most `to` itself): which way the Sun lies, for the Moon's lit side.
 EquatorialPosition pointTowards(const EquatorialPosition& from, const EquatorialPosition& to, double degrees);

@@ -41,4 +41,9 @@ inline double angleBetween(const SkyVector& a, const SkyVector& b) {
   return std::acos(std::clamp(a.x * b.x + a.y * b.y + a.z * b.z, -1.0, 1.0));
 }
 
+// Degrees of arc between two positions.
+inline double degreesBetween(const EquatorialPosition& a, const EquatorialPosition& b) {
+  return angleBetween(unitVectorOf(a), unitVectorOf(b)) / kRadiansPerDegree;
+}
+
 }  // namespace noctavel

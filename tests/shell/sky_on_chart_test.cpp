@@ -16,6 +16,7 @@
 #include "chart/stereographic_projection.h"
 #include "sky/observing_time.h"
 #include "sky/planet_estimate.h"
+#include "sky/sky_vector.h"
 #include "support/real_data_program.h"
 
 namespace noctavel {

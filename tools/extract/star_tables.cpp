@@ -58,8 +58,7 @@ namespace {
 constexpr double kMaxMatchArcseconds = 60.0;
 
 double separationArcseconds(const SkyPosition& a, const SkyPosition& b) {
-  return angleBetween(unitVectorOf({a.raHours, a.decDegrees}), unitVectorOf({b.raHours, b.decDegrees})) /
-         kRadiansPerDegree * 3600.0;
+  return degreesBetween({a.raHours, a.decDegrees}, {b.raHours, b.decDegrees}) * 3600.0;
 }
 
 struct HipparcosCandidate {
