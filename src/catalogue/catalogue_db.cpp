@@ -183,6 +183,27 @@ void CatalogueDb::retrieve(TableCursor cursor) {
   }
 }
 
+namespace {
+
+// The row under a cursor that must be on a table of `kind`.
+sqlite3_stmt* rowOfKind(CursorState& state, TableKind kind) {
+  if (state.table().kind != kind) {
+    throw RuntimeError(ErrorCode::kIllegalFunctionCall,
+                       "a record of another table asked of table " + std::string(state.table().name));
+  }
+  return state.currentRow();
+}
+
+}  // namespace
+
+void CatalogueDb::retrieve(TableCursor cursor, StarsRecord& record) {
+  readRecord(rowOfKind(impl_->cursor(cursor), TableKind::Stars), 1, record);
+}
+
+void CatalogueDb::retrieve(TableCursor cursor, DeepRecord& record) {
+  readRecord(rowOfKind(impl_->cursor(cursor), TableKind::Deep), 1, record);
+}
+
 double CatalogueDb::numberField(TableCursor cursor, std::string_view column) {
   CursorState& state = impl_->cursor(cursor);
   const int position = findColumn(state.table(), column);

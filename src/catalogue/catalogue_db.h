@@ -69,6 +69,11 @@ public:
   // (currentStar, currentStarName, currentObject, currentDeepName or
   // currentStarDesignation); at the end it raises the no-current-record error.
   void retrieve(TableCursor cursor);
+  // The same into a record of the caller's, leaving the current records
+  // alone: for walks that must not disturb the selection. A cursor on
+  // another table is an illegal function call.
+  void retrieve(TableCursor cursor, StarsRecord& record);
+  void retrieve(TableCursor cursor, DeepRecord& record);
   // One number column of the record under the cursor, without retrieving the
   // record: for a walk that looks at a position before it takes the record.
   // The column is named as in the table's schema, letter case aside; an

@@ -59,8 +59,8 @@ void deepSkyPassStereo(Program& program, TableCursor deep, const FieldPanel& pan
       slice.endRa -= 24.0;
       if (db.atEnd(deep)) return;  // an empty table
     }
-    db.retrieve(deep);
-    const DeepRecord& object = db.currentObject;
+    DeepRecord object;  // the selected object in currentObject stays
+    db.retrieve(deep, object);
     if (!(slice.endRa > object.RA)) return;  // beyond the slice, as the star passes
     tryObject(program, panel, object);
     db.moveNext(deep);
@@ -75,8 +75,8 @@ void deepSkyPassPolar(Program& program, TableCursor deep, const FieldPanel& pane
   // only with a field wider than the sky between it and the pole.
   while (!db.atEnd(deep)) {
     program.screen.pollPoint();
-    db.retrieve(deep);
-    const DeepRecord& object = db.currentObject;
+    DeepRecord object;
+    db.retrieve(deep, object);
     tryObject(program, panel, object);
     const double dec = object.DEC;
     if (slice.descending) db.movePrevious(deep);

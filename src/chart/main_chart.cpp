@@ -82,8 +82,9 @@ void walkStarsStereographic(Program& program, const StereographicFrame& frame, d
       continue;
     }
     if (p.x > 0) {
-      db.retrieve(stars);
-      plotStar(program, db.currentStar, p.x, p.y, n);
+      StarsRecord star;
+      db.retrieve(stars, star);
+      plotStar(program, star, p.x, p.y, n);
       if (++n > PlottedStarTable::kEntries) break;
     }
     db.moveNext(stars);
@@ -174,8 +175,9 @@ void plotPolarMainChart(Program& program) {
     const double dec = db.numberField(stars, "DEC");
     const PixelPoint p = project(db.numberField(stars, "RA"), dec);
     if (p.x <= 350 && p.y >= 10 && p.y <= 325) {
-      db.retrieve(stars);
-      plotStar(program, db.currentStar, p.x, p.y, n);
+      StarsRecord star;
+      db.retrieve(stars, star);
+      plotStar(program, star, p.x, p.y, n);
       if (++n > PlottedStarTable::kEntries) break;
     }
     if (north) db.movePrevious(stars);

@@ -58,8 +58,8 @@ void brightStarPassStereo(Program& program, TableCursor stars, const FieldPanel&
       slice.endRa -= 24.0;
       if (db.atEnd(stars)) return;  // an empty table
     }
-    db.retrieve(stars);
-    const StarsRecord& star = db.currentStar;
+    StarsRecord star;  // the selection's current records stay
+    db.retrieve(stars, star);
     // The slice ends before the first star beyond it: a slice of the whole
     // circle would otherwise come back to its first star.
     if (!(slice.endRa > star.RA)) return;
@@ -97,8 +97,8 @@ void brightStarPassPolar(Program& program, TableCursor stars, const FieldPanel& 
   if (db.atEnd(stars)) db.moveLast(stars);
   while (!db.atEnd(stars)) {
     program.screen.pollPoint();
-    db.retrieve(stars);
-    const StarsRecord& star = db.currentStar;
+    StarsRecord star;
+    db.retrieve(stars, star);
     const PixelPoint p = projectFieldView(star.RA, star.DEC, panel.view);
     if (!outside(p, panel.circleCentre)) plotTelescopeStar(program, panel.code, p, star);
     const double dec = star.DEC;

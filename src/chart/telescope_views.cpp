@@ -55,21 +55,6 @@ void showSelection(Program& program) {
   }
 }
 
-// The deep-sky passes read the catalogue through currentObject, which also
-// holds the selected object whose page every redraw shows again: it is put
-// back however the drawing ends.
-class SelectedObjectKept {
-public:
-  explicit SelectedObjectKept(CatalogueDb& db) : db_(db), object_(db.currentObject) {}
-  ~SelectedObjectKept() { db_.currentObject = object_; }
-  SelectedObjectKept(const SelectedObjectKept&) = delete;
-  SelectedObjectKept& operator=(const SelectedObjectKept&) = delete;
-
-private:
-  CatalogueDb& db_;
-  DeepRecord object_;
-};
-
 ViewCursors openCatalogue(Program& program, bool polar) {
   CatalogueDb& db = program.catalogue;
   ViewCursors cursors;
@@ -218,7 +203,6 @@ double mainScopeOutlineRadius(const FieldView& finder, const ScopeSetup& setup) 
 
 void drawTelescopeViews(Program& program, bool polar) {
   Screen& screen = program.screen;
-  const SelectedObjectKept kept(program.catalogue);
   program.catalogue.closeAllTables();
   resetPlottedTables(program);
   drawTelescopePanel(program);

@@ -246,6 +246,31 @@ TEST_F(CursorTest, NumberFieldsReadTheRowWithoutRetrievingIt) {
   EXPECT_EQ(errorCodeOf([&] { db.numberField(cursor, "RA"); }), ErrorCode::kNoCurrentRecord);
 }
 
+// A walk reads records into its own, and the selection in the current
+// records stays as it was.
+TEST_F(CursorTest, RetrieveIntoARecordOfOnesOwnLeavesTheCurrentRecords) {
+  const TableCursor deep = deepBy("DeepObject");
+  db.seekEqual(deep, {"M31"});
+  db.retrieve(deep);
+  const DeepRecord selected = db.currentObject;
+  db.seekEqual(deep, {"M42"});
+  DeepRecord walked;
+  db.retrieve(deep, walked);
+  EXPECT_EQ(walked.OBJECT.trimmed(), "M42");
+  EXPECT_EQ(db.currentObject, selected);
+  db.retrieve(deep);
+  EXPECT_EQ(db.currentObject, walked) << "the same record either way";
+
+  const TableCursor stars = db.openTable("stardata.dbf", "Stars");
+  db.setIndex(stars, "Hdcat");
+  db.seekEqual(stars, {39801});
+  StarsRecord star;
+  db.retrieve(stars, star);
+  EXPECT_EQ(star.HDNUM, 39801);
+  EXPECT_EQ(errorCodeOf([&] { db.retrieve(stars, walked); }), ErrorCode::kIllegalFunctionCall);
+  EXPECT_EQ(errorCodeOf([&] { db.retrieve(deep, star); }), ErrorCode::kIllegalFunctionCall);
+}
+
 TEST_F(CursorTest, RecordsKeepTheirContentsAfterTheCursorCloses) {
   const TableCursor cursor = deepBy("DeepObject");
   db.seekEqual(cursor, {"M31"});
