@@ -1,6 +1,8 @@
 #pragma once
 // Where the charts are centred: the main chart and the telescope views.
 
+#include <cstdint>
+
 #include "chart/field_view.h"
 
 namespace noctavel {
@@ -18,6 +20,14 @@ struct ChartView {
   // The finder view's mapping as its last drawing left it: panning in the
   // finder view and its main-scope outline map positions with it.
   FieldView finderView;
+};
+
+// What the next drawing is asked to do: plot the chart at the centre set
+// without the centre prompt, and redraw the views (a finder chart's request,
+// which also marks the found object on the main chart).
+struct ChartRequests {
+  std::int16_t plotWithoutPrompt = 0;
+  std::int16_t scopeRedrawRequest = 0;
 };
 
 }  // namespace noctavel

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "chart/field_reader.h"
+#include "common/field_reader.h"
 #include "common/blanks.h"
 #include "common/text_case.h"
 

@@ -95,10 +95,10 @@ void walkStarsStereographic(Program& program, const StereographicFrame& frame, d
 
 // F2 waits while the chart is drawn: the grid it shows is the one about to
 // be computed, and a press meanwhile shows that grid once it is complete.
-void beginChart(Screen& screen, GridDots& grid, ShellState& shell) {
+void beginChart(Screen& screen, GridDots& grid) {
   screen.keyTraps().suspend(kTrapF2);
   clearGridDots(grid);
-  shell.gridHidden = 1;  // a fresh chart shows no grid until F2
+  grid.hidden = 1;  // a fresh chart shows no grid until F2
 }
 
 // Keeps the dots that fall on black chart pixels, so that the grid never
@@ -121,7 +121,7 @@ void storeGrid(Screen& screen, GridDots& dots, const ChartGrid& grid) {
 void plotMainChart(Program& program) {
   ChartView& chart = program.chart;
   program.screen.mouseHide();
-  beginChart(program.screen, program.gridDots, program.shell);
+  beginChart(program.screen, program.gridDots);
   chart.chartRaDrawn = chart.chartRa;
   if (chart.chartRa < 0) chart.chartRa += 24;
 
@@ -134,7 +134,7 @@ void plotMainChart(Program& program) {
 
   // Only a found deep-sky object has its mark; a star or body found
   // leaves the last object's record behind.
-  if (program.shell.scopeRedrawRequest == 1 && program.shell.selectedObjectKind == 1) {
+  if (program.requests.scopeRedrawRequest == 1 && program.selection.kind == 1) {
     const DeepRecord& object = program.catalogue.currentObject;
     const PixelPoint p = projectStereographic(object.RA, object.DEC, frame);
     if (p.y > 9) markFoundObject(program, p.x, p.y);
@@ -148,7 +148,7 @@ void plotPolarMainChart(Program& program) {
   Screen& screen = program.screen;
   CatalogueDb& db = program.catalogue;
   screen.mouseHide();
-  beginChart(screen, program.gridDots, program.shell);
+  beginChart(screen, program.gridDots);
   const bool north = chart.chartDec > 0;
   if (chart.chartRa < 0) chart.chartRa += 24;
   const PolarChartFrame frame = makePolarChartFrame(chart.chartRa, chart.chartDec);
@@ -158,7 +158,7 @@ void plotPolarMainChart(Program& program) {
   placePointerOnField(program, project(chart.fieldRa, chart.fieldDec));
   // Only a found deep-sky object has its mark; a star or body found
   // leaves the last object's record behind.
-  if (program.shell.scopeRedrawRequest == 1 && program.shell.selectedObjectKind == 1) {
+  if (program.requests.scopeRedrawRequest == 1 && program.selection.kind == 1) {
     const DeepRecord& object = db.currentObject;
     const PixelPoint p = project(object.RA, object.DEC);
     markFoundObject(program, p.x, p.y);

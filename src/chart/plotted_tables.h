@@ -48,6 +48,7 @@ struct GridDots {
   static constexpr int kEntries = 5000;
   std::array<std::array<std::int16_t, 2>, kEntries + 1> dots{};
   int count = 0;
+  std::int16_t hidden = 1;  // 1 until F2 shows the dots of a fresh chart
 };
 
 // Entry k is k while deep-sky type k is shown, 0 while hidden (k = 1..7).

@@ -71,7 +71,7 @@ void resetCentre(ChartView& chart) {
 void abandonChoice(Program& program) {
   program.screen.mouseHide();
   resetCentre(program.chart);
-  program.shell.plotWithoutPrompt = 0;
+  program.requests.plotWithoutPrompt = 0;
   clearScreen(program.screen, 0);
 }
 
@@ -124,7 +124,7 @@ void pickSkyCentre(Program& program) {
       return;
     }
     program.screen.mouseHide();
-    program.shell.plotWithoutPrompt = 1;
+    program.requests.plotWithoutPrompt = 1;
   } catch (const ContinueAtChartCentre&) {
     // Esc: the centre the pointer happened to pass last is no choice.
     resetCentre(program.chart);

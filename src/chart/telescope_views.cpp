@@ -42,7 +42,7 @@ void resetPlottedTables(Program& program) {
 // in either form of the views.
 void showSelection(Program& program) {
   const Activities& activities = program.activities;
-  const std::int16_t kind = program.shell.selectedObjectKind;
+  const std::int16_t kind = program.selection.kind;
   if (kind == 1) {
     if (activities.showObjectPage) activities.showObjectPage(program);
   } else if (kind == 3) {
@@ -50,7 +50,7 @@ void showSelection(Program& program) {
   } else if (kind == 2) {
     // The star page draws only once a page is due, as it is for the star
     // found last.
-    program.shell.pageJustShown = 1;
+    program.selection.pageJustShown = 1;
     if (activities.showStarPage) activities.showStarPage(program, program.catalogue.currentStarName.HDCAT);
   }
 }
@@ -69,7 +69,7 @@ ViewCursors openCatalogue(Program& program, bool polar) {
 
 bool pointerRestsOnFinderView(const Program& program) {
   const PointerState& pointer = program.shell.pointer;
-  return program.shell.scopeRedrawRequest == 0 && pointer.x > 350 && pointer.y < 180;
+  return program.requests.scopeRedrawRequest == 0 && pointer.x > 350 && pointer.y < 180;
 }
 
 // The quiet case's position, as a plain print of the two numbers.
@@ -215,7 +215,7 @@ void drawTelescopeViews(Program& program, bool polar) {
     screen.setTextColour(screen.textForeground(), 1);
     return;
   }
-  program.shell.scopeRedrawRequest = 0;
+  program.requests.scopeRedrawRequest = 0;
   drawReadoutBox(program);
 
   const ScopeSetup& setup = program.scopes;

@@ -1,6 +1,6 @@
 #include "scopes/scope_setup.h"
 
-#include "chart/field_reader.h"
+#include "common/field_reader.h"
 #include "common/errors.h"
 #include "common/file_replace.h"
 #include "common/number_text.h"

@@ -8,7 +8,7 @@
 #include "common/number_text.h"
 #include "common/text_case.h"
 #include "scopes/panel_picture_cache.h"
-#include "search/star_lines.h"
+#include "scopes/page_selection.h"
 
 namespace noctavel {
 
@@ -35,7 +35,7 @@ void drawLegendDiscs(Screen& screen) {
 }
 
 void reprintSelectedStar(Program& program) {
-  const SelectedStarLines& star = program.selectedStar;
+  const SelectedStarLines& star = program.selection.star;
   Screen& screen = program.screen;
   screen.printAt(48, 3, star.nameLine);
   screen.printAt(49, 3, star.designationLine);
@@ -96,7 +96,7 @@ void drawTelescopePanel(Program& program) {
   drawStarSizeLabels(screen, program.shell.magnitudeOffset);
   drawObjectInformationBox(screen);
   blankInformationText(screen, 48);
-  if (program.shell.selectedObjectKind == 2 && program.shell.pageJustShown == 1) reprintSelectedStar(program);
+  if (program.selection.kind == 2 && program.selection.pageJustShown == 1) reprintSelectedStar(program);
 
   screen.setTextColour(15, 8);
   screen.printAt(1, 50, "FINDER");

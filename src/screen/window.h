@@ -24,6 +24,14 @@ struct WindowState {
   int spinnerCounter = 0;   // busySpinner calls
 };
 
+// The screen with what its windows share: the window settings and the files
+// that keep what each window covers. Dialogs and pages take this trio.
+struct ScreenWindows {
+  Screen& screen;
+  WindowState& window;
+  const SaveUnderFiles& saveUnder;
+};
+
 void drawWindow(Screen& screen, WindowState& window, const SaveUnderFiles& saveUnder);
 // A dialog window: the corners and colours given, the shadow as
 // `windowShadow` says.

@@ -43,8 +43,8 @@ void handOffFinderChart(Program& program, double ra, double dec) {
   program.chart.fieldRa = centre.fieldRa;
   program.chart.fieldDec = centre.fieldDec;
   program.chart.fieldChosen = true;
-  program.shell.scopeRedrawRequest = 1;
-  program.shell.plotWithoutPrompt = 1;
+  program.requests.scopeRedrawRequest = 1;
+  program.requests.plotWithoutPrompt = 1;
 }
 
 bool askFinderChart(Program& program, double ra, double dec, int selectedObjectKind) {
@@ -61,7 +61,7 @@ bool askFinderChart(Program& program, double ra, double dec, int selectedObjectK
   if (!isYes(answer)) return false;
   handOffFinderChart(program, ra, dec);
   db.closeAllTables();
-  program.shell.selectedObjectKind = selectedObjectKind;
+  program.selection.kind = selectedObjectKind;
   return true;
 }
 
@@ -73,7 +73,6 @@ void askObjectFinder(Program& program) {
 void askStarFinder(Program& program) {
   Screen& screen = program.screen;
   CatalogueDb& db = program.catalogue;
-  ShellState& shell = program.shell;
   screen.printAt(kQuestionRow, kQuestionColumn, "Plot Finder chart?");
   screen.setCursor(kQuestionRow, 34);
   std::string field(4, ' ');
@@ -81,10 +80,10 @@ void askStarFinder(Program& program) {
   const std::string answer = trimmed(field);
 
   if (isNo(answer)) {
-    shell.pageJustShown = 0;
-    shell.scopeRedrawRequest = 0;
-    shell.selectedObjectKind = 0;
-    shell.plotWithoutPrompt = 0;
+    program.selection.pageJustShown = 0;
+    program.requests.scopeRedrawRequest = 0;
+    program.selection.kind = 0;
+    program.requests.plotWithoutPrompt = 0;
     program.saveUnder.restore(screen, kSaveUnderFiles[kPageSlot], program.window.frame.left,
                               program.window.frame.top);
     // The search menu lies under the page: with its slot selected again the
@@ -98,7 +97,7 @@ void askStarFinder(Program& program) {
   if (isYes(answer)) {
     const StarsRecord& star = db.currentStar;
     handOffFinderChart(program, star.RA, star.DEC);
-    shell.selectedObjectKind = 2;
+    program.selection.kind = 2;
     db.closeAllTables();
     // The pointer goes to the star on the chart about to be drawn, wherever
     // that pixel falls.

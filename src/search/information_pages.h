@@ -15,7 +15,7 @@ namespace noctavel {
 // The star panel page of the star identified on the main chart. Draws only
 // while pageJustShown is 1; the name line is the NAME of currentStarName,
 // which the caller has set for that star. Leaves the star in currentStar and
-// its lines in program.selectedStar; closes all tables.
+// its lines in program.selection.star; closes all tables.
 void showStarPanelPage(Program& program, std::int32_t hdNumber);
 
 // The object panel page of catalogue.currentObject (nothing while
@@ -37,7 +37,7 @@ void showTelescopeStarPage(Program& program, int entry);
 void showObjectWindowPage(Program& program);
 
 // The star window page of catalogue.currentStar after the star lookup, with
-// the name line the lookup chose. Keeps the lines in program.selectedStar.
+// the name line the lookup chose. Keeps the lines in program.selection.star.
 void showStarWindowPage(Program& program, const std::string& nameLine);
 
 }  // namespace noctavel

@@ -20,7 +20,7 @@ constexpr int kTextInput = 3;
 // Nothing found or nothing typed: the prompt window goes and the menu waits.
 LookupOutcome giveUp(Program& program) {
   program.catalogue.closeAllTables();
-  program.shell.plotWithoutPrompt = 0;
+  program.requests.plotWithoutPrompt = 0;
   program.saveUnder.restore(program.screen, kSaveUnderFiles[kPromptSlot], program.window.frame.left,
                             program.window.frame.top);
   program.screen.mouseShow();

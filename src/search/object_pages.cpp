@@ -46,10 +46,10 @@ std::string panelMagnitudeAndSize(const DeepRecord& object) {
 }  // namespace
 
 void showObjectPanelPage(Program& program) {
-  if (program.shell.selectedObjectKind == 0) return;
+  if (program.selection.kind == 0) return;
   Screen& screen = program.screen;
   DeepRecord& object = program.catalogue.currentObject;
-  program.shell.pageJustShown = 1;
+  program.selection.pageJustShown = 1;
   blankInformationText(screen);
 
   blankFieldsFromFirstDash(object);
@@ -71,7 +71,7 @@ void showObjectWindowPage(Program& program) {
   Screen& screen = program.screen;
   WindowState& window = program.window;
   DeepRecord& object = program.catalogue.currentObject;
-  program.shell.selectedObjectKind = 1;
+  program.selection.kind = 1;
 
   window.saveUnderSlot = 6;
   drawDialogWindow(screen, window, program.saveUnder, {10, 9, 75, 21}, 14, 1);

@@ -21,7 +21,7 @@ enum class MenuChoice { None, Object, Star, Customise, Exit };
 // Step 1 of a fresh showing: nothing open, no redraw pending.
 void resetSearchMenu(Program& program) {
   program.catalogue.closeAllTables();
-  program.shell.scopeRedrawRequest = 0;
+  program.requests.scopeRedrawRequest = 0;
 }
 
 // The slot and captured flag stay as they are: the first showing captures
@@ -62,7 +62,7 @@ MenuChoice takeMenuChoice(Program& program) {
 // The lookups take their own prompt slot; selecting the menu's slot again
 // lets the caller put back what the menu covers, however it is left.
 void exitSearchMenu(Program& program) {
-  program.shell.plotWithoutPrompt = 0;
+  program.requests.plotWithoutPrompt = 0;
   program.screen.mouseHide();
   program.window.saveUnderSlot = kSearchMenuSlot;
   program.screen.setTextColour(program.screen.textForeground(), 1);

@@ -8,7 +8,6 @@
 namespace noctavel {
 
 namespace {
-constexpr double kTenthsBelowParsecs = 20.0;
 // The catalogue holds separations in hundredths of an arc second; they are
 // measured to the tenth.
 std::string separationText(std::int32_t hundredths) {
@@ -32,15 +31,6 @@ SelectedStarLines starLines(const StarsRecord& star, std::string_view name, cons
   // false "Mag. is 0".
   lines.companionSeparation = star.DELTAMAG == kUnknownDeltaMag ? 0 : star.SEPCOMP;
   return lines;
-}
-
-std::optional<std::string> distanceLine(float parallax) {
-  if (!(parallax > 0)) return std::nullopt;
-  // Whole parsecs, halves to even (a parallax of .08 is 12.5 parsecs: 12);
-  // tenths for the nearest stars, where a whole parsec is more than 5 %.
-  const double exact = 1.0 / static_cast<double>(parallax);
-  const double parsecs = exact < kTenthsBelowParsecs ? std::nearbyint(exact * 10.0) / 10.0 : std::nearbyint(exact);
-  return rightTrimmed("Distance= " + numberText(parsecs) + " parsecs");
 }
 
 void setHenryDraperName(StarNameRecord& name, std::int32_t hdNumber) {

@@ -1,6 +1,6 @@
 #pragma once
 // The information lines of one bright star, shared by the star pages and kept
-// in program.selectedStar so the telescope panel can show them again.
+// in the page selection so the telescope panel can show them again.
 
 #include <cstdint>
 #include <optional>
@@ -10,7 +10,7 @@
 #include "catalogue/records.h"
 #include "chart/constellation_tables.h"
 #include "search/coordinates_line.h"
-#include "shell/program.h"
+#include "scopes/page_selection.h"
 
 namespace noctavel {
 
@@ -18,10 +18,6 @@ namespace noctavel {
 // star, with its parallax and companion separation.
 SelectedStarLines starLines(const StarsRecord& star, std::string_view name, const ShowconTable& showcon,
                             NearZeroMinus minus);
-
-// "Distance= N parsecs" for a parallax in arc seconds, in tenths of a parsec
-// below 20 parsecs; none unless the parallax is greater than 0.
-std::optional<std::string> distanceLine(float parallax);
 
 // The name a star without a proper name goes by.
 void setHenryDraperName(StarNameRecord& name, std::int32_t hdNumber);

@@ -104,10 +104,9 @@ LookupOutcome lookUpStar(Program& program, SearchSession& session) {
   Screen& screen = program.screen;
   CatalogueDb& db = program.catalogue;
   WindowState& window = program.window;
-  ShellState& shell = program.shell;
-  shell.scopeRedrawRequest = 0;
-  shell.pageJustShown = 0;
-  shell.selectedObjectKind = 0;
+  program.requests.scopeRedrawRequest = 0;
+  program.selection.pageJustShown = 0;
+  program.selection.kind = 0;
 
   db.closeTable(session.starNames);
   session.starNames = db.openTable("stardata.dbf", "StarName");
@@ -127,7 +126,7 @@ LookupOutcome lookUpStar(Program& program, SearchSession& session) {
   const std::string query = upperCase(trimmed(field));
   if (query.empty()) {
     db.closeAllTables();
-    shell.plotWithoutPrompt = 0;
+    program.requests.plotWithoutPrompt = 0;
     screen.mouseShow();
     return LookupOutcome::Stay;
   }
@@ -136,14 +135,14 @@ LookupOutcome lookUpStar(Program& program, SearchSession& session) {
     screen.printAt(5, 37, "Object not found");
     delaySeconds(screen, 1.5f);
     db.closeAllTables();
-    shell.plotWithoutPrompt = 0;
+    program.requests.plotWithoutPrompt = 0;
     program.saveUnder.restore(screen, kSaveUnderFiles[kPromptSlot], promptX, promptY);
     screen.mouseShow();
     return LookupOutcome::Stay;
   }
-  shell.pageJustShown = 1;
+  program.selection.pageJustShown = 1;
   db.closeAllTables();
-  shell.plotWithoutPrompt = 1;
+  program.requests.plotWithoutPrompt = 1;
   const std::string nameLine = loadMatchedStar(db, *match);
   showStarWindowPage(program, nameLine);
   askStarFinder(program);

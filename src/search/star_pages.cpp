@@ -67,7 +67,7 @@ void showStarPanelPage(Program& program, std::int32_t hdNumber) {
   Screen& screen = program.screen;
   CatalogueDb& db = program.catalogue;
   blankInformationText(screen);
-  if (program.shell.pageJustShown == 0) return;
+  if (program.selection.pageJustShown == 0) return;
 
   const TableCursor stars = db.openTable("Stardata.dbf", "Stars");
   db.setIndex(stars, "Hdcat");
@@ -82,10 +82,10 @@ void showStarPanelPage(Program& program, std::int32_t hdNumber) {
   // The caller names the star; a name left from another star is replaced.
   if (db.currentStarName.HDCAT != hdNumber) nameStar(db, hdNumber);
 
-  program.selectedStar = starLines(db.currentStar, rightTrimmed(db.currentStarName.NAME.view()), program.showcon,
+  program.selection.star = starLines(db.currentStar, rightTrimmed(db.currentStarName.NAME.view()), program.showcon,
                                    NearZeroMinus::Tight);
-  program.selectedStar.skyLine = skyLineOf(program, {db.currentStar.RA, db.currentStar.DEC});
-  printPanelStarLines(screen, program.selectedStar);
+  program.selection.star.skyLine = skyLineOf(program, {db.currentStar.RA, db.currentStar.DEC});
+  printPanelStarLines(screen, program.selection.star);
   db.closeAllTables();
 }
 
@@ -96,7 +96,7 @@ void showTelescopeStarPage(Program& program, int entry) {
   }
   Screen& screen = program.screen;
   CatalogueDb& db = program.catalogue;
-  program.shell.pageJustShown = 1;
+  program.selection.pageJustShown = 1;
   const std::int32_t source = program.telescopeStars.entries[static_cast<size_t>(entry)][0];
   if (source == 1) {
     const SaoStarRecord& star = program.telescopeSaoRecords[static_cast<size_t>(entry)];
@@ -104,10 +104,10 @@ void showTelescopeStarPage(Program& program, int entry) {
   } else if (source == 0) {
     const StarsRecord& star = program.telescopeStarRecords[static_cast<size_t>(entry)];
     nameStar(db, star.HDNUM);
-    program.selectedStar =
+    program.selection.star =
         starLines(star, rightTrimmed(db.currentStarName.NAME.view()), program.showcon, NearZeroMinus::Tight);
-    program.selectedStar.skyLine = skyLineOf(program, {star.RA, star.DEC});
-    printPanelStarLines(screen, program.selectedStar);
+    program.selection.star.skyLine = skyLineOf(program, {star.RA, star.DEC});
+    printPanelStarLines(screen, program.selection.star);
   }
 }
 
@@ -117,8 +117,8 @@ void showStarWindowPage(Program& program, const std::string& nameLine) {
   const StarsRecord& star = program.catalogue.currentStar;
   const SelectedStarLines lines = starLines(star, nameLine, program.showcon, NearZeroMinus::Spaced);
   // The telescope panel shows the selection again in the panel's own form.
-  program.selectedStar = starLines(star, nameLine, program.showcon, NearZeroMinus::Tight);
-  program.selectedStar.skyLine = skyLineOf(program, {star.RA, star.DEC});
+  program.selection.star = starLines(star, nameLine, program.showcon, NearZeroMinus::Tight);
+  program.selection.star.skyLine = skyLineOf(program, {star.RA, star.DEC});
 
   selectCaptureSlot(window, 6);
   drawDialogWindow(screen, window, program.saveUnder, {10, 9, 75, 21}, 14, 1);
@@ -131,7 +131,7 @@ void showStarWindowPage(Program& program, const std::string& nameLine) {
   if (const auto distance = distanceLine(lines.parallax)) screen.printAt(15, c, *distance);
   screen.printAt(16, c, lines.spectralLine);
   if (lines.companionSeparation > 0) screen.printAt(17, c, lines.companionLine);
-  screen.printAt(18, c, program.selectedStar.skyLine);
+  screen.printAt(18, c, program.selection.star.skyLine);
 }
 
 }  // namespace noctavel

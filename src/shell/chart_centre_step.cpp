@@ -39,7 +39,7 @@ void enableChartKeyTraps(Program& program) {
 
 void chartCentreStep(Program& program, bool chartOnScreen) {
   Screen& screen = program.screen;
-  if (program.shell.plotWithoutPrompt == 0 && askChartCentre(program) == PromptResult::Cancelled &&
+  if (program.requests.plotWithoutPrompt == 0 && askChartCentre(program) == PromptResult::Cancelled &&
       chartOnScreen) {
     // The chart is still behind the prompt: put it back and carry on.
     program.window.saveUnderSlot = 0;

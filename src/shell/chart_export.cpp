@@ -72,9 +72,9 @@ std::optional<FoundTarget> findTarget(Program& program, const std::string& name)
 
 void drawFinderChart(Program& program, const FoundTarget& target) {
   handOffFinderChart(program, target.ra, target.dec);
-  program.shell.selectedObjectKind = target.isObject ? 1 : 0;
+  program.selection.kind = target.isObject ? 1 : 0;
   // Only a found object is marked on the main chart.
-  if (!target.isObject) program.shell.scopeRedrawRequest = 0;
+  if (!target.isObject) program.requests.scopeRedrawRequest = 0;
   chartCentreStep(program, false);
   program.shell.scopeViewSelector = scopeViewSelectorFor(program.chart.chartDec);
   drawTelescopeViews(program, program.shell.scopeViewSelector == 1.0f);

@@ -74,7 +74,7 @@ void ErrorTrap::replot() {
   screen.mouseHide();
   clearScreen(screen, 3);
   screen.mouseReset();
-  program_.shell.plotWithoutPrompt = 1;
+  program_.requests.plotWithoutPrompt = 1;
   setEscTraps(true);
 }
 

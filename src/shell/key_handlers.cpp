@@ -22,7 +22,7 @@ void escHandler(Program& program) {
   // The grid goes with the chart: F2 waits for the next chart's grid.
   program.screen.keyTraps().suspend(kTrapF2);
   program.gridDots.count = 0;
-  program.shell.gridHidden = 1;
+  program.gridDots.hidden = 1;
   program.closeAllFiles();
   program.screen.mouseHide();
   delaySeconds(program.screen, 0.2f);

@@ -54,7 +54,7 @@ void whileChartCovered(Program& program, Activity activity) {
 }
 
 void hideGridIfShown(Program& program) {
-  if (program.shell.gridHidden == 0) toggleGridDots(program);
+  if (program.gridDots.hidden == 0) toggleGridDots(program);
 }
 
 void scopesButton(Program& program) {
@@ -74,7 +74,7 @@ void scopesButton(Program& program) {
 void plotButton(Program& program) {
   program.shell.lastMenuButton = 2;
   program.screen.mouseHide();
-  program.shell.plotWithoutPrompt = 0;
+  program.requests.plotWithoutPrompt = 0;
   program.window.windowShadow = 0;
   program.window.saveUnderSlot = 1;
   chartCentreStep(program, true);
@@ -95,7 +95,7 @@ void searchButton(Program& program) {
     screen.mouseShow();
   }
   program.window.capturedFlag = 0;
-  if (program.shell.plotWithoutPrompt != 0) chartCentreStep(program, true);
+  if (program.requests.plotWithoutPrompt != 0) chartCentreStep(program, true);
 }
 
 void skyButton(Program& program) {
@@ -109,8 +109,8 @@ void skyButton(Program& program) {
 void toggleGridDots(Program& program) {
   Screen& screen = program.screen;
   screen.mouseHide();
-  const bool show = program.shell.gridHidden != 0;
-  program.shell.gridHidden = show ? 0 : 1;
+  const bool show = program.gridDots.hidden != 0;
+  program.gridDots.hidden = show ? 0 : 1;
   const int colour = show ? 8 : 0;
   for (int k = 1; k <= program.gridDots.count; ++k) {
     screen.setPixel(program.gridDots.dots[k][0], program.gridDots.dots[k][1], colour);
@@ -151,7 +151,7 @@ void identify(Program& program, int x, int y) {
   Screen& screen = program.screen;
   CatalogueDb& db = program.catalogue;
   db.closeAllTables();
-  program.shell.pageJustShown = 0;
+  program.selection.pageJustShown = 0;
   bool found = false;
 
   const TableCursor names = db.openTable("stardata.dbf", "StarName");
@@ -166,7 +166,7 @@ void identify(Program& program, int x, int y) {
     } else {
       db.retrieve(names);
     }
-    program.shell.pageJustShown = 1;
+    program.selection.pageJustShown = 1;
     found = true;
     if (program.activities.showStarPage) program.activities.showStarPage(program, entry[0]);
     break;
@@ -185,18 +185,18 @@ void identify(Program& program, int x, int y) {
       db.closeTable(deep);
       continue;
     }
-    program.shell.pageJustShown = 1;
+    program.selection.pageJustShown = 1;
     db.retrieve(deep);
     db.closeTable(deep);
     screen.setTextColour(15, screen.textBackground());
-    program.shell.selectedObjectKind = 1;
+    program.selection.kind = 1;
     found = true;
     if (program.activities.showObjectPage) program.activities.showObjectPage(program);
     break;
   }
 
   if (!found && identifyBody(program, x, y)) {
-    program.shell.pageJustShown = 1;
+    program.selection.pageJustShown = 1;
     found = true;
   }
 
@@ -230,9 +230,9 @@ void leftClick(Program& program, int x, int y) {
 
 void rightClick(Program& program, int x, int y) {
   Screen& screen = program.screen;
-  program.shell.selectedObjectKind = 0;
+  program.selection.kind = 0;
   blankInformationText(screen);
-  program.shell.pageJustShown = 0;
+  program.selection.pageJustShown = 0;
   if (x < 350) {
     const bool polarChart = program.shell.scopeViewSelector == 1.0f;
     if (polarChart) {
@@ -257,7 +257,7 @@ void rightClick(Program& program, int x, int y) {
       break;
     }
   }
-  program.shell.pageJustShown = 0;
+  program.selection.pageJustShown = 0;
 }
 
 void mainLoopPass(Program& program) {
@@ -281,14 +281,14 @@ void mainLoopPass(Program& program) {
   if (key == "B" || key == "b") toggleSkyOverlay(program, SkyOverlay::Boundaries);
   if (key == "T" || key == "t") siteAndTimeKey(program);
   screen.setTextColour(screen.textForeground(), 1);
-  if (shell.scopeRedrawRequest == 1 && activities.drawTelescopeViews) {
+  if (program.requests.scopeRedrawRequest == 1 && activities.drawTelescopeViews) {
     screen.mouseHide();
     activities.drawTelescopeViews(program, shell.scopeViewSelector == 1.0f);
     screen.mouseShow();
   }
   const PointerState pointer = shell.pointer;
-  if (shell.pageJustShown == 0 && (pointer.buttons & 1)) leftClick(program, pointer.x, pointer.y);
-  shell.pageJustShown = 0;
+  if (program.selection.pageJustShown == 0 && (pointer.buttons & 1)) leftClick(program, pointer.x, pointer.y);
+  program.selection.pageJustShown = 0;
   if (shell.pointer.buttons & 2) rightClick(program, shell.pointer.x, shell.pointer.y);
 }
 

@@ -98,7 +98,7 @@ void panMode(Program& program) {
   const PanTarget target = findPanTarget(program, x, y);
   program.chart.fieldRa = target.ra;
   program.chart.fieldDec = target.dec;
-  program.shell.scopeRedrawRequest = 1;
+  program.requests.scopeRedrawRequest = 1;
   clearLabel(screen);
   if (program.activities.drawTelescopeViews) program.activities.drawTelescopeViews(program, polar);
   screen.mouseShow();

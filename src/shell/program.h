@@ -20,6 +20,7 @@
 #include "chart/sao_star_record.h"
 #include "common/working_directory.h"
 #include "output/printer_channel.h"
+#include "scopes/page_selection.h"
 #include "scopes/panel_picture_cache.h"
 #include "scopes/scope_setup.h"
 #include "screen/image_block.h"
@@ -46,12 +47,7 @@ struct SkyBodiesCache {
 
 // Flags and values of the shell (16-bit integers unless noted).
 struct ShellState {
-  std::int16_t plotWithoutPrompt = 0;
-  std::int16_t scopeRedrawRequest = 0;
-  std::int16_t pageJustShown = 0;
   std::int16_t magnitudeOffset = 0;
-  std::int16_t gridHidden = 1;
-  std::int16_t selectedObjectKind = 0;
   std::int16_t lastMenuButton = 0;
   float scopeViewSelector = 2.0f;  // 2.0 stereographic, 1.0 polar telescope views
   float mainOutlineShown = 0.0f;
@@ -59,15 +55,6 @@ struct ShellState {
   std::string setupName = "scopes";
   std::string printerName;
   PointerState pointer;
-};
-
-// The information lines of the star identified last, kept so the telescope
-// panel can show them again.
-struct SelectedStarLines {
-  std::string nameLine, designationLine, positionLine, magnitudeLine, spectralLine, companionLine;
-  std::string skyLine;                // altitude, azimuth, rising and setting at the set time
-  float parallax = 0;                 // arc seconds
-  std::int32_t companionSeparation = 0;  // 0: no binary line
 };
 
 // Texts of the title window that come from the build.
@@ -109,7 +96,8 @@ struct Program {
   ShellState shell;
   ChartView chart;
   ScopeSetup scopes;
-  SelectedStarLines selectedStar;
+  ChartRequests requests;
+  PageSelection selection;
 
   PlottedStarTable mainChartStars;
   PlottedStarTable telescopeStars;
@@ -139,7 +127,7 @@ struct Program {
   SkyBodiesCache skyBodies;
   std::vector<PlottedBody> mainChartBodies;
   std::vector<PlottedBody> viewBodies;
-  SolarSystemBody selectedBody = SolarSystemBody::Sun;  // whose page shows while selectedObjectKind is 3
+  SolarSystemBody selectedBody = SolarSystemBody::Sun;  // whose page shows while selection.kind is 3
 
   // The catalogue; its closeAllTables is the program's close-every-file
   // step (other subsystems add their files with its close hooks).

@@ -140,7 +140,7 @@ bool identifyBody(Program& program, int x, int y) {
       x < 350 ? bodyNear(program.mainChartBodies, x, y) : bodyNear(program.viewBodies, x, y);
   if (!body) return false;
   program.selectedBody = *body;
-  program.shell.selectedObjectKind = 3;
+  program.selection.kind = 3;
   showSelectedBodyPage(program);
   return true;
 }
@@ -156,7 +156,7 @@ void siteAndTimeKey(Program& program) {
                             program.window.frame.top);
   screen.mouseShow();
   if (changed) {
-    program.shell.plotWithoutPrompt = 1;
+    program.requests.plotWithoutPrompt = 1;
     chartCentreStep(program, true);
   }
 }

@@ -68,7 +68,7 @@ void resetSharedTables(Program& program) {
 
 void loadResources(Program& program) {
   checkDataFilesPresent(program.directory);
-  program.shell.gridHidden = 1;
+  program.gridDots.hidden = 1;
   program.screen.setTextColour(11, program.screen.textBackground());
   loadSymbolImages(program);
   loadConstellationTables(program.directory, program.constellations, program.showcon);
@@ -98,7 +98,7 @@ void startUp(Program& program) {
   program.chart.chartRa = 5.0;
   program.chart.chartDec = 0.0f;
   program.chart.fieldChosen = false;
-  program.shell.plotWithoutPrompt = 1;
+  program.requests.plotWithoutPrompt = 1;
 }
 
 }  // namespace noctavel

@@ -166,7 +166,7 @@ TEST(Identify, AClickOnAStarNamesItAndAClickOnNothingSaysSo) {
   identify(t.program, (*betelgeuse)[1] + 2, (*betelgeuse)[2] - 2);
   EXPECT_EQ(shown, 39801);
   EXPECT_EQ(t.program.catalogue.currentStarName.NAME.trimmed(), "Betelgeuse");
-  EXPECT_EQ(t.program.shell.pageJustShown, 1);
+  EXPECT_EQ(t.program.selection.pageJustShown, 1);
 
   identify(t.program, 340, 320);
   EXPECT_EQ(t.screen.textAt(48, 4, 20), "  No object selected");
@@ -188,7 +188,7 @@ TEST(Identify, AStarAndAnObjectUnderOneClickShowBothPagesStarFirst) {
   entry.y = static_cast<std::int16_t>((*rigel)[2]);
   identify(t.program, (*rigel)[1], (*rigel)[2]);
   EXPECT_EQ(pages, (std::vector<std::string>{"star", "M42"})) << "the object in entry 1000 is found too";
-  EXPECT_EQ(t.program.shell.selectedObjectKind, 1);
+  EXPECT_EQ(t.program.selection.kind, 1);
 }
 
 TEST(RightClick, CentresTheTelescopeFieldOnTheClickedSky) {

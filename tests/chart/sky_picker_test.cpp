@@ -96,7 +96,7 @@ TEST_P(SkyPickerPointing, SetsTheCentreAnHourWestOfTheReadHour) {
   EXPECT_EQ(run.program.chart.chartRa, c.chartRa);
   EXPECT_EQ(run.program.chart.chartRaDrawn, c.chartRa);
   EXPECT_EQ(run.program.chart.chartDec, c.chartDec);
-  EXPECT_EQ(run.program.shell.plotWithoutPrompt, 1);
+  EXPECT_EQ(run.program.requests.plotWithoutPrompt, 1);
   EXPECT_EQ(run.textAt(55, 5, std::string(c.raReadout).size()), c.raReadout);
   EXPECT_EQ(run.textAt(55, 20, std::string(c.decReadout).size()), c.decReadout);
 }
@@ -164,9 +164,9 @@ TEST(SkyPicker, TheExitBoxAndTheMiddleButtonAbandonTheChoice) {
   };
   for (const auto& c : cases) {
     PickerRun run(std::string("move 256 200\n") + c.click + "\n");
-    run.program.shell.plotWithoutPrompt = 1;
+    run.program.requests.plotWithoutPrompt = 1;
     pickSkyCentre(run.program);
-    EXPECT_EQ(run.program.shell.plotWithoutPrompt, c.abandons ? 0 : 1) << c.click;
+    EXPECT_EQ(run.program.requests.plotWithoutPrompt, c.abandons ? 0 : 1) << c.click;
     EXPECT_EQ(run.program.chart.chartRa, c.abandons ? 5.0 : 11.0) << c.click;
     EXPECT_EQ(run.program.chart.chartDec, c.abandons ? 0.0f : 30.0f) << c.click;
     EXPECT_EQ(run.screen.pixel(161, 0), c.abandons ? 0 : topColour(161, 0)) << c.click;

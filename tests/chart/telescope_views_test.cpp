@@ -268,7 +268,7 @@ TEST(Recording, FullTablesStopRecordingButNotDrawing) {
 TEST(Views, TheQuietCaseOnlyRepaintsThePanelsAndWritesThePosition) {
   Views t;
   t.program.shell.pointer = {0, 400, 100};
-  t.program.shell.scopeRedrawRequest = 0;
+  t.program.requests.scopeRedrawRequest = 0;
   t.program.chart.fieldRa = 5.588;
   t.program.chart.fieldDec = -5.39f;
   t.draw();
@@ -280,10 +280,10 @@ TEST(Views, TheQuietCaseOnlyRepaintsThePanelsAndWritesThePosition) {
   drawTelescopePanel(bare.program);
   EXPECT_EQ(t.pixels(380, 0, 639, 340), bare.pixels(380, 0, 639, 340)) << "both views as the panel left them";
 
-  t.program.shell.scopeRedrawRequest = 1;  // a redraw request draws whatever the pointer
+  t.program.requests.scopeRedrawRequest = 1;  // a redraw request draws whatever the pointer
   t.draw();
   EXPECT_GT(t.starCount(), 1);
-  EXPECT_EQ(t.program.shell.scopeRedrawRequest, 0);
+  EXPECT_EQ(t.program.requests.scopeRedrawRequest, 0);
 }
 
 TEST(Views, TheReadoutBoxShowsThePositionCutToTenths) {

@@ -137,7 +137,7 @@ TEST_P(ViewsMatchTheSky, InBothFormsEveryOrientationAndField) {
         program.chart.chartDec = static_cast<float>(centre.DEC);
         program.chart.fieldRa = centre.RA;
         program.chart.fieldDec = static_cast<float>(centre.DEC);
-        program.shell.scopeRedrawRequest = 1;
+        program.requests.scopeRedrawRequest = 1;
         drawTelescopeViews(program, polar);
         const std::string where = std::string(target.name) + (polar ? " polar" : " stereographic") + " finder " +
                                   fields.finder + " main " + fields.main + " \"" + orientation + "\"";

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "chart/field_reader.h"
+#include "common/field_reader.h"
 #include "common/errors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

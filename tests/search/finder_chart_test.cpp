@@ -41,8 +41,8 @@ struct StarQuestion : SearchProgram {
     db.seekEqual(stars, {39801});
     db.retrieve(stars);
     db.closeAllTables();
-    program.shell.plotWithoutPrompt = 1;
-    program.shell.pageJustShown = 1;
+    program.requests.plotWithoutPrompt = 1;
+    program.selection.pageJustShown = 1;
     showStarWindowPage(program, "Betelgeuse");
   }
   void ask() { EXPECT_TRUE(runsToEnd([&] { askStarFinder(program); })); }
@@ -57,8 +57,8 @@ TEST(StarFinderQuestion, YesCentresTheChartsAndPointsAtTheStar) {
   const StarsRecord& star = u.program.catalogue.currentStar;
   EXPECT_DOUBLE_EQ(u.program.chart.chartRa, 4.5);
   EXPECT_FLOAT_EQ(u.program.chart.chartDec, 0.0f);
-  EXPECT_EQ(u.program.shell.selectedObjectKind, 2);
-  EXPECT_EQ(u.program.shell.scopeRedrawRequest, 1);
+  EXPECT_EQ(u.program.selection.kind, 2);
+  EXPECT_EQ(u.program.requests.scopeRedrawRequest, 1);
   const PixelPoint expected = projectStereographic(star.RA, star.DEC, mainChartFrame(4.5, 0.0));
   PointerState pointer;
   u.screen.screen.mousePoll(pointer);
@@ -70,9 +70,9 @@ TEST(StarFinderQuestion, NoRemovesThePageAndDrawsNothing) {
   StarQuestion t("type N\nkey Enter\n");
   t.ask();
   EXPECT_TRUE(t.pixels() == t.chartPixels);
-  EXPECT_EQ(t.program.shell.plotWithoutPrompt, 0);
-  EXPECT_EQ(t.program.shell.selectedObjectKind, 0);
-  EXPECT_EQ(t.program.shell.pageJustShown, 0);
+  EXPECT_EQ(t.program.requests.plotWithoutPrompt, 0);
+  EXPECT_EQ(t.program.selection.kind, 0);
+  EXPECT_EQ(t.program.selection.pageJustShown, 0);
   EXPECT_EQ(t.program.window.saveUnderSlot, 3) << "the search menu's capture goes back too";
 }
 
@@ -81,8 +81,8 @@ TEST(StarFinderQuestion, AnyOtherAnswerLeavesEverythingAsItWas) {
   const ChartView before = t.program.chart;
   t.ask();
   EXPECT_EQ(t.program.chart.chartRa, before.chartRa);
-  EXPECT_EQ(t.program.shell.plotWithoutPrompt, 1);
-  EXPECT_EQ(t.program.shell.scopeRedrawRequest, 0);
+  EXPECT_EQ(t.program.requests.plotWithoutPrompt, 1);
+  EXPECT_EQ(t.program.requests.scopeRedrawRequest, 0);
   EXPECT_EQ(t.rowText(11, 15), "Betelgeuse") << "the page stays";
 }
 

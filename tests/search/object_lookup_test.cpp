@@ -68,7 +68,7 @@ TEST(ObjectLookup, QuotesAndWildcardsAreComparedAsCharacters) {
 // The lookup as the search menu runs it: the prompt window, the page and the
 // finder question.
 struct LookupDialog : Lookup {
-  explicit LookupDialog(const std::string& script) : Lookup(script) { program.shell.plotWithoutPrompt = 1; }
+  explicit LookupDialog(const std::string& script) : Lookup(script) { program.requests.plotWithoutPrompt = 1; }
   LookupOutcome run() {
     LookupOutcome outcome = LookupOutcome::Stay;
     EXPECT_TRUE(runsToEnd([&] { outcome = lookUpObject(program, session); }));
@@ -85,9 +85,9 @@ TEST(ObjectLookupDialog, ShowsThePageAndHandsTheObjectOffOnYes) {
   EXPECT_DOUBLE_EQ(chart.chartRa, 4.5);  // RA 5.59 h: 6 h less 1.5
   EXPECT_FLOAT_EQ(chart.chartDec, 0.0f);
   EXPECT_DOUBLE_EQ(chart.fieldRa, static_cast<float>(t.program.catalogue.currentObject.RA));
-  EXPECT_EQ(t.program.shell.selectedObjectKind, 1);
-  EXPECT_EQ(t.program.shell.plotWithoutPrompt, 1);
-  EXPECT_EQ(t.program.shell.scopeRedrawRequest, 1);
+  EXPECT_EQ(t.program.selection.kind, 1);
+  EXPECT_EQ(t.program.requests.plotWithoutPrompt, 1);
+  EXPECT_EQ(t.program.requests.scopeRedrawRequest, 1);
   EXPECT_FALSE(t.program.catalogue.isOpen(t.session.deep));
 }
 
@@ -109,7 +109,7 @@ TEST(ObjectLookupDialog, ABlankAnswerLeavesThePageAndTheCentre) {
   EXPECT_EQ(t.rowText(12, 13), "Object Name M31");
   EXPECT_EQ(t.rowText(13, 13), "Also known as Andromeda Galaxy");
   EXPECT_DOUBLE_EQ(t.program.chart.chartRa, before.chartRa);
-  EXPECT_EQ(t.program.shell.scopeRedrawRequest, 0);
+  EXPECT_EQ(t.program.requests.scopeRedrawRequest, 0);
   EXPECT_TRUE(t.program.catalogue.isOpen(t.session.deep)) << "kept for the next lookup to close";
 }
 
@@ -123,7 +123,7 @@ TEST(ObjectLookupDialog, NotFoundShowsTheMessageThenRemovesThePrompt) {
   EXPECT_GE(t.screen.screen.secondsSinceMidnight() - started, 1.5);
   EXPECT_EQ(t.rowText(4, 39), "chart text here");
   EXPECT_TRUE(t.pixels() == before) << "the prompt window is gone";
-  EXPECT_EQ(t.program.shell.plotWithoutPrompt, 0);
+  EXPECT_EQ(t.program.requests.plotWithoutPrompt, 0);
 }
 
 TEST(ObjectLookupDialog, AnEmptyNameReturnsAtOnceWithoutAMessage) {
@@ -133,7 +133,7 @@ TEST(ObjectLookupDialog, AnEmptyNameReturnsAtOnceWithoutAMessage) {
   EXPECT_EQ(t.run(), LookupOutcome::Stay);
   EXPECT_LT(t.screen.screen.secondsSinceMidnight() - started, 1.0);
   EXPECT_TRUE(t.pixels() == before);
-  EXPECT_EQ(t.program.shell.plotWithoutPrompt, 0);
+  EXPECT_EQ(t.program.requests.plotWithoutPrompt, 0);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ using testing::PageProgram;
 struct ObjectPanel : PageProgram {
   void show(const std::string& name) {
     program.catalogue.currentObject = object(name);
-    program.shell.selectedObjectKind = 1;
+    program.selection.kind = 1;
     showObjectPanelPage(program);
   }
 };
@@ -32,7 +32,7 @@ TEST(ObjectPanelPage, ShowsTheOrionNebula) {
   EXPECT_EQ(t.rowText(54).substr(0, 17), "  Alt  32 Az 164 ");
   EXPECT_EQ(t.rowText(55), "  Description is as follows:");
   EXPECT_EQ(t.rowText(56), "  Emission and reflection nebula");
-  EXPECT_EQ(t.program.shell.pageJustShown, 1);
+  EXPECT_EQ(t.program.selection.pageJustShown, 1);
   const TextCell name = t.screen.screen.textGrid().cell(47, 3), type = t.screen.screen.textGrid().cell(49, 3);
   EXPECT_EQ(name.foreground, 14) << "the first two rows in the caller's colours";
   EXPECT_EQ(type.foreground, 15);
@@ -53,11 +53,11 @@ TEST(ObjectPanelPage, WritesNothingWhileNoObjectIsSelected) {
   ObjectPanel t;
   t.screen.screen.printAt(48, 4, "  No object selected");
   t.program.catalogue.currentObject = t.object("M42");
-  t.program.shell.selectedObjectKind = 0;
+  t.program.selection.kind = 0;
   showObjectPanelPage(t.program);
   EXPECT_EQ(t.rowText(48), "     No object selected");
   EXPECT_EQ(t.rowText(47), "");
-  EXPECT_EQ(t.program.shell.pageJustShown, 0);
+  EXPECT_EQ(t.program.selection.pageJustShown, 0);
 }
 
 // An object made up for the field rules: dashes inside fields and an
@@ -80,7 +80,7 @@ DeepRecord oddObject() {
 TEST(ObjectPanelPage, CutsFieldsAtTheirFirstDashInTheCurrentRecordItself) {
   ObjectPanel t;
   t.program.catalogue.currentObject = oddObject();
-  t.program.shell.selectedObjectKind = 1;
+  t.program.selection.kind = 1;
   showObjectPanelPage(t.program);
   EXPECT_EQ(t.rowText(48), "  AKA Near");
   EXPECT_EQ(t.rowText(49), "  Object Type: GALAXY");
@@ -106,7 +106,7 @@ TEST(ObjectWindowPage, ShowsTheObjectInAWindowAndLeavesTheCursorForTheQuestion) 
   EXPECT_EQ(t.rowText(16, 13), "Object Magnitude: 4    Object Size: 90'x60'");
   EXPECT_EQ(t.rowText(17, 13), "Located in Orion");
   EXPECT_EQ(t.rowText(18, 13), "Description as follows: Emission and reflection nebula");
-  EXPECT_EQ(t.program.shell.selectedObjectKind, 1);
+  EXPECT_EQ(t.program.selection.kind, 1);
   EXPECT_EQ(t.screen.screen.cursorRow(), 18);
   EXPECT_EQ(t.screen.screen.cursorColumn(), 13);
   EXPECT_EQ(t.program.window.saveUnderSlot, 6);

@@ -124,7 +124,7 @@ TEST(CataloguePages, EveryObjectPageShowsItsNumbersShortAndStaysInItsWindow) {
     const DeepRecord object = t.program.catalogue.currentObject;
     const std::string name(rightTrimmed(object.OBJECT.view()));
     t.page("panel page of " + name, kPanelPage, [&] {
-      t.program.shell.selectedObjectKind = 1;
+      t.program.selection.kind = 1;
       showObjectPanelPage(t.program);
     });
     t.program.catalogue.currentObject = object;
@@ -147,7 +147,7 @@ TEST(CataloguePages, EveryStarPageShowsItsNumbersShortAndStaysInItsBox) {
   for (const StarsRecord& star : stars) {
     const std::string name = "HD" + std::to_string(star.HDNUM);
     t.page("panel page of " + name, kPanelPage, [&] {
-      t.program.shell.pageJustShown = 1;
+      t.program.selection.pageJustShown = 1;
       showStarPanelPage(t.program, star.HDNUM);
     });
     t.page("telescope-view page of " + name, kPanelPage, [&] {

@@ -23,7 +23,7 @@ struct SearchButton : SearchProgram {
     drawChart(5.0, 0.0f);
     program.activities.customisedSearch = customisedSearch;
     program.activities.showObjectPage = showObjectPanelPage;
-    program.shell.plotWithoutPrompt = 0;  // as after the Plot button: nothing redraws unless asked
+    program.requests.plotWithoutPrompt = 0;  // as after the Plot button: nothing redraws unless asked
     chart = pixels();
   }
   void click() { EXPECT_TRUE(runsToEnd([&] { leftClick(program, 510, 425); })) << "the script ran out"; }
@@ -53,7 +53,7 @@ TEST(SearchMenu, LeavingPutsTheChartBackHoweverTheMenuWasUsed) {
     SearchButton t(script);
     t.click();
     EXPECT_TRUE(t.chartIntact()) << script;
-    EXPECT_EQ(t.program.shell.plotWithoutPrompt, 0) << script;
+    EXPECT_EQ(t.program.requests.plotWithoutPrompt, 0) << script;
     EXPECT_EQ(t.program.window.saveUnderSlot, 0) << script;
   }
 }
@@ -91,8 +91,8 @@ TEST(CustomisedSearch, StepsThroughTypeAndMagnitudeHitsAndPlotsTheChosenOne) {
   const FinderChartCentre centre = finderChartCentre(plotted.RA, plotted.DEC);
   EXPECT_EQ(t.program.chart.chartRa, centre.chartRa);
   EXPECT_EQ(t.program.chart.chartDec, centre.chartDec);
-  EXPECT_EQ(t.program.shell.selectedObjectKind, 1);
-  EXPECT_EQ(t.program.shell.plotWithoutPrompt, 1);
+  EXPECT_EQ(t.program.selection.kind, 1);
+  EXPECT_EQ(t.program.requests.plotWithoutPrompt, 1);
   EXPECT_FALSE(t.chartIntact()) << "the Search button drew the finder chart";
 }
 
@@ -120,7 +120,7 @@ TEST(CustomisedSearch, AConstellationTypedSearchesTheConstellationItNames) {
     t.click();
     EXPECT_EQ(t.failedChecks(), 0) << c.typed << "\n" << t.screen.report.str();
     EXPECT_TRUE(t.chartIntact()) << "page, prompts and menus all put back";
-    EXPECT_EQ(t.program.shell.plotWithoutPrompt, 0);
+    EXPECT_EQ(t.program.requests.plotWithoutPrompt, 0);
   }
 }
 
@@ -169,7 +169,7 @@ TEST(CustomisedSearch, TheObjectLookupFromTheMenuHandsOffToTheChart) {
   t.click();
   EXPECT_EQ(t.program.catalogue.currentObject.OBJECT.trimmed(), "M42");
   EXPECT_DOUBLE_EQ(t.program.chart.chartRaDrawn, 4.5);
-  EXPECT_EQ(t.program.shell.selectedObjectKind, 1);
+  EXPECT_EQ(t.program.selection.kind, 1);
 }
 
 }  // namespace

@@ -78,13 +78,13 @@ struct StarDialog : StarSearch {
 
 TEST(StarLookupDialog, ANameInAnyCaseShowsTheStarPage) {
   StarDialog t("type bEtElGeUsE\nkey Enter\nexpect 11 15 Betelgeuse\nexpect 12 15 Alp Orionis\nkey Enter\n");
-  t.program.shell.selectedObjectKind = 1;
+  t.program.selection.kind = 1;
   EXPECT_EQ(t.run(), LookupOutcome::Leave);
   EXPECT_EQ(t.failedChecks(), 0) << t.screen.report.str();
   EXPECT_EQ(t.program.catalogue.currentStar.HDNUM, 39801);
-  EXPECT_EQ(t.program.shell.pageJustShown, 1);
-  EXPECT_EQ(t.program.shell.selectedObjectKind, 0);
-  EXPECT_EQ(t.program.shell.plotWithoutPrompt, 1) << "an other answer redraws at the unchanged centre";
+  EXPECT_EQ(t.program.selection.pageJustShown, 1);
+  EXPECT_EQ(t.program.selection.kind, 0);
+  EXPECT_EQ(t.program.requests.plotWithoutPrompt, 1) << "an other answer redraws at the unchanged centre";
 }
 
 TEST(StarLookupDialog, ADesignationWithoutANameShowsItsHenryDraperNumber) {
@@ -102,16 +102,16 @@ TEST(StarLookupDialog, NotFoundShowsTheMessageWhereThePromptWas) {
   const TextCell cell = t.screen.screen.textGrid().cell(5, 37);
   EXPECT_EQ(cell.ch, ' ') << "the message is erased with the capture";
   EXPECT_TRUE(t.pixels() == before);
-  EXPECT_EQ(t.program.shell.plotWithoutPrompt, 0);
+  EXPECT_EQ(t.program.requests.plotWithoutPrompt, 0);
 }
 
 TEST(StarLookupDialog, AnEmptyEntryReturnsAtOnce) {
   StarDialog t("key Enter\n");
-  t.program.shell.plotWithoutPrompt = 1;
+  t.program.requests.plotWithoutPrompt = 1;
   const auto before = t.pixels();
   EXPECT_EQ(t.run(), LookupOutcome::Stay);
   EXPECT_TRUE(t.pixels() == before);
-  EXPECT_EQ(t.program.shell.plotWithoutPrompt, 0);
+  EXPECT_EQ(t.program.requests.plotWithoutPrompt, 0);
 }
 
 }  // namespace

@@ -54,13 +54,13 @@ TEST(StarPanelPage, AStarWithoutAProperNameGoesByItsHenryDraperNumber) {
 
 TEST(StarPanelPage, KeepsTheLinesForTheTelescopePanelToShowAgain) {
   IdentifiedStar t(kBetelgeuse);
-  const SelectedStarLines& kept = t.program.selectedStar;
+  const SelectedStarLines& kept = t.program.selection.star;
   EXPECT_EQ(kept.nameLine, "Betelgeuse");
   EXPECT_FLOAT_EQ(kept.parallax, 0.0066f);
   EXPECT_EQ(kept.companionSeparation, 17440);
 
-  t.program.shell.selectedObjectKind = 2;
-  t.program.shell.pageJustShown = 1;
+  t.program.selection.kind = 2;
+  t.program.selection.pageJustShown = 1;
   std::string page[10];
   for (int row = 47; row <= 56; ++row) page[row - 47] = t.screen.textAt(row, 3, 47);
   drawTelescopePanel(t.program);
@@ -71,7 +71,7 @@ TEST(StarPanelPage, OnlyBlanksThePanelUntilAPageIsDue) {
   PageProgram t;
   t.screen.screen.printAt(50, 3, "an earlier page");
   t.program.catalogue.currentStar.HDNUM = 7;
-  t.program.shell.pageJustShown = 0;
+  t.program.selection.pageJustShown = 0;
   showStarPanelPage(t.program, kBetelgeuse);
   EXPECT_EQ(t.rowText(50), "");
   EXPECT_EQ(t.program.catalogue.currentStar.HDNUM, 7) << "the catalogue is not read";
@@ -81,7 +81,7 @@ TEST(StarPanelPage, NamesTheStarItselfWhenTheNameLeftIsAnotherStars) {
   PageProgram t;
   t.program.catalogue.currentStarName.HDCAT = kBetelgeuse;
   t.program.catalogue.currentStarName.NAME = "Betelgeuse";
-  t.program.shell.pageJustShown = 1;
+  t.program.selection.pageJustShown = 1;
   showStarPanelPage(t.program, kMintaka);
   EXPECT_EQ(t.rowText(48), "  Mintaka");
   EXPECT_EQ(t.rowText(50), "  R.A.= 5Hr 32'  Dec= - 0\xF8 17.94'");
@@ -92,7 +92,7 @@ TEST(StarPanelPage, NamesTheStarItselfWhenTheNameLeftIsAnotherStars) {
 
 TEST(StarPanelPage, AStarMissingFromTheCatalogueIsAnErrorForTheTrap) {
   PageProgram t;
-  t.program.shell.pageJustShown = 1;
+  t.program.selection.pageJustShown = 1;
   try {
     showStarPanelPage(t.program, 1);
     FAIL() << "no error";
@@ -128,7 +128,7 @@ TEST(TelescopeStarPage, AFaintStarIsShownFromItsStarFileRecordAlone) {
     EXPECT_EQ(t.rowText(50), "  R.A.= 12Hr 0'  Dec= -29\xF8 59.99'");
     EXPECT_EQ(t.rowText(51), "  Magnitude:  6.45");
     EXPECT_EQ(t.rowText(52), "  Spectral Type is K5");
-    EXPECT_EQ(t.program.shell.pageJustShown, 1);
+    EXPECT_EQ(t.program.selection.pageJustShown, 1);
   }
 }
 
@@ -184,7 +184,7 @@ TEST(StarWindowPage, ShowsTheFoundStarInAWindowWithTheSpacedMinus) {
   EXPECT_EQ(t.rowText(16, 15), "Spectral Type is: O9.5II");
   EXPECT_EQ(t.rowText(17, 15), "Binary Star.. \x1E Mag. is 4.6 Separation  51.7");
   EXPECT_TRUE(std::filesystem::exists(t.dir / "dispobj.rbg"));
-  EXPECT_EQ(t.program.selectedStar.positionLine, "R.A.= 5Hr 32'  Dec= - 0\xF8 17.94'") << "kept in the panel's form";
+  EXPECT_EQ(t.program.selection.star.positionLine, "R.A.= 5Hr 32'  Dec= - 0\xF8 17.94'") << "kept in the panel's form";
 }
 
 TEST(StarWindowPage, ShowsTheDistanceOfAStarWithAParallax) {

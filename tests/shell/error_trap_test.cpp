@@ -40,9 +40,9 @@ TEST(ErrorTrap, ReplotShowsNoMessageAndPlotsWithoutPrompt) {
   TestProgram t;
   installEscTraps(t.program);
   ErrorTrap trap(t.program);
-  t.program.shell.plotWithoutPrompt = 0;
+  t.program.requests.plotWithoutPrompt = 0;
   trap.handle(ErrorCode::kReplot);
-  EXPECT_EQ(t.program.shell.plotWithoutPrompt, 1);
+  EXPECT_EQ(t.program.requests.plotWithoutPrompt, 1);
   EXPECT_EQ(t.screen.screen.pixel(320, 240), 3);
   EXPECT_EQ(t.screen.textAt(10, 17, 5), "     ");
   EXPECT_EQ(t.program.shell.unexpectedErrorCount, 0.0f);

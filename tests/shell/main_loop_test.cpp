@@ -54,13 +54,13 @@ TEST(MainLoopKeys, GridToggleTwiceRestoresTheScreen) {
   t.program.gridDots.dots[1] = {10, 20};
   t.program.gridDots.dots[2] = {11, 20};
   t.program.gridDots.count = 2;
-  t.program.shell.gridHidden = 1;
+  t.program.gridDots.hidden = 1;
   toggleGridDots(t.program);
-  EXPECT_EQ(t.program.shell.gridHidden, 0);
+  EXPECT_EQ(t.program.gridDots.hidden, 0);
   EXPECT_EQ(t.screen.screen.pixel(10, 20), 8);
   EXPECT_EQ(t.screen.screen.pixel(11, 20), 8);
   toggleGridDots(t.program);
-  EXPECT_EQ(t.program.shell.gridHidden, 1);
+  EXPECT_EQ(t.program.gridDots.hidden, 1);
   EXPECT_EQ(t.screen.screen.pixel(10, 20), 0);
   t.screen.screen.setPixel(0, 0, 11);
   toggleGridDots(t.program);

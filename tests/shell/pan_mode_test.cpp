@@ -22,7 +22,7 @@ struct Views : testing::RealDataProgram {
     program.chart.fieldRa = polar ? 2.5 : 5.92;
     program.chart.fieldDec = polar ? 88.0f : dec;
     program.shell.scopeViewSelector = polar ? 1.0f : 2.0f;
-    program.shell.scopeRedrawRequest = 1;
+    program.requests.scopeRedrawRequest = 1;
     program.activities.drawTelescopeViews = drawTelescopeViews;
     drawTelescopeViews(program, polar);
   }

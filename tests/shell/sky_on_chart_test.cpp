@@ -113,7 +113,7 @@ TEST(BodiesInViews, TheMoonFillsTheMainScopeAtItsSizeLitOnTheSunsSideAsMirrored)
   ASSERT_LT(moon.illuminatedFraction, 0.3);
   handOffFinderChart(t.program, moon.topocentric.raHours, moon.topocentric.decDegrees);
   t.program.selectedBody = SolarSystemBody::Moon;
-  t.program.shell.selectedObjectKind = 3;
+  t.program.selection.kind = 3;
   t.plot(t.program.chart.chartRa, t.program.chart.chartDec);
   drawTelescopeViews(t.program, false);
 

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "chart/field_reader.h"
+#include "common/field_reader.h"
 #include "common/errors.h"
 #include "scopes/scope_setup.h"
 #include "support/test_program.h"
@@ -20,7 +20,7 @@ using test_support::errorCodeOf;
 TEST(StartUp, LoadsEveryResourceAndSetsTheFirstCentre) {
   TestProgram t("key x\n");
   startUp(t.program);
-  EXPECT_EQ(t.program.shell.plotWithoutPrompt, 1);
+  EXPECT_EQ(t.program.requests.plotWithoutPrompt, 1);
   EXPECT_DOUBLE_EQ(t.program.chart.chartRa, 5.0);
   EXPECT_EQ(t.program.scopes.finderField, "5");
   EXPECT_EQ(t.program.scopes.mainOrientation, "ir");
