@@ -36,20 +36,20 @@ FinderChartCentre finderChartCentre(double ra, double dec) {
   return centre;
 }
 
-void handOffFinderChart(Program& program, double ra, double dec) {
+void handOffFinderChart(ChartView& chart, ChartRequests& requests, double ra, double dec) {
   const FinderChartCentre centre = finderChartCentre(ra, dec);
-  program.chart.chartRa = centre.chartRa;
-  program.chart.chartDec = centre.chartDec;
-  program.chart.fieldRa = centre.fieldRa;
-  program.chart.fieldDec = centre.fieldDec;
-  program.chart.fieldChosen = true;
-  program.requests.scopeRedrawRequest = 1;
-  program.requests.plotWithoutPrompt = 1;
+  chart.chartRa = centre.chartRa;
+  chart.chartDec = centre.chartDec;
+  chart.fieldRa = centre.fieldRa;
+  chart.fieldDec = centre.fieldDec;
+  chart.fieldChosen = true;
+  requests.scopeRedrawRequest = 1;
+  requests.plotWithoutPrompt = 1;
 }
 
-bool askFinderChart(Program& program, double ra, double dec, int selectedObjectKind) {
-  Screen& screen = program.screen;
-  CatalogueDb& db = program.catalogue;
+bool askFinderChart(const SearchInputs& search, double ra, double dec, int selectedObjectKind) {
+  Screen& screen = search.windows.screen;
+  CatalogueDb& db = search.pages.catalogue;
   screen.printAt(kQuestionRow, kQuestionColumn, "Plot Finder chart?");
   std::string field(4, ' ');
   inputLine(screen, kTextInput, field, kQuestionRow, 35);
@@ -59,20 +59,23 @@ bool askFinderChart(Program& program, double ra, double dec, int selectedObjectK
     throw RuntimeError(ErrorCode::kReplot, "finder chart declined: replot at the chart centre");
   }
   if (!isYes(answer)) return false;
-  handOffFinderChart(program, ra, dec);
+  handOffFinderChart(search.chart, search.requests, ra, dec);
   db.closeAllTables();
-  program.selection.kind = selectedObjectKind;
+  search.pages.selection.kind = selectedObjectKind;
   return true;
 }
 
-void askObjectFinder(Program& program) {
-  const DeepRecord& object = program.catalogue.currentObject;
-  askFinderChart(program, object.RA, object.DEC, 1);
+void askObjectFinder(const SearchInputs& search) {
+  const DeepRecord& object = search.pages.catalogue.currentObject;
+  askFinderChart(search, object.RA, object.DEC, 1);
 }
 
-void askStarFinder(Program& program) {
-  Screen& screen = program.screen;
-  CatalogueDb& db = program.catalogue;
+void askStarFinder(const SearchInputs& search) {
+  Screen& screen = search.windows.screen;
+  CatalogueDb& db = search.pages.catalogue;
+  PageSelection& selection = search.pages.selection;
+  ChartRequests& requests = search.requests;
+  WindowState& window = search.windows.window;
   screen.printAt(kQuestionRow, kQuestionColumn, "Plot Finder chart?");
   screen.setCursor(kQuestionRow, 34);
   std::string field(4, ' ');
@@ -80,15 +83,14 @@ void askStarFinder(Program& program) {
   const std::string answer = trimmed(field);
 
   if (isNo(answer)) {
-    program.selection.pageJustShown = 0;
-    program.requests.scopeRedrawRequest = 0;
-    program.selection.kind = 0;
-    program.requests.plotWithoutPrompt = 0;
-    program.saveUnder.restore(screen, kSaveUnderFiles[kPageSlot], program.window.frame.left,
-                              program.window.frame.top);
+    selection.pageJustShown = 0;
+    requests.scopeRedrawRequest = 0;
+    selection.kind = 0;
+    requests.plotWithoutPrompt = 0;
+    search.windows.saveUnder.restore(screen, kSaveUnderFiles[kPageSlot], window.frame.left, window.frame.top);
     // The search menu lies under the page: with its slot selected again the
     // Search button puts the chart back under it too.
-    program.window.saveUnderSlot = kSearchMenuSlot;
+    window.saveUnderSlot = kSearchMenuSlot;
     screen.mouseReset();
     screen.mouseShow();
     screen.setTextColour(14, 1);
@@ -96,13 +98,13 @@ void askStarFinder(Program& program) {
   }
   if (isYes(answer)) {
     const StarsRecord& star = db.currentStar;
-    handOffFinderChart(program, star.RA, star.DEC);
-    program.selection.kind = 2;
+    handOffFinderChart(search.chart, requests, star.RA, star.DEC);
+    selection.kind = 2;
     db.closeAllTables();
     // The pointer goes to the star on the chart about to be drawn, wherever
     // that pixel falls.
     const PixelPoint pixel =
-        projectStereographic(star.RA, star.DEC, mainChartFrame(program.chart.chartRa, program.chart.chartDec));
+        projectStereographic(star.RA, star.DEC, mainChartFrame(search.chart.chartRa, search.chart.chartDec));
     screen.mouseSetPosition(pixel.x, pixel.y);
   }
 }

@@ -18,12 +18,13 @@ constexpr int kPromptSlot = 4;
 constexpr int kTextInput = 3;
 
 // Nothing found or nothing typed: the prompt window goes and the menu waits.
-LookupOutcome giveUp(Program& program) {
-  program.catalogue.closeAllTables();
-  program.requests.plotWithoutPrompt = 0;
-  program.saveUnder.restore(program.screen, kSaveUnderFiles[kPromptSlot], program.window.frame.left,
-                            program.window.frame.top);
-  program.screen.mouseShow();
+LookupOutcome giveUp(const SearchInputs& search) {
+  const ScreenWindows& windows = search.windows;
+  search.pages.catalogue.closeAllTables();
+  search.requests.plotWithoutPrompt = 0;
+  windows.saveUnder.restore(windows.screen, kSaveUnderFiles[kPromptSlot], windows.window.frame.left,
+                            windows.window.frame.top);
+  windows.screen.mouseShow();
   return LookupOutcome::Stay;
 }
 
@@ -51,31 +52,31 @@ ObjectMatch findObject(CatalogueDb& db, TableCursor deep, std::string_view typed
   return match;
 }
 
-LookupOutcome lookUpObject(Program& program, SearchSession& session) {
-  Screen& screen = program.screen;
-  CatalogueDb& db = program.catalogue;
-  WindowState& window = program.window;
+LookupOutcome lookUpObject(const SearchInputs& search, SearchSession& session) {
+  Screen& screen = search.windows.screen;
+  CatalogueDb& db = search.pages.catalogue;
+  WindowState& window = search.windows.window;
 
   db.closeTable(session.deep);
   session.deep = db.openTable("stardata.dbf", "Deep");
   db.setIndex(session.deep, "DeepObject");
 
   selectCaptureSlot(window, kPromptSlot);
-  drawDialogWindow(screen, window, program.saveUnder, {35, 2, 65, 7}, 0, 2);
+  drawDialogWindow(screen, window, search.windows.saveUnder, {35, 2, 65, 7}, 0, 2);
   screen.setCursor(4, 51);
   screen.printAt(4, 39, "Object name?");
   std::string field(14, ' ');
   inputLine(screen, kTextInput, field, 4, 51);
 
-  if (trimmed(field).empty()) return giveUp(program);
-  if (const auto body = bodyByName(field)) return lookUpBody(program, *body);
+  if (trimmed(field).empty()) return giveUp(search);
+  if (const auto body = bodyByName(field)) return lookUpBody(search, *body);
   if (findObject(db, session.deep, field) == ObjectMatch::None) {
     screen.printAt(5, 37, "Object not found");
     delaySeconds(screen, 1.5f);
-    return giveUp(program);
+    return giveUp(search);
   }
-  showObjectWindowPage(program);
-  askObjectFinder(program);
+  showObjectWindowPage(search.windows, search.pages);
+  askObjectFinder(search);
   return LookupOutcome::Leave;
 }
 

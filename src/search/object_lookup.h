@@ -7,7 +7,6 @@
 
 #include "catalogue/catalogue_db.h"
 #include "search/search_session.h"
-#include "shell/program.h"
 
 namespace noctavel {
 
@@ -25,6 +24,6 @@ ObjectMatch findObject(CatalogueDb& db, TableCursor deep, std::string_view typed
 
 // The prompt window, the lookup, the object window page and the finder
 // question. Called from the search menu with the pointer hidden.
-LookupOutcome lookUpObject(Program& program, SearchSession& session);
+LookupOutcome lookUpObject(const SearchInputs& search, SearchSession& session);
 
 }  // namespace noctavel

@@ -45,11 +45,10 @@ std::string panelMagnitudeAndSize(const DeepRecord& object) {
 
 }  // namespace
 
-void showObjectPanelPage(Program& program) {
-  if (program.selection.kind == 0) return;
-  Screen& screen = program.screen;
-  DeepRecord& object = program.catalogue.currentObject;
-  program.selection.pageJustShown = 1;
+void showObjectPanelPage(Screen& screen, const PageRecords& pages) {
+  if (pages.selection.kind == 0) return;
+  DeepRecord& object = pages.catalogue.currentObject;
+  pages.selection.pageJustShown = 1;
   blankInformationText(screen);
 
   blankFieldsFromFirstDash(object);
@@ -61,20 +60,20 @@ void showObjectPanelPage(Program& program) {
   screen.printAt(50, c, "Object Class: " + rightTrimmed(object.CLASS.view()));
   screen.printAt(51, c, coordinatesLine(object.RA, object.DEC, NearZeroMinus::Tight));
   screen.printAt(52, c, panelMagnitudeAndSize(object));
-  screen.printAt(53, c, "Located in " + objectConstellationName(object, program.constellations));
-  screen.printAt(54, c, skyLineOf(program, {object.RA, object.DEC}));
+  screen.printAt(53, c, "Located in " + objectConstellationName(object, pages.constellations));
+  screen.printAt(54, c, skyLineOf(pages.sky, {object.RA, object.DEC}));
   const std::vector<std::string> description = panelDescription(withoutTrailingBlanks(object.DESCR.view()));
   for (size_t k = 0; k < description.size(); ++k) screen.printAt(55 + static_cast<int>(k), c, description[k]);
 }
 
-void showObjectWindowPage(Program& program) {
-  Screen& screen = program.screen;
-  WindowState& window = program.window;
-  DeepRecord& object = program.catalogue.currentObject;
-  program.selection.kind = 1;
+void showObjectWindowPage(const ScreenWindows& windows, const PageRecords& pages) {
+  Screen& screen = windows.screen;
+  WindowState& window = windows.window;
+  DeepRecord& object = pages.catalogue.currentObject;
+  pages.selection.kind = 1;
 
   window.saveUnderSlot = 6;
-  drawDialogWindow(screen, window, program.saveUnder, {10, 9, 75, 21}, 14, 1);
+  drawDialogWindow(screen, window, windows.saveUnder, {10, 9, 75, 21}, 14, 1);
 
   const int c = kWindowColumn;
   screen.printAt(12, c, "Object Name " + rightTrimmed(object.OBJECT.view()));
@@ -87,14 +86,14 @@ void showObjectWindowPage(Program& program) {
   screen.setCursor(16, c);
   screen.printAt(16, c, "Object Magnitude: " + magnitude + "    Object Size: " + rightTrimmed(object.SIZE.view()));
   screen.setCursor(17, c);
-  screen.printAt(17, c, "Located in " + objectConstellationName(object, program.constellations));
+  screen.printAt(17, c, "Located in " + objectConstellationName(object, pages.constellations));
   screen.setCursor(18, c);
   const std::vector<std::string> description =
       wrapText("Description as follows: " + rightTrimmed(object.DESCR.view()), kWindowTextWidth, 2);
   for (size_t k = 0; k < description.size(); ++k) screen.printAt(18 + static_cast<int>(k), c, description[k]);
   // Row 20 is the finder question's, and the description may take row 19:
   // the sky goes in the free row above the name.
-  screen.printAt(11, c, skyLineOf(program, {object.RA, object.DEC}));
+  screen.printAt(11, c, skyLineOf(pages.sky, {object.RA, object.DEC}));
 }
 
 }  // namespace noctavel

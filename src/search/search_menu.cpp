@@ -19,17 +19,16 @@ constexpr int kSearchMenuSlot = 3;
 enum class MenuChoice { None, Object, Star, Customise, Exit };
 
 // Step 1 of a fresh showing: nothing open, no redraw pending.
-void resetSearchMenu(Program& program) {
-  program.catalogue.closeAllTables();
-  program.requests.scopeRedrawRequest = 0;
+void resetSearchMenu(const SearchInputs& search) {
+  search.pages.catalogue.closeAllTables();
+  search.requests.scopeRedrawRequest = 0;
 }
 
 // The slot and captured flag stay as they are: the first showing captures
 // what it covers and later showings keep that capture.
-void drawSearchMenu(Program& program) {
-  Screen& screen = program.screen;
-  WindowState& window = program.window;
-  drawDialogWindow(screen, window, program.saveUnder, {8, 3, 40, 14}, 14, 1);
+void drawSearchMenu(const ScreenWindows& windows) {
+  Screen& screen = windows.screen;
+  drawDialogWindow(screen, windows.window, windows.saveUnder, {8, 3, 40, 14}, 14, 1);
   screen.printAt(6, 11, "Select Option:");
   screen.printAt(8, 15, "1. Search for object");
   screen.printAt(9, 15, "2. Search for Star");
@@ -41,15 +40,13 @@ void drawSearchMenu(Program& program) {
 
 // A key, or a left click on one of the option rows (the pointer's row
 // alone decides).
-MenuChoice takeMenuChoice(Program& program) {
-  Screen& screen = program.screen;
+MenuChoice takeMenuChoice(Screen& screen, PointerState& pointer) {
   const std::string key = screen.pollKey();
   if (key == "1") return MenuChoice::Object;
   if (key == "2") return MenuChoice::Star;
   if (key == "3") return MenuChoice::Customise;
   if (key == "4") return MenuChoice::Exit;
   if (!key.empty()) return MenuChoice::None;
-  PointerState& pointer = program.shell.pointer;
   screen.mousePoll(pointer);
   if ((pointer.buttons & 1) == 0) return MenuChoice::None;
   if (pointer.y >= 56 && pointer.y <= 62) return MenuChoice::Object;
@@ -61,46 +58,47 @@ MenuChoice takeMenuChoice(Program& program) {
 
 // The lookups take their own prompt slot; selecting the menu's slot again
 // lets the caller put back what the menu covers, however it is left.
-void exitSearchMenu(Program& program) {
-  program.requests.plotWithoutPrompt = 0;
-  program.screen.mouseHide();
-  program.window.saveUnderSlot = kSearchMenuSlot;
-  program.screen.setTextColour(program.screen.textForeground(), 1);
+void exitSearchMenu(const SearchInputs& search) {
+  Screen& screen = search.windows.screen;
+  search.requests.plotWithoutPrompt = 0;
+  screen.mouseHide();
+  search.windows.window.saveUnderSlot = kSearchMenuSlot;
+  screen.setTextColour(screen.textForeground(), 1);
 }
 
 }  // namespace
 
-void customisedSearch(Program& program) {
-  Screen& screen = program.screen;
+void customisedSearch(const SearchInputs& search) {
+  Screen& screen = search.windows.screen;
   SearchSession session;
-  resetSearchMenu(program);
-  drawSearchMenu(program);
+  resetSearchMenu(search);
+  drawSearchMenu(search.windows);
   while (true) {
-    switch (takeMenuChoice(program)) {
+    switch (takeMenuChoice(screen, search.pointer)) {
       case MenuChoice::None:
         break;
       case MenuChoice::Object:
         screen.mouseHide();
-        if (lookUpObject(program, session) == LookupOutcome::Leave) return;
+        if (lookUpObject(search, session) == LookupOutcome::Leave) return;
         break;
       case MenuChoice::Star:
         screen.mouseHide();
-        if (lookUpStar(program, session) == LookupOutcome::Leave) return;
+        if (lookUpStar(search, session) == LookupOutcome::Leave) return;
         break;
       case MenuChoice::Customise: {
         screen.mouseHide();
-        const std::optional<SearchCriteria> criteria = askSearchParameters(program);
+        const std::optional<SearchCriteria> criteria = askSearchParameters(search);
         if (!criteria) {
-          drawSearchMenu(program);
+          drawSearchMenu(search.windows);
           break;
         }
-        if (showSearchResults(program, *criteria) == ResultsOutcome::FinderChart) return;
-        resetSearchMenu(program);
-        drawSearchMenu(program);
+        if (showSearchResults(search, *criteria) == ResultsOutcome::FinderChart) return;
+        resetSearchMenu(search);
+        drawSearchMenu(search.windows);
         break;
       }
       case MenuChoice::Exit:
-        exitSearchMenu(program);
+        exitSearchMenu(search);
         return;
     }
   }

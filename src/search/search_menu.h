@@ -2,7 +2,7 @@
 // The search menu of the Search button: the object lookup, the star lookup
 // and the customised search.
 
-#include "shell/program.h"
+#include "search/search_session.h"
 
 namespace noctavel {
 
@@ -14,6 +14,6 @@ namespace noctavel {
 // drawn (a finder chart, or a star page left without an answer); through
 // the replot signal (RuntimeError kReplot) when the object finder chart is
 // declined. After a page left without an answer the page stays on screen.
-void customisedSearch(Program& program);
+void customisedSearch(const SearchInputs& search);
 
 }  // namespace noctavel

@@ -7,7 +7,6 @@
 #include "common/text_case.h"
 #include "screen/input_line.h"
 #include "screen/window.h"
-#include "shell/sky_instant.h"
 #include "sky/observing_time.h"
 
 namespace noctavel {
@@ -40,11 +39,11 @@ struct ParameterMenu {
   std::array<int, 8> marks{};  // entry k is k while item k is marked
 };
 
-void drawParameterMenu(Program& program) {
-  Screen& screen = program.screen;
-  WindowState& window = program.window;
+void drawParameterMenu(const ScreenWindows& windows) {
+  Screen& screen = windows.screen;
+  WindowState& window = windows.window;
   selectCaptureSlot(window, kParameterSlot);
-  drawDialogWindow(screen, window, program.saveUnder, {20, 4, 60, 20}, 0, 6);
+  drawDialogWindow(screen, window, windows.saveUnder, {20, 4, 60, 20}, 0, 6);
   screen.printAt(7, 23, "Set Search Parameters");
   screen.printAt(9, 25, "1. Constellation");
   screen.printAt(10, 25, "2. Type");
@@ -70,15 +69,15 @@ void toggleItem(Screen& screen, ParameterMenu& menu, int item) {
 }
 
 // "6": the window goes and nothing stays marked.
-void leaveParameterMenu(Program& program, ParameterMenu& menu) {
-  Screen& screen = program.screen;
+void leaveParameterMenu(const ScreenWindows& windows, ParameterMenu& menu) {
+  Screen& screen = windows.screen;
   menu = {};
   screen.mouseReset();
   screen.mouseHide();
-  program.saveUnder.restore(screen, kSaveUnderFiles[kParameterSlot], program.window.frame.left,
-                            program.window.frame.top);
+  windows.saveUnder.restore(screen, kSaveUnderFiles[kParameterSlot], windows.window.frame.left,
+                            windows.window.frame.top);
   screen.mouseShow();
-  program.window.saveUnderSlot = kSearchMenuSlot;
+  windows.window.saveUnderSlot = kSearchMenuSlot;
 }
 
 // The item a click on a menu row stands for (rows 9 to 14 and 16), by the
@@ -91,15 +90,14 @@ int clickedItem(int y) {
   return 0;
 }
 
-Choice takeChoice(Program& program, ParameterMenu& menu) {
-  Screen& screen = program.screen;
+Choice takeChoice(const ScreenWindows& windows, PointerState& pointer, ParameterMenu& menu) {
+  Screen& screen = windows.screen;
   screen.setTextColour(1, screen.textBackground());
   const std::string key = screen.pollKey();
   int item = 0;
   if (key.size() == 1 && key[0] >= '1' && key[0] <= '7') {
     item = key[0] - '0';
   } else if (key.empty()) {
-    PointerState& pointer = program.shell.pointer;
     screen.mousePoll(pointer);
     if ((pointer.buttons & 1) == 0) return Choice::None;
     item = clickedItem(pointer.y);
@@ -114,17 +112,17 @@ Choice takeChoice(Program& program, ParameterMenu& menu) {
     screen.mouseHide();
     choice = Choice::Run;
   } else {
-    leaveParameterMenu(program, menu);
+    leaveParameterMenu(windows, menu);
     choice = Choice::Leave;
   }
   screen.setCursor(20, 1);
   return choice;
 }
 
-void drawPromptWindow(Program& program) {
-  WindowState& window = program.window;
+void drawPromptWindow(const ScreenWindows& windows) {
+  WindowState& window = windows.window;
   window.saveUnderSlot = kPromptSlot;
-  drawDialogWindow(program.screen, window, program.saveUnder, {33, 2, 71, 6}, 0, 2);
+  drawDialogWindow(windows.screen, window, windows.saveUnder, {33, 2, 71, 6}, 0, 2);
 }
 
 std::string askText(Screen& screen, int row, const char* question, int length, int column) {
@@ -144,9 +142,9 @@ float askNumber(Screen& screen, int row, const char* question, int column) {
 
 // "Min. Altitude?" until the answer is an altitude, then whether at the set
 // time or at any time of that night's dark hours.
-void askAltitude(Program& program, SearchCriteria& criteria) {
-  Screen& screen = program.screen;
-  drawPromptWindow(program);
+void askAltitude(const ScreenWindows& windows, const SkyClock& sky, SearchCriteria& criteria) {
+  Screen& screen = windows.screen;
+  drawPromptWindow(windows);
   float minimum = askNumber(screen, 4, "Min. Altitude?", 50);
   while (!(minimum >= -90 && minimum <= 90)) {
     const std::string refusal = "Altitude must be -90 to 90";
@@ -161,8 +159,8 @@ void askAltitude(Program& program, SearchCriteria& criteria) {
     screen.printAt(5, 67, "  ");
     when = upperCase(askText(screen, 5, "At set Time or all Night (T/N)?", 2, 66));
   }
-  const SiteSetup& setup = program.site;
-  const std::int64_t instant = skyInstantOf(program);
+  const SiteSetup& setup = sky.site;
+  const std::int64_t instant = sky.instant();
   criteria.altitude = when == "T" ? altitudeAtInstant(minimum, setup.site, instant)
                                   : altitudeTonight(minimum, setup.site, instant,
                                                     displayOffsetMinutes(setup.time, instant));
@@ -170,49 +168,52 @@ void askAltitude(Program& program, SearchCriteria& criteria) {
 
 // One prompt window per marked criterion, in the order constellation,
 // magnitude, type, coordinates, altitude; only the first window captures.
-void askCriteria(Program& program, SearchCriteria& criteria) {
-  Screen& screen = program.screen;
-  program.window.capturedFlag = 0;
+void askCriteria(const SearchInputs& search, SearchCriteria& criteria) {
+  const ScreenWindows& windows = search.windows;
+  Screen& screen = windows.screen;
+  windows.window.capturedFlag = 0;
   if (criteria.has(SearchCriteria::kConstellation)) {
-    drawPromptWindow(program);
+    drawPromptWindow(windows);
     const std::string answer = askText(screen, 4, "Constellation?", 20, 50);
-    criteria.constellation = constellationAbbreviationFor(program.constellations, program.showcon, answer).value_or(answer);
+    criteria.constellation =
+        constellationAbbreviationFor(search.pages.constellations, search.pages.showcon, answer).value_or(answer);
   }
   if (criteria.has(SearchCriteria::kMagnitude)) {
-    drawPromptWindow(program);
+    drawPromptWindow(windows);
     criteria.magMin = magnitudeTenths(askNumber(screen, 4, "Max. Magnitude?", 50));
     criteria.magMax = magnitudeTenths(askNumber(screen, 5, "Min. Magnitude?", 50));
   }
   if (criteria.has(SearchCriteria::kType)) {
-    drawPromptWindow(program);
+    drawPromptWindow(windows);
     criteria.type = askText(screen, 4, "Description?", 19, 48);
   }
   if (criteria.has(SearchCriteria::kCoordinates)) {
-    drawPromptWindow(program);
+    drawPromptWindow(windows);
     criteria.raMin = askNumber(screen, 4, "Min. Right Ascension?", 57);
     criteria.raMax = askNumber(screen, 5, "Max. Right Ascension?", 57);
-    drawPromptWindow(program);
+    drawPromptWindow(windows);
     criteria.decMin = askNumber(screen, 4, "Min. Declination?", 52);
     criteria.decMax = askNumber(screen, 5, "Max. Declination?", 52);
   }
-  if (criteria.has(SearchCriteria::kAltitude)) askAltitude(program, criteria);
-  program.catalogue.closeAllTables();
-  program.window.saveUnderSlot = kPromptSlot;
-  program.saveUnder.restore(screen, kSaveUnderFiles[kPromptSlot], 264, 16);
-  program.window.capturedFlag = 0;
+  if (criteria.has(SearchCriteria::kAltitude)) askAltitude(windows, search.pages.sky, criteria);
+  search.pages.catalogue.closeAllTables();
+  windows.window.saveUnderSlot = kPromptSlot;
+  windows.saveUnder.restore(screen, kSaveUnderFiles[kPromptSlot], 264, 16);
+  windows.window.capturedFlag = 0;
 }
 
 }  // namespace
 
-std::optional<SearchCriteria> askSearchParameters(Program& program) {
-  WindowState& window = program.window;
+std::optional<SearchCriteria> askSearchParameters(const SearchInputs& search) {
+  WindowState& window = search.windows.window;
   ParameterMenu menu;
-  drawParameterMenu(program);
+  drawParameterMenu(search.windows);
   Choice choice = Choice::None;
-  while (choice != Choice::Run && choice != Choice::Leave) choice = takeChoice(program, menu);
+  while (choice != Choice::Run && choice != Choice::Leave) choice = takeChoice(search.windows, search.pointer, menu);
 
   if (window.saveUnderSlot == kParameterSlot) {
-    program.saveUnder.restore(program.screen, kSaveUnderFiles[kParameterSlot], window.frame.left, window.frame.top);
+    search.windows.saveUnder.restore(search.windows.screen, kSaveUnderFiles[kParameterSlot], window.frame.left,
+                                     window.frame.top);
     window.capturedFlag = 0;
   }
   if (menu.mask == 0) {
@@ -221,7 +222,7 @@ std::optional<SearchCriteria> askSearchParameters(Program& program) {
   }
   SearchCriteria criteria;
   criteria.mask = menu.mask;
-  askCriteria(program, criteria);
+  askCriteria(search, criteria);
   return criteria;
 }
 

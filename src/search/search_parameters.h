@@ -5,13 +5,13 @@
 #include <optional>
 
 #include "search/deep_sky_walk.h"
-#include "shell/program.h"
+#include "search/search_session.h"
 
 namespace noctavel {
 
 // The criteria to search with, or nothing when the menu was left without a
 // marked criterion ("5" with nothing marked, or "6"). Either way the
 // parameter and prompt windows are gone when it returns.
-std::optional<SearchCriteria> askSearchParameters(Program& program);
+std::optional<SearchCriteria> askSearchParameters(const SearchInputs& search);
 
 }  // namespace noctavel

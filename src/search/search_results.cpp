@@ -25,18 +25,18 @@ std::string ask(Screen& screen, int column) {
 
 }  // namespace
 
-ResultsOutcome showSearchResults(Program& program, const SearchCriteria& criteria) {
-  Screen& screen = program.screen;
-  CatalogueDb& db = program.catalogue;
-  WindowState& window = program.window;
+ResultsOutcome showSearchResults(const SearchInputs& search, const SearchCriteria& criteria) {
+  Screen& screen = search.windows.screen;
+  CatalogueDb& db = search.pages.catalogue;
+  WindowState& window = search.windows.window;
   DeepSkyWalk walk(db, criteria, [&screen] { screen.pollPoint(); });
 
   while (walk.nextHit()) {
-    showObjectWindowPage(program);  // the first page captures what it covers
+    showObjectWindowPage(search.windows, search.pages);  // the first page captures what it covers
     screen.printAt(kQuestionRow, 15, "Plot Finder chart?");
     const std::string answer = ask(screen, 34);
     if (isYes(answer)) {
-      handOffFinderChart(program, db.currentObject.RA, db.currentObject.DEC);
+      handOffFinderChart(search.chart, search.requests, db.currentObject.RA, db.currentObject.DEC);
       db.closeAllTables();
       return ResultsOutcome::FinderChart;
     }
@@ -48,7 +48,7 @@ ResultsOutcome showSearchResults(Program& program, const SearchCriteria& criteri
     }
   }
   if (window.saveUnderSlot == kPageSlot) {
-    program.saveUnder.restore(screen, kSaveUnderFiles[kPageSlot], window.frame.left, window.frame.top);
+    search.windows.saveUnder.restore(screen, kSaveUnderFiles[kPageSlot], window.frame.left, window.frame.top);
     window.capturedFlag = 1;
   }
   walk.close();

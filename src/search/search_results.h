@@ -3,7 +3,7 @@
 // with the offer of a finder chart.
 
 #include "search/deep_sky_walk.h"
-#include "shell/program.h"
+#include "search/search_session.h"
 
 namespace noctavel {
 
@@ -12,6 +12,6 @@ enum class ResultsOutcome {
   FinderChart,  // a hit was handed off to the chart
 };
 
-ResultsOutcome showSearchResults(Program& program, const SearchCriteria& criteria);
+ResultsOutcome showSearchResults(const SearchInputs& search, const SearchCriteria& criteria);
 
 }  // namespace noctavel

@@ -100,13 +100,16 @@ std::string loadMatchedStar(CatalogueDb& db, const StarMatch& match) {
   return rightTrimmed(db.currentStarName.NAME.view());
 }
 
-LookupOutcome lookUpStar(Program& program, SearchSession& session) {
-  Screen& screen = program.screen;
-  CatalogueDb& db = program.catalogue;
-  WindowState& window = program.window;
-  program.requests.scopeRedrawRequest = 0;
-  program.selection.pageJustShown = 0;
-  program.selection.kind = 0;
+LookupOutcome lookUpStar(const SearchInputs& search, SearchSession& session) {
+  Screen& screen = search.windows.screen;
+  CatalogueDb& db = search.pages.catalogue;
+  WindowState& window = search.windows.window;
+  const SaveUnderFiles& saveUnder = search.windows.saveUnder;
+  ChartRequests& requests = search.requests;
+  PageSelection& selection = search.pages.selection;
+  requests.scopeRedrawRequest = 0;
+  selection.pageJustShown = 0;
+  selection.kind = 0;
 
   db.closeTable(session.starNames);
   session.starNames = db.openTable("stardata.dbf", "StarName");
@@ -114,19 +117,19 @@ LookupOutcome lookUpStar(Program& program, SearchSession& session) {
   db.moveFirst(session.starNames);
 
   selectCaptureSlot(window, kPromptSlot);
-  drawDialogWindow(screen, window, program.saveUnder, {30, 2, 70, 7}, 0, 2);
+  drawDialogWindow(screen, window, saveUnder, {30, 2, 70, 7}, 0, 2);
   screen.setCursor(4, 44);
   screen.printAt(4, 33, "Star name?");
   std::string field(30, ' ');
   inputLine(screen, kTextInput, field, 4, 44);
   const int promptX = window.frame.left, promptY = window.frame.top;
-  program.saveUnder.restore(screen, kSaveUnderFiles[kPromptSlot], promptX, promptY);
+  saveUnder.restore(screen, kSaveUnderFiles[kPromptSlot], promptX, promptY);
   screen.setTextColour(14, 1);
 
   const std::string query = upperCase(trimmed(field));
   if (query.empty()) {
     db.closeAllTables();
-    program.requests.plotWithoutPrompt = 0;
+    requests.plotWithoutPrompt = 0;
     screen.mouseShow();
     return LookupOutcome::Stay;
   }
@@ -135,17 +138,17 @@ LookupOutcome lookUpStar(Program& program, SearchSession& session) {
     screen.printAt(5, 37, "Object not found");
     delaySeconds(screen, 1.5f);
     db.closeAllTables();
-    program.requests.plotWithoutPrompt = 0;
-    program.saveUnder.restore(screen, kSaveUnderFiles[kPromptSlot], promptX, promptY);
+    requests.plotWithoutPrompt = 0;
+    saveUnder.restore(screen, kSaveUnderFiles[kPromptSlot], promptX, promptY);
     screen.mouseShow();
     return LookupOutcome::Stay;
   }
-  program.selection.pageJustShown = 1;
+  selection.pageJustShown = 1;
   db.closeAllTables();
-  program.requests.plotWithoutPrompt = 1;
+  requests.plotWithoutPrompt = 1;
   const std::string nameLine = loadMatchedStar(db, *match);
-  showStarWindowPage(program, nameLine);
-  askStarFinder(program);
+  showStarWindowPage(search.windows, search.pages, nameLine);
+  askStarFinder(search);
   return LookupOutcome::Leave;
 }
 

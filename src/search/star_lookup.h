@@ -11,7 +11,6 @@
 
 #include "catalogue/catalogue_db.h"
 #include "search/search_session.h"
-#include "shell/program.h"
 
 namespace noctavel {
 
@@ -32,6 +31,6 @@ std::string loadMatchedStar(CatalogueDb& db, const StarMatch& match);
 
 // The prompt window, the lookup, the star window page and the finder
 // question. Called from the search menu with the pointer hidden.
-LookupOutcome lookUpStar(Program& program, SearchSession& session);
+LookupOutcome lookUpStar(const SearchInputs& search, SearchSession& session);
 
 }  // namespace noctavel

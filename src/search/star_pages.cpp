@@ -63,11 +63,10 @@ void printFaintStar(Screen& screen, const SaoStarRecord& star, const std::string
 
 }  // namespace
 
-void showStarPanelPage(Program& program, std::int32_t hdNumber) {
-  Screen& screen = program.screen;
-  CatalogueDb& db = program.catalogue;
+void showStarPanelPage(Screen& screen, const PageRecords& pages, std::int32_t hdNumber) {
+  CatalogueDb& db = pages.catalogue;
   blankInformationText(screen);
-  if (program.selection.pageJustShown == 0) return;
+  if (pages.selection.pageJustShown == 0) return;
 
   const TableCursor stars = db.openTable("Stardata.dbf", "Stars");
   db.setIndex(stars, "Hdcat");
@@ -82,46 +81,47 @@ void showStarPanelPage(Program& program, std::int32_t hdNumber) {
   // The caller names the star; a name left from another star is replaced.
   if (db.currentStarName.HDCAT != hdNumber) nameStar(db, hdNumber);
 
-  program.selection.star = starLines(db.currentStar, rightTrimmed(db.currentStarName.NAME.view()), program.showcon,
-                                   NearZeroMinus::Tight);
-  program.selection.star.skyLine = skyLineOf(program, {db.currentStar.RA, db.currentStar.DEC});
-  printPanelStarLines(screen, program.selection.star);
+  pages.selection.star = starLines(db.currentStar, rightTrimmed(db.currentStarName.NAME.view()), pages.showcon,
+                                 NearZeroMinus::Tight);
+  pages.selection.star.skyLine = skyLineOf(pages.sky, {db.currentStar.RA, db.currentStar.DEC});
+  printPanelStarLines(screen, pages.selection.star);
   db.closeAllTables();
 }
 
-void showTelescopeStarPage(Program& program, int entry) {
+void showTelescopeStarPage(Screen& screen, const PageRecords& pages, const PlottedStarTable& stars,
+                           const std::array<StarsRecord, 1001>& starRecords,
+                           const std::array<SaoStarRecord, 1001>& saoRecords, int entry) {
   if (entry < 1 || entry > PlottedStarTable::kEntries) {
     throw RuntimeError(ErrorCode::kSubscriptOutOfRange,
                        "telescope plotted-star entry " + std::to_string(entry) + " is outside 1 to 600");
   }
-  Screen& screen = program.screen;
-  CatalogueDb& db = program.catalogue;
-  program.selection.pageJustShown = 1;
-  const std::int32_t source = program.telescopeStars.entries[static_cast<size_t>(entry)][0];
+  CatalogueDb& db = pages.catalogue;
+  pages.selection.pageJustShown = 1;
+  const std::int32_t source = stars.entries[static_cast<size_t>(entry)][0];
   if (source == 1) {
-    const SaoStarRecord& star = program.telescopeSaoRecords[static_cast<size_t>(entry)];
-    printFaintStar(screen, star, skyLineOf(program, faintStarPosition(star)));
+    const SaoStarRecord& star = saoRecords[static_cast<size_t>(entry)];
+    printFaintStar(screen, star, skyLineOf(pages.sky, faintStarPosition(star)));
   } else if (source == 0) {
-    const StarsRecord& star = program.telescopeStarRecords[static_cast<size_t>(entry)];
+    const StarsRecord& star = starRecords[static_cast<size_t>(entry)];
     nameStar(db, star.HDNUM);
-    program.selection.star =
-        starLines(star, rightTrimmed(db.currentStarName.NAME.view()), program.showcon, NearZeroMinus::Tight);
-    program.selection.star.skyLine = skyLineOf(program, {star.RA, star.DEC});
-    printPanelStarLines(screen, program.selection.star);
+    pages.selection.star =
+        starLines(star, rightTrimmed(db.currentStarName.NAME.view()), pages.showcon, NearZeroMinus::Tight);
+    pages.selection.star.skyLine = skyLineOf(pages.sky, {star.RA, star.DEC});
+    printPanelStarLines(screen, pages.selection.star);
   }
 }
 
-void showStarWindowPage(Program& program, const std::string& nameLine) {
-  Screen& screen = program.screen;
-  WindowState& window = program.window;
-  const StarsRecord& star = program.catalogue.currentStar;
-  const SelectedStarLines lines = starLines(star, nameLine, program.showcon, NearZeroMinus::Spaced);
+void showStarWindowPage(const ScreenWindows& windows, const PageRecords& pages, const std::string& nameLine) {
+  Screen& screen = windows.screen;
+  WindowState& window = windows.window;
+  const StarsRecord& star = pages.catalogue.currentStar;
+  const SelectedStarLines lines = starLines(star, nameLine, pages.showcon, NearZeroMinus::Spaced);
   // The telescope panel shows the selection again in the panel's own form.
-  program.selection.star = starLines(star, nameLine, program.showcon, NearZeroMinus::Tight);
-  program.selection.star.skyLine = skyLineOf(program, {star.RA, star.DEC});
+  pages.selection.star = starLines(star, nameLine, pages.showcon, NearZeroMinus::Tight);
+  pages.selection.star.skyLine = skyLineOf(pages.sky, {star.RA, star.DEC});
 
   selectCaptureSlot(window, 6);
-  drawDialogWindow(screen, window, program.saveUnder, {10, 9, 75, 21}, 14, 1);
+  drawDialogWindow(screen, window, windows.saveUnder, {10, 9, 75, 21}, 14, 1);
 
   const int c = kWindowColumn;
   screen.printAt(11, c, lines.nameLine);
@@ -131,7 +131,7 @@ void showStarWindowPage(Program& program, const std::string& nameLine) {
   if (const auto distance = distanceLine(lines.parallax)) screen.printAt(15, c, *distance);
   screen.printAt(16, c, lines.spectralLine);
   if (lines.companionSeparation > 0) screen.printAt(17, c, lines.companionLine);
-  screen.printAt(18, c, program.selection.star.skyLine);
+  screen.printAt(18, c, pages.selection.star.skyLine);
 }
 
 }  // namespace noctavel

@@ -8,6 +8,7 @@
 #include "search/information_pages.h"
 #include "search/search_menu.h"
 #include "shell/pan_mode.h"
+#include "shell/search_inputs.h"
 #include "shell/sky_on_chart.h"
 
 namespace noctavel {
@@ -16,15 +17,18 @@ void installActivities(Program& program) {
   Activities& a = program.activities;
   a.drawTelescopeViews = drawTelescopeViews;
   a.editScopeSetup = editScopeSetup;
-  a.customisedSearch = customisedSearch;
+  a.customisedSearch = [](Program& p) { customisedSearch(searchInputsOf(p)); };
   a.skyPicker = pickSkyCentre;
   a.panMode = panMode;
   a.helpViewer = showHelp;
   a.printScreen = printScreen;
-  a.showStarPage = showStarPanelPage;
-  a.showObjectPage = showObjectPanelPage;
+  a.showStarPage = [](Program& p, std::int32_t hdNumber) { showStarPanelPage(p.screen, pageRecordsOf(p), hdNumber); };
+  a.showObjectPage = [](Program& p) { showObjectPanelPage(p.screen, pageRecordsOf(p)); };
   a.showBodyPage = showSelectedBodyPage;
-  a.showTelescopeStarPage = showTelescopeStarPage;
+  a.showTelescopeStarPage = [](Program& p, int entry) {
+    showTelescopeStarPage(p.screen, pageRecordsOf(p), p.telescopeStars, p.telescopeStarRecords, p.telescopeSaoRecords,
+                          entry);
+  };
 }
 
 }  // namespace noctavel

@@ -71,7 +71,7 @@ std::optional<FoundTarget> findTarget(Program& program, const std::string& name)
 }
 
 void drawFinderChart(Program& program, const FoundTarget& target) {
-  handOffFinderChart(program, target.ra, target.dec);
+  handOffFinderChart(program.chart, program.requests, target.ra, target.dec);
   program.selection.kind = target.isObject ? 1 : 0;
   // Only a found object is marked on the main chart.
   if (!target.isObject) program.requests.scopeRedrawRequest = 0;

@@ -440,7 +440,7 @@ TEST(FinderChart, TheTargetIsAtTheCentreOfBothViews) {
   for (const Case& c : cases) {
     Views t;
     const DeepRecord target = t.RealDataProgram::object(c.object);
-    handOffFinderChart(t.program, target.RA, target.DEC);
+    handOffFinderChart(t.program.chart, t.program.requests, target.RA, target.DEC);
     t.program.scopes.finderOrientation = c.orientation;
     t.program.scopes.mainOrientation = c.orientation;
     t.draw(std::fabs(t.program.chart.chartDec) > 75.0f);

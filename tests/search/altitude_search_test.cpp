@@ -196,7 +196,7 @@ TEST(AltitudeSearch, TheMenusAskForObjectsInLeoBrighterThanTenUpTonight) {
   t.program.site.site = kMunich;
   t.program.site.time = timeOf(time);
   std::optional<SearchCriteria> asked;
-  ASSERT_TRUE(t.runsToEnd([&] { asked = askSearchParameters(t.program); }));
+  ASSERT_TRUE(t.runsToEnd([&] { asked = askSearchParameters(t.searchInputs()); }));
   EXPECT_EQ(t.failedChecks(), 0) << t.screen.report.str();
   ASSERT_TRUE(asked);
   EXPECT_EQ(asked->mask, C::kConstellation | C::kMagnitude | C::kAltitude);
@@ -226,7 +226,7 @@ TEST(AltitudeSearch, AnsweredTTheAltitudeCountsAtTheSetTime) {
   t.program.site.site = kSantiago;
   t.program.site.time = timeOf("2026-06-15T22:00-04:00");
   std::optional<SearchCriteria> asked;
-  ASSERT_TRUE(t.runsToEnd([&] { asked = askSearchParameters(t.program); }));
+  ASSERT_TRUE(t.runsToEnd([&] { asked = askSearchParameters(t.searchInputs()); }));
   EXPECT_EQ(t.failedChecks(), 0) << t.screen.report.str();
   ASSERT_TRUE(asked);
   EXPECT_EQ(asked->mask, C::kAltitude);

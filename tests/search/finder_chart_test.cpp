@@ -43,9 +43,9 @@ struct StarQuestion : SearchProgram {
     db.closeAllTables();
     program.requests.plotWithoutPrompt = 1;
     program.selection.pageJustShown = 1;
-    showStarWindowPage(program, "Betelgeuse");
+    showStarWindowPage(windows(), pages(), "Betelgeuse");
   }
-  void ask() { EXPECT_TRUE(runsToEnd([&] { askStarFinder(program); })); }
+  void ask() { EXPECT_TRUE(runsToEnd([&] { askStarFinder(searchInputs()); })); }
   std::vector<std::uint8_t> chartPixels;
 };
 

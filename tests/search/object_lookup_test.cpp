@@ -71,7 +71,7 @@ struct LookupDialog : Lookup {
   explicit LookupDialog(const std::string& script) : Lookup(script) { program.requests.plotWithoutPrompt = 1; }
   LookupOutcome run() {
     LookupOutcome outcome = LookupOutcome::Stay;
-    EXPECT_TRUE(runsToEnd([&] { outcome = lookUpObject(program, session); }));
+    EXPECT_TRUE(runsToEnd([&] { outcome = lookUpObject(searchInputs(), session); }));
     return outcome;
   }
   SearchSession session;

@@ -13,7 +13,7 @@ struct ObjectPanel : PageProgram {
   void show(const std::string& name) {
     program.catalogue.currentObject = object(name);
     program.selection.kind = 1;
-    showObjectPanelPage(program);
+    showObjectPanelPage(program.screen, pages());
   }
 };
 
@@ -54,7 +54,7 @@ TEST(ObjectPanelPage, WritesNothingWhileNoObjectIsSelected) {
   t.screen.screen.printAt(48, 4, "  No object selected");
   t.program.catalogue.currentObject = t.object("M42");
   t.program.selection.kind = 0;
-  showObjectPanelPage(t.program);
+  showObjectPanelPage(t.program.screen, t.pages());
   EXPECT_EQ(t.rowText(48), "     No object selected");
   EXPECT_EQ(t.rowText(47), "");
   EXPECT_EQ(t.program.selection.pageJustShown, 0);
@@ -81,7 +81,7 @@ TEST(ObjectPanelPage, CutsFieldsAtTheirFirstDashInTheCurrentRecordItself) {
   ObjectPanel t;
   t.program.catalogue.currentObject = oddObject();
   t.program.selection.kind = 1;
-  showObjectPanelPage(t.program);
+  showObjectPanelPage(t.program.screen, t.pages());
   EXPECT_EQ(t.rowText(48), "  AKA Near");
   EXPECT_EQ(t.rowText(49), "  Object Type: GALAXY");
   EXPECT_EQ(t.rowText(50), "  Object Class: Sb");
@@ -98,7 +98,7 @@ TEST(ObjectWindowPage, ShowsTheObjectInAWindowAndLeavesTheCursorForTheQuestion) 
   PageProgram t;
   t.program.catalogue.currentObject = t.object("M42");
   t.program.window.windowShadow = 1;
-  showObjectWindowPage(t.program);
+  showObjectWindowPage(t.windows(), t.pages());
   EXPECT_EQ(t.rowText(12, 13), "Object Name M42");
   EXPECT_EQ(t.rowText(13, 13), "Also known as Orion Nebula");
   EXPECT_EQ(t.rowText(14, 13), "Object Type: BRIGHT NEBULA    Class: EN+RN");
@@ -119,7 +119,7 @@ TEST(ObjectWindowPage, ShowsTheObjectInAWindowAndLeavesTheCursorForTheQuestion) 
 TEST(ObjectWindowPage, LeavesRow20ToTheFinderQuestion) {
   PageProgram t;
   t.program.catalogue.currentObject = t.object("M42");
-  showObjectWindowPage(t.program);
+  showObjectWindowPage(t.windows(), t.pages());
   EXPECT_EQ(t.rowText(20, 13), "") << "the question \"Plot Finder chart?\" is written there";
   EXPECT_EQ(t.rowText(11, 13).substr(0, 15), "Alt  32 Az 164 ") << "the sky at the set time";
 }
@@ -127,7 +127,7 @@ TEST(ObjectWindowPage, LeavesRow20ToTheFinderQuestion) {
 TEST(ObjectWindowPage, AnUnknownMagnitudeLeavesNothingBeforeTheSize) {
   PageProgram t;
   t.program.catalogue.currentObject = t.object("NGC 4");
-  showObjectWindowPage(t.program);
+  showObjectWindowPage(t.windows(), t.pages());
   EXPECT_EQ(t.rowText(13, 13), "Also known as");
   EXPECT_EQ(t.rowText(14, 13), "Object Type: GALAXY    Class:");
   EXPECT_EQ(t.rowText(16, 13), "Object Magnitude:     Object Size: 32\"x14\"");
@@ -137,7 +137,7 @@ TEST(ObjectWindowPage, WritesTheSpacedMinusAndKeepsTheCallersCapture) {
   PageProgram t;
   t.program.catalogue.currentObject = oddObject();
   t.program.window.capturedFlag = 1;  // the caller's window already holds slot 6
-  showObjectWindowPage(t.program);
+  showObjectWindowPage(t.windows(), t.pages());
   EXPECT_EQ(t.rowText(15, 13), "R.A.= 1Hr 30'  Dec= -  0\xF8 30'");
   EXPECT_EQ(t.rowText(17, 13), "Located in");
   EXPECT_FALSE(std::filesystem::exists(t.dir / "dispobj.rbg")) << "nothing captured over the caller's capture";

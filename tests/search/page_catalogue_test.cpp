@@ -125,12 +125,12 @@ TEST(CataloguePages, EveryObjectPageShowsItsNumbersShortAndStaysInItsWindow) {
     const std::string name(rightTrimmed(object.OBJECT.view()));
     t.page("panel page of " + name, kPanelPage, [&] {
       t.program.selection.kind = 1;
-      showObjectPanelPage(t.program);
+      showObjectPanelPage(t.program.screen, t.pages());
     });
     t.program.catalogue.currentObject = object;
     t.page("window page of " + name, kWindowPage, [&] {
       t.program.window.capturedFlag = 1;  // one capture is enough
-      showObjectWindowPage(t.program);
+      showObjectWindowPage(t.windows(), t.pages());
     });
     ++objects;
   });
@@ -148,13 +148,13 @@ TEST(CataloguePages, EveryStarPageShowsItsNumbersShortAndStaysInItsBox) {
     const std::string name = "HD" + std::to_string(star.HDNUM);
     t.page("panel page of " + name, kPanelPage, [&] {
       t.program.selection.pageJustShown = 1;
-      showStarPanelPage(t.program, star.HDNUM);
+      showStarPanelPage(t.program.screen, t.pages(), star.HDNUM);
     });
     t.page("telescope-view page of " + name, kPanelPage, [&] {
       t.program.telescopeStars.entries[1][0] = 0;
       t.program.telescopeStarRecords[1] = star;
       blankInformationText(t.program.screen);  // as the right click does
-      showTelescopeStarPage(t.program, 1);
+      t.showTelescopeStar(1);
     });
     // The window page captures what it covers each time, so it is drawn for
     // every tenth star; the lines it prints are checked for every star.
@@ -166,7 +166,7 @@ TEST(CataloguePages, EveryStarPageShowsItsNumbersShortAndStaysInItsBox) {
     if (++drawn % 10 != 0) continue;
     t.page("window page of " + name, kWindowPage, [&] {
       t.program.catalogue.currentStar = star;
-      showStarWindowPage(t.program, rightTrimmed(t.program.catalogue.currentStarName.NAME.view()));
+      showStarWindowPage(t.windows(), t.pages(), rightTrimmed(t.program.catalogue.currentStarName.NAME.view()));
     });
   }
   EXPECT_TRUE(t.faults.empty()) << failures(t.faults);
@@ -183,7 +183,7 @@ TEST(CataloguePages, EveryFaintStarPageShowsItsNumbersShort) {
       t.program.telescopeStars.entries[1][0] = 1;
       t.program.telescopeSaoRecords[1] = star;
       blankInformationText(t.program.screen);  // as the right click does
-      showTelescopeStarPage(t.program, 1);
+      t.showTelescopeStar(1);
     });
     ++count;
   }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "search/information_pages.h"
+#include "shell/search_inputs.h"
 #include "support/real_data_program.h"
 
 namespace noctavel::testing {
@@ -13,6 +15,16 @@ struct PageProgram : RealDataProgram {
     screen.screen.setTextRows(60);
     program.window.rowFactor = 1;
     screen.screen.setTextColour(14, 1);
+  }
+
+  // The records the pages take, as the shell hands them over.
+  PageRecords pages() { return pageRecordsOf(program); }
+  ScreenWindows windows() { return {program.screen, program.window, program.saveUnder}; }
+
+  // The page of a telescope plotted-star entry, from the program's table and record copies.
+  void showTelescopeStar(int entry) {
+    showTelescopeStarPage(program.screen, pages(), program.telescopeStars, program.telescopeStarRecords,
+                          program.telescopeSaoRecords, entry);
   }
 
   // The text grid from a column to the end of the row, trailing blanks removed.

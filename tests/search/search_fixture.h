@@ -9,6 +9,8 @@
 
 #include "chart/main_chart.h"
 #include "common/errors.h"
+#include "search/search_session.h"
+#include "shell/search_inputs.h"
 #include "support/real_data_program.h"
 
 namespace noctavel::testing {
@@ -20,6 +22,11 @@ struct SearchProgram : RealDataProgram {
     program.window.saveUnderSlot = 3;
     screen.screen.setTextColour(14, 1);
   }
+
+  // The records a search and its pages take, as the shell hands them over.
+  SearchInputs searchInputs() { return searchInputsOf(program); }
+  PageRecords pages() { return pageRecordsOf(program); }
+  ScreenWindows windows() { return {program.screen, program.window, program.saveUnder}; }
 
   // The chart screen at a centre, as the Search button finds it.
   void drawChart(double ra, float dec) {

@@ -21,8 +21,8 @@ using testing::SearchProgram;
 struct SearchButton : SearchProgram {
   explicit SearchButton(const std::string& script) : SearchProgram(script) {
     drawChart(5.0, 0.0f);
-    program.activities.customisedSearch = customisedSearch;
-    program.activities.showObjectPage = showObjectPanelPage;
+    program.activities.customisedSearch = [](Program& p) { customisedSearch(searchInputsOf(p)); };
+    program.activities.showObjectPage = [](Program& p) { showObjectPanelPage(p.screen, pageRecordsOf(p)); };
     program.requests.plotWithoutPrompt = 0;  // as after the Plot button: nothing redraws unless asked
     chart = pixels();
   }

@@ -70,7 +70,7 @@ struct StarDialog : StarSearch {
   explicit StarDialog(const std::string& script) : StarSearch(script) {}
   LookupOutcome run() {
     LookupOutcome outcome = LookupOutcome::Stay;
-    EXPECT_TRUE(runsToEnd([&] { outcome = lookUpStar(program, session); }));
+    EXPECT_TRUE(runsToEnd([&] { outcome = lookUpStar(searchInputs(), session); }));
     return outcome;
   }
   SearchSession session;

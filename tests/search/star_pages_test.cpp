@@ -20,7 +20,9 @@ constexpr std::int32_t kBetelgeuse = 39801, kMintaka = 36486, kPsc33 = 28;
 struct IdentifiedStar : PageProgram {
   explicit IdentifiedStar(std::int32_t hd) {
     program.mainChartStars.entries[1] = {hd, 195, 88};
-    program.activities.showStarPage = showStarPanelPage;
+    program.activities.showStarPage = [](Program& p, std::int32_t hdNumber) {
+      showStarPanelPage(p.screen, pageRecordsOf(p), hdNumber);
+    };
     identify(program, 195, 88);
   }
 };
@@ -72,7 +74,7 @@ TEST(StarPanelPage, OnlyBlanksThePanelUntilAPageIsDue) {
   t.screen.screen.printAt(50, 3, "an earlier page");
   t.program.catalogue.currentStar.HDNUM = 7;
   t.program.selection.pageJustShown = 0;
-  showStarPanelPage(t.program, kBetelgeuse);
+  showStarPanelPage(t.program.screen, t.pages(), kBetelgeuse);
   EXPECT_EQ(t.rowText(50), "");
   EXPECT_EQ(t.program.catalogue.currentStar.HDNUM, 7) << "the catalogue is not read";
 }
@@ -82,11 +84,11 @@ TEST(StarPanelPage, NamesTheStarItselfWhenTheNameLeftIsAnotherStars) {
   t.program.catalogue.currentStarName.HDCAT = kBetelgeuse;
   t.program.catalogue.currentStarName.NAME = "Betelgeuse";
   t.program.selection.pageJustShown = 1;
-  showStarPanelPage(t.program, kMintaka);
+  showStarPanelPage(t.program.screen, t.pages(), kMintaka);
   EXPECT_EQ(t.rowText(48), "  Mintaka");
   EXPECT_EQ(t.rowText(50), "  R.A.= 5Hr 32'  Dec= - 0\xF8 17.94'");
   EXPECT_EQ(t.rowText(52), "    Distance=  278 parsecs");
-  showStarPanelPage(t.program, kPsc33);
+  showStarPanelPage(t.program.screen, t.pages(), kPsc33);
   EXPECT_EQ(t.rowText(48), "  Henry Draper Catalogue number  28");
 }
 
@@ -94,7 +96,7 @@ TEST(StarPanelPage, AStarMissingFromTheCatalogueIsAnErrorForTheTrap) {
   PageProgram t;
   t.program.selection.pageJustShown = 1;
   try {
-    showStarPanelPage(t.program, 1);
+    showStarPanelPage(t.program.screen, t.pages(), 1);
     FAIL() << "no error";
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.code(), ErrorCode::kNoCurrentRecord);
@@ -122,7 +124,7 @@ TEST(TelescopeStarPage, AFaintStarIsShownFromItsStarFileRecordAlone) {
     t.plot(17, 1);
     t.screen.screen.printAt(49, 3, std::string(47, ' '));
     std::filesystem::remove(t.dir / "stardata.dbf");  // any catalogue access would now fail
-    showTelescopeStarPage(t.program, 17);
+    t.showTelescopeStar(17);
     EXPECT_EQ(t.rowText(48), line);
     EXPECT_EQ(t.rowText(49), "");
     EXPECT_EQ(t.rowText(50), "  R.A.= 12Hr 0'  Dec= -29\xF8 59.99'");
@@ -144,7 +146,7 @@ TEST(TelescopeStarPage, ABrightStarIsNamedThroughTheCatalogueAndShownFromItsCopy
     t.program.telescopeStarRecords[600] = t.star(c.hd);
     t.program.catalogue.currentStar = t.star(kBetelgeuse);  // a double star, not the one shown
     t.plot(600, 0);
-    showTelescopeStarPage(t.program, 600);
+    t.showTelescopeStar(600);
     EXPECT_EQ(t.rowText(48), c.name);
     EXPECT_EQ(t.rowText(54), c.companion) << c.name;
     EXPECT_EQ(t.program.catalogue.currentStarName.HDCAT, c.hd);
@@ -155,7 +157,7 @@ TEST(TelescopeStarPage, ABrightStarIsNamedThroughTheCatalogueAndShownFromItsCopy
 TEST(TelescopeStarPage, AnEntryOfAnotherSourceWritesNothing) {
   TelescopeStar t;
   t.plot(3, 7);
-  showTelescopeStarPage(t.program, 3);
+  t.showTelescopeStar(3);
   for (int row = 47; row <= 56; ++row) EXPECT_EQ(t.rowText(row), "") << row;
 }
 
@@ -163,7 +165,7 @@ TEST(TelescopeStarPage, AnEntryOutsideTheTableIsAnError) {
   TelescopeStar t;
   for (int entry : {0, 601, -1}) {
     try {
-      showTelescopeStarPage(t.program, entry);
+      t.showTelescopeStar(entry);
       ADD_FAILURE() << "no error for entry " << entry;
     } catch (const RuntimeError& error) {
       EXPECT_EQ(error.code(), ErrorCode::kSubscriptOutOfRange);
@@ -175,7 +177,7 @@ TEST(StarWindowPage, ShowsTheFoundStarInAWindowWithTheSpacedMinus) {
   PageProgram t;
   t.program.catalogue.currentStar = t.star(kMintaka);
   t.program.window.capturedFlag = 1;  // left from an earlier window: the page captures anew
-  showStarWindowPage(t.program, "Mintaka");
+  showStarWindowPage(t.windows(), t.pages(), "Mintaka");
   EXPECT_EQ(t.rowText(11, 15), "Mintaka");
   EXPECT_EQ(t.rowText(12, 15), "Del Orionis");
   EXPECT_EQ(t.rowText(13, 15), "R.A.= 5Hr 32'  Dec= -  0\xF8 17.94'");
@@ -190,7 +192,7 @@ TEST(StarWindowPage, ShowsTheFoundStarInAWindowWithTheSpacedMinus) {
 TEST(StarWindowPage, ShowsTheDistanceOfAStarWithAParallax) {
   PageProgram t;
   t.program.catalogue.currentStar = t.star(kBetelgeuse);
-  showStarWindowPage(t.program, "Betelgeuse");
+  showStarWindowPage(t.windows(), t.pages(), "Betelgeuse");
   EXPECT_EQ(t.rowText(15, 15), "Distance=  152 parsecs");
 }
 

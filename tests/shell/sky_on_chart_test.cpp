@@ -111,7 +111,7 @@ TEST(BodiesInViews, TheMoonFillsTheMainScopeAtItsSizeLitOnTheSunsSideAsMirrored)
   const double jd = julianDay(t.program.site.time.fixedUtc);
   const BodyState moon = bodyState(SolarSystemBody::Moon, jd, t.program.site.site);
   ASSERT_LT(moon.illuminatedFraction, 0.3);
-  handOffFinderChart(t.program, moon.topocentric.raHours, moon.topocentric.decDegrees);
+  handOffFinderChart(t.program.chart, t.program.requests, moon.topocentric.raHours, moon.topocentric.decDegrees);
   t.program.selectedBody = SolarSystemBody::Moon;
   t.program.selection.kind = 3;
   t.plot(t.program.chart.chartRa, t.program.chart.chartDec);
