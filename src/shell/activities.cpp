@@ -15,11 +15,13 @@ namespace noctavel {
 void installActivities(Program& program) {
   Activities& a = program.activities;
   a.drawTelescopeViews = drawTelescopeViews;
-  a.editScopeSetup = editScopeSetup;
+  a.editScopeSetup = [](Program& p) {
+    editScopeSetup({p.screen, p.window, p.saveUnder}, p.scopes, p.shell.setupName, p.directory);
+  };
   a.customisedSearch = customisedSearch;
   a.skyPicker = pickSkyCentre;
   a.panMode = panMode;
-  a.helpViewer = showHelp;
+  a.helpViewer = [](Program& p) { showHelp({p.screen, p.window, p.saveUnder}, p.directory, p.shell.pointer); };
   a.printScreen = printScreen;
   a.showStarPage = showStarPanelPage;
   a.showObjectPage = showObjectPanelPage;
