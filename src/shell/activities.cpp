@@ -7,7 +7,10 @@
 #include "scopes/scope_dialog.h"
 #include "search/information_pages.h"
 #include "search/search_menu.h"
+#include "shell/error_trap.h"
+#include "shell/key_handlers.h"
 #include "shell/pan_mode.h"
+#include "shell/sky_instant.h"
 #include "shell/sky_on_chart.h"
 
 namespace noctavel {
@@ -22,7 +25,13 @@ void installActivities(Program& program) {
   a.skyPicker = pickSkyCentre;
   a.panMode = panMode;
   a.helpViewer = [](Program& p) { showHelp({p.screen, p.window, p.saveUnder}, p.directory, p.shell.pointer); };
-  a.printScreen = printScreen;
+  a.printScreen = [](Program& p) {
+    ErrorTrap trap(p);
+    const EscBinding esc{[&p](const std::function<void()>& handler) { bindEscTraps(p.screen.keyTraps(), handler); },
+                         [&p] { escHandler(p); }};
+    printScreen(p.screen, {*p.printer, p.shell.printerName, trap, esc},
+                {p.chart, p.scopes, [&p] { return chartDateOf(p); }});
+  };
   a.showStarPage = showStarPanelPage;
   a.showObjectPage = showObjectPanelPage;
   a.showBodyPage = showSelectedBodyPage;
