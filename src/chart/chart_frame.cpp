@@ -78,7 +78,7 @@ void drawChartFrame(Program& program) {
   screen.drawLine(0, 9, 350, 333, 11, LineShape::Box);
   screen.drawLine(1, 10, 349, 332, 0, LineShape::FilledBox);
 
-  drawTelescopePanel(program);
+  drawTelescopePanel(program.screen, {program.panelPicture, program.directory}, program.scopes, program.shell.magnitudeOffset, program.selection);
   screen.setTextColour(15, 8);
   screen.printAt(1, 50, "FINDER");
   screen.printAt(2, 50, "SCOPE ");

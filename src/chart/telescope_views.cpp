@@ -205,7 +205,7 @@ void drawTelescopeViews(Program& program, bool polar) {
   Screen& screen = program.screen;
   program.catalogue.closeAllTables();
   resetPlottedTables(program);
-  drawTelescopePanel(program);
+  drawTelescopePanel(program.screen, {program.panelPicture, program.directory}, program.scopes, program.shell.magnitudeOffset, program.selection);
   screen.floodFill(150, 400, 1, 1);
   showSelection(program);
   const ViewCursors cursors = openCatalogue(program, polar);

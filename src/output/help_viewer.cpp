@@ -15,15 +15,15 @@ constexpr int kFirstTextRow = 12;
 constexpr int kPageLines = 10;
 constexpr int kTextColumn = 18;
 
-void drawHelpWindow(Program& program) {
-  Screen& screen = program.screen;
-  WindowState& window = program.window;
+void drawHelpWindow(const ScreenWindows& windows) {
+  Screen& screen = windows.screen;
+  WindowState& window = windows.window;
   window.shadowFlag = 0;
   screen.mouseHide();
   window.frame = {15, 8, 65, 24};
   screen.setTextColour(14, 1);
   selectCaptureSlot(window, kHelpSlot);
-  drawWindow(screen, window, program.saveUnder);
+  drawWindow(screen, window, windows.saveUnder);
   screen.printAt(10, 34, "Noctavel Help");
   screen.printAt(23, 18, "Press <F7> to exit, any other key to continue");
 }
@@ -45,14 +45,14 @@ std::string nextKey(Screen& screen) {
 
 }  // namespace
 
-void showHelp(Program& program) {
-  Screen& screen = program.screen;
-  const HelpText text = HelpText::fromFile(program.directory.require("Help.txt"));
-  drawHelpWindow(program);
+void showHelp(const ScreenWindows& windows, const WorkingDirectory& directory, const PointerState& lastPointer) {
+  Screen& screen = windows.screen;
+  const HelpText text = HelpText::fromFile(directory.require("Help.txt"));
+  drawHelpWindow(windows);
 
   // Read into a copy: a button held now must not reach the main loop's click
   // dispatch after the window closes. Without a mouse the last position stands.
-  PointerState pointer = program.shell.pointer;
+  PointerState pointer = lastPointer;
   screen.mousePoll(pointer);
   int start = helpStartLine(pointer.x, pointer.y, text.lineCount());
   while (true) {
@@ -63,8 +63,8 @@ void showHelp(Program& program) {
     start = *next;
   }
 
-  const WindowFrame& corner = program.window.frame;
-  program.saveUnder.restore(screen, kSaveUnderFiles[kHelpSlot], corner.left, corner.top);
+  const WindowFrame& corner = windows.window.frame;
+  windows.saveUnder.restore(screen, kSaveUnderFiles[kHelpSlot], corner.left, corner.top);
   screen.mouseReset();
   screen.mouseShow();
   screen.setTextColour(14, 1);

@@ -4,8 +4,6 @@
 #include "output/print_job.h"
 #include "output/printer_channel.h"
 #include "output/printer_patience.h"
-#include "shell/error_trap.h"
-#include "shell/sky_instant.h"
 
 namespace noctavel {
 
@@ -19,8 +17,7 @@ struct CoveredScreen {
   SavedCells text;
 };
 
-CoveredScreen drawConfirmationBox(Program& program) {
-  Screen& screen = program.screen;
+CoveredScreen drawConfirmationBox(Screen& screen, const std::string& printerName) {
   CoveredScreen covered{screen.getImage(kCoverLeft, kCoverTop, kCoverRight, kCoverBottom),
                         screen.textGrid().saveCells(kCoverLeft, kCoverTop, kCoverRight, kCoverBottom)};
   screen.drawLine(240, 200, 380, 280, 3, LineShape::FilledBox);
@@ -28,7 +25,7 @@ CoveredScreen drawConfirmationBox(Program& program) {
   screen.drawLine(242, 202, 378, 278, 14, LineShape::Box);
   screen.setTextColour(14, 3);
   screen.printAt(29, 32, "Print Screen on ");
-  screen.printAt(30, 32, program.shell.printerName);
+  screen.printAt(30, 32, printerName);
   screen.printAt(31, 35, "printer?");
   screen.printAt(34, 36, "Yes/No");
   return covered;
@@ -39,15 +36,14 @@ void removeConfirmationBox(Screen& screen, const CoveredScreen& covered) {
   screen.textGrid().restoreCells(covered.text, kCoverLeft, kCoverTop);
 }
 
-void sendScreen(Program& program) {
+void sendScreen(Screen& screen, const ScreenPrinter& printer, const PrintedCaption& caption) {
   // Taken before the first byte goes out, so a printer-fault window drawn
   // meanwhile is not printed.
-  const std::vector<std::vector<std::uint8_t>> steps = printJobSteps(
-      program.printer->format(), program.screen, pageCaption(program.chart, program.scopes, chartDateOf(program)));
-  ErrorTrap trap(program);
-  ScreenPatience patience(program.screen);
-  EscAbandonsPrinting escGivesUp(program);
-  PrinterOutput output(*program.printer, trap, patience);
+  const std::vector<std::vector<std::uint8_t>> steps =
+      printJobSteps(printer.channel.format(), screen, pageCaption(caption.chart, caption.scopes, caption.date()));
+  ScreenPatience patience(screen);
+  EscAbandonsPrinting escGivesUp(printer.esc);
+  PrinterOutput output(printer.channel, printer.faults, patience);
   try {
     for (const std::vector<std::uint8_t>& step : steps) output.send(step);
     output.finish();
@@ -59,15 +55,14 @@ void sendScreen(Program& program) {
 
 }  // namespace
 
-void printScreen(Program& program) {
-  Screen& screen = program.screen;
+void printScreen(Screen& screen, const ScreenPrinter& printer, const PrintedCaption& caption) {
   KeyTraps& traps = screen.keyTraps();
   traps.disable(kTrapF1);  // F1 is an ordinary key while the box is up
   screen.mouseHide();
-  const CoveredScreen covered = drawConfirmationBox(program);
+  const CoveredScreen covered = drawConfirmationBox(screen, printer.name);
   const std::string key = screen.waitKey();
   removeConfirmationBox(screen, covered);
-  if (key == "Y" || key == "y") sendScreen(program);
+  if (key == "Y" || key == "y") sendScreen(screen, printer, caption);
   screen.mouseShow();
   screen.setTextColour(screen.textForeground(), 1);
   traps.enable(kTrapF1);

@@ -1,6 +1,6 @@
 #include "output/printer_patience.h"
 
-#include "shell/key_handlers.h"
+#include <utility>
 
 namespace noctavel {
 
@@ -18,13 +18,10 @@ bool ScreenPatience::pause() {
   return waited < kSeconds;
 }
 
-EscAbandonsPrinting::EscAbandonsPrinting(Program& program) : program_(program) {
-  bindEscTraps(program_.screen.keyTraps(), [] { throw PrintingAbandoned{}; });
+EscAbandonsPrinting::EscAbandonsPrinting(EscBinding esc) : esc_(std::move(esc)) {
+  esc_.bind([] { throw PrintingAbandoned{}; });
 }
 
-EscAbandonsPrinting::~EscAbandonsPrinting() {
-  Program& program = program_;
-  bindEscTraps(program.screen.keyTraps(), [&program] { escHandler(program); });
-}
+EscAbandonsPrinting::~EscAbandonsPrinting() { esc_.bind(esc_.usual); }
 
 }  // namespace noctavel

@@ -2,9 +2,10 @@
 // How long a print job waits for a printer that does not take its bytes, on
 // the screen's clock, and how Esc gives up waiting.
 
+#include <functional>
+
 #include "output/printer_channel.h"
 #include "screen/screen.h"
-#include "shell/program.h"
 
 namespace noctavel {
 
@@ -23,17 +24,24 @@ private:
   double since_ = 0;
 };
 
+// How Esc is bound: `bind` points Esc, in every lock state, at a handler;
+// `usual` is what Esc does when no print job runs.
+struct EscBinding {
+  std::function<void(const std::function<void()>&)> bind;
+  std::function<void()> usual;
+};
+
 // While a print job runs, Esc abandons the print (PrintingAbandoned) rather
 // than the activity; the usual Esc handler is back when the guard goes.
 class EscAbandonsPrinting {
 public:
-  explicit EscAbandonsPrinting(Program& program);
+  explicit EscAbandonsPrinting(EscBinding esc);
   ~EscAbandonsPrinting();
   EscAbandonsPrinting(const EscAbandonsPrinting&) = delete;
   EscAbandonsPrinting& operator=(const EscAbandonsPrinting&) = delete;
 
 private:
-  Program& program_;
+  EscBinding esc_;
 };
 
 }  // namespace noctavel

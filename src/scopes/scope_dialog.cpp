@@ -52,7 +52,8 @@ enum class SaveOutcome { Saved, NotSaved, NameEmpty };
 
 class ScopeDialog {
 public:
-  explicit ScopeDialog(Program& program) : program_(program), screen_(program.screen), setup_(program.scopes) {}
+  ScopeDialog(const ScreenWindows& windows, ScopeSetup& setup, std::string& setupName, const WorkingDirectory& directory)
+      : windows_(windows), screen_(windows.screen), setup_(setup), setupName_(setupName), directory_(directory) {}
 
   void run() {
     Step step = Step::CutOff;
@@ -75,8 +76,8 @@ private:
   // The dialog window: the first one drawn captures into the caller's slot,
   // later ones only clear the window.
   void drawDialogWindow() {
-    WindowState& window = program_.window;
-    noctavel::drawDialogWindow(screen_, window, program_.saveUnder, {33, 8, 66, 21}, 0, 6);
+    WindowState& window = windows_.window;
+    noctavel::drawDialogWindow(screen_, window, windows_.saveUnder, {33, 8, 66, 21}, 0, 6);
     window.saveUnderSlot = 0;
   }
 
@@ -125,7 +126,7 @@ private:
   }
 
   Step loadFromFile() {
-    std::string& name = program_.shell.setupName;
+    std::string& name = setupName_;
     while (true) {
       drawDialogWindow();
       placeCursor(10, kTextColumn);
@@ -141,7 +142,7 @@ private:
       print(10, 48 + static_cast<int>(name.size()), kSetupExtension);
       name += kSetupExtension;
 
-      const std::optional<std::filesystem::path> file = program_.directory.find(name);
+      const std::optional<std::filesystem::path> file = directory_.find(name);
       if (!file) {
         if (failures_ == 2) {
           print(12, kTextColumn, "That file does not exist");
@@ -191,7 +192,7 @@ private:
     screen_.mouseHide();
     drawDialogWindow();
     placeCursor(10, kTextColumn);
-    const std::vector<std::string> names = setupFileNames(program_.directory.path());
+    const std::vector<std::string> names = setupFileNames(directory_.path());
     size_t next = 0;
     auto takeName = [&]() -> std::string {
       return next < names.size() ? names[next++].substr(0, kListedNameWidth) : std::string();
@@ -300,7 +301,7 @@ private:
       if (!askSaveQuestion()) return SaveOutcome::NotSaved;
       placeCursor(20, kTextColumn);
       print(20, kTextColumn, blanks(21));
-      std::string& name = program_.shell.setupName;
+      std::string& name = setupName_;
       name = blanks(8);
       print(20, kTextColumn, "Filename? ");
       inputLine(screen_, kNameMode, name, 20, 47);
@@ -312,7 +313,7 @@ private:
         continue;
       }
       name += kSetupExtension;
-      saveScopeSetup(program_.directory.fileFor(name), setup_);
+      saveScopeSetup(directory_.fileFor(name), setup_);
       return SaveOutcome::Saved;
     }
   }
@@ -330,15 +331,20 @@ private:
     }
   }
 
-  Program& program_;
+  ScreenWindows windows_;
   Screen& screen_;
   ScopeSetup& setup_;
+  std::string& setupName_;
+  const WorkingDirectory& directory_;
   int failures_ = 0;  // names in a row for which no file exists
   bool refusalShown_ = false;
 };
 
 }  // namespace
 
-void editScopeSetup(Program& program) { ScopeDialog(program).run(); }
+void editScopeSetup(const ScreenWindows& windows, ScopeSetup& setup, std::string& setupName,
+                    const WorkingDirectory& directory) {
+  ScopeDialog(windows, setup, setupName, directory).run();
+}
 
 }  // namespace noctavel

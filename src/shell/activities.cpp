@@ -7,8 +7,11 @@
 #include "scopes/scope_dialog.h"
 #include "search/information_pages.h"
 #include "search/search_menu.h"
+#include "shell/error_trap.h"
+#include "shell/key_handlers.h"
 #include "shell/pan_mode.h"
 #include "shell/search_inputs.h"
+#include "shell/sky_instant.h"
 #include "shell/sky_on_chart.h"
 
 namespace noctavel {
@@ -16,12 +19,20 @@ namespace noctavel {
 void installActivities(Program& program) {
   Activities& a = program.activities;
   a.drawTelescopeViews = drawTelescopeViews;
-  a.editScopeSetup = editScopeSetup;
+  a.editScopeSetup = [](Program& p) {
+    editScopeSetup({p.screen, p.window, p.saveUnder}, p.scopes, p.shell.setupName, p.directory);
+  };
   a.customisedSearch = [](Program& p) { customisedSearch(searchInputsOf(p)); };
   a.skyPicker = pickSkyCentre;
   a.panMode = panMode;
-  a.helpViewer = showHelp;
-  a.printScreen = printScreen;
+  a.helpViewer = [](Program& p) { showHelp({p.screen, p.window, p.saveUnder}, p.directory, p.shell.pointer); };
+  a.printScreen = [](Program& p) {
+    ErrorTrap trap(p);
+    const EscBinding esc{[&p](const std::function<void()>& handler) { bindEscTraps(p.screen.keyTraps(), handler); },
+                         [&p] { escHandler(p); }};
+    printScreen(p.screen, {*p.printer, p.shell.printerName, trap, esc},
+                {p.chart, p.scopes, [&p] { return chartDateOf(p); }});
+  };
   a.showStarPage = [](Program& p, std::int32_t hdNumber) { showStarPanelPage(p.screen, pageRecordsOf(p), hdNumber); };
   a.showObjectPage = [](Program& p) { showObjectPanelPage(p.screen, pageRecordsOf(p)); };
   a.showBodyPage = showSelectedBodyPage;

@@ -258,7 +258,8 @@ TEST(Recording, FullTablesStopRecordingButNotDrawing) {
   EXPECT_NE(t.program.plottedObjects.entries[PlottedObjectTable::kEntries].x, 0);
   // The main-scope view is drawn after the finder filled both tables.
   Views bare;
-  drawTelescopePanel(bare.program);
+  drawTelescopePanel(bare.program.screen, {bare.program.panelPicture, bare.program.directory}, bare.program.scopes,
+                     bare.program.shell.magnitudeOffset, bare.program.selection);
   EXPECT_NE(t.pixels(400, 210, 590, 390), bare.pixels(400, 210, 590, 390));
 }
 
@@ -277,7 +278,8 @@ TEST(Views, TheQuietCaseOnlyRepaintsThePanelsAndWritesThePosition) {
   EXPECT_EQ(t.program.plottedObjects.count, 1);
   EXPECT_NE(t.screen.textAt(52, 70, 5), "R.A.=");
   Views bare;
-  drawTelescopePanel(bare.program);
+  drawTelescopePanel(bare.program.screen, {bare.program.panelPicture, bare.program.directory}, bare.program.scopes,
+                     bare.program.shell.magnitudeOffset, bare.program.selection);
   EXPECT_EQ(t.pixels(380, 0, 639, 340), bare.pixels(380, 0, 639, 340)) << "both views as the panel left them";
 
   t.program.requests.scopeRedrawRequest = 1;  // a redraw request draws whatever the pointer
@@ -339,7 +341,8 @@ TEST(DeepSky, TheFinderRecordsExactlyTheObjectsInsideItsCircle) {
   EXPECT_EQ(recorded, inside);
 
   Views bare;
-  drawTelescopePanel(bare.program);
+  drawTelescopePanel(bare.program.screen, {bare.program.panelPicture, bare.program.directory}, bare.program.scopes,
+                     bare.program.shell.magnitudeOffset, bare.program.selection);
   for (int y = 0; y < 190; ++y) {
     for (int x = 380; x < 640; ++x) {
       if (std::hypot(x - 500, y - 100) <= 101) continue;  // mirrored about its own centre

@@ -43,7 +43,8 @@ struct Sky : testing::RealDataProgram {
   Sky() {
     screen.screen.setTextRows(60);
     program.shell.pointer = {0, 100, 100};
-    drawTelescopePanel(program);
+    drawTelescopePanel(program.screen, {program.panelPicture, program.directory}, program.scopes,
+                       program.shell.magnitudeOffset, program.selection);
     const Framebuffer& frame = screen.screen.framebuffer();
     blackField.assign(640 * 480, false);
     markBlackField(frame, 500, 100);

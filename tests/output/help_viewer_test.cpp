@@ -51,6 +51,8 @@ struct Help : TestProgram {
     screen.screen.setTextRows(60);
     std::ofstream(dir / "Help.txt", std::ios::binary) << helpText;
   }
+  // The help window as the "?" key opens it.
+  void show() { showHelp({program.screen, program.window, program.saveUnder}, program.directory, program.shell.pointer); }
   void expectScriptDone() {
     EXPECT_EQ(screen.backend.failures(), 0) << screen.report.str();
     EXPECT_TRUE(screen.backend.scriptUsedUp());
@@ -147,7 +149,7 @@ TEST(HelpViewer, OpensAtTheSectionUnderThePointerAndPages) {
            "expect 10 34 Noctavel Help\nexpect 23 18 Press <F7> to exit, any other key to continue\n" +
            page(148) + c.key + "\n" + page(c.nextPage) + "key F7\n");
     t.program.screen.setTextColour(3, 4);
-    showHelp(t.program);
+    t.show();
     t.expectScriptDone();
     EXPECT_EQ(t.program.screen.textForeground(), 14);
     EXPECT_EQ(t.program.screen.textBackground(), 1);
@@ -157,17 +159,17 @@ TEST(HelpViewer, OpensAtTheSectionUnderThePointerAndPages) {
 TEST(HelpViewer, NoRegionOrAShortFileShowsBlankPages) {
   // The Exit box has no section; a 100-line file runs out after ten pages.
   Help exitBox("move 590 440\n" + kBlankPage + "key F7\n");
-  showHelp(exitBox.program);
+  exitBox.show();
   exitBox.expectScriptDone();
 
   std::string script = "move 100 100\n" + page(1);
   for (int k = 0; k < 10; ++k) script += "key Space\n";
   Help shortFile(script + kBlankPage + "key F7\n", numberedLines(100));
-  showHelp(shortFile.program);
+  shortFile.show();
   shortFile.expectScriptDone();
 
   Help empty("move 450 440\n" + kBlankPage + "key F7\n", "");
-  showHelp(empty.program);
+  empty.show();
   empty.expectScriptDone();
 }
 
@@ -179,7 +181,7 @@ TEST(HelpViewer, F7PutsBackExactlyTheScreenUnderTheWindow) {
   screen.printAt(15, 20, "chart text under the window");
   const std::vector<std::uint8_t> pixels = screen.framebuffer().pixels();
   const std::string text = t.screen.textAt(15, 20, 27);
-  showHelp(t.program);
+  t.show();
   EXPECT_TRUE(screen.framebuffer().pixels() == pixels);
   EXPECT_EQ(t.screen.textAt(15, 20, 27), text);
   EXPECT_TRUE(std::filesystem::exists(t.dir / "help.rbg"));
@@ -191,7 +193,7 @@ TEST(HelpViewer, AMissingHelpFileIsTheFileNotFoundErrorBeforeAnythingIsDrawn) {
   std::filesystem::remove(t.dir / "Help.txt");
   const std::vector<std::uint8_t> pixels = t.program.screen.framebuffer().pixels();
   try {
-    showHelp(t.program);
+    t.show();
     FAIL() << "no error without Help.txt";
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.code(), ErrorCode::kFileNotFound);
@@ -203,7 +205,7 @@ TEST(HelpViewer, AMissingHelpFileIsTheFileNotFoundErrorBeforeAnythingIsDrawn) {
 TEST(HelpViewer, FindsTheHelpFileInAnyLetterCase) {
   Help t("move 100 100\n" + page(1) + "key F7\n");
   std::filesystem::rename(t.dir / "Help.txt", t.dir / "HELP.TXT");
-  showHelp(t.program);
+  t.show();
   t.expectScriptDone();
 }
 

@@ -14,6 +14,7 @@
 #include "printer_stream.h"
 #include "screen/headless_backend.h"
 #include "screen/script.h"
+#include "shell/activities.h"
 #include "shell/key_handlers.h"
 #include "support/test_files.h"
 #include "support/test_program.h"
@@ -35,7 +36,8 @@ public:
 };
 
 // The chart screen as the F1 trap finds it: 60 rows, F1 bound and enabled,
-// Esc trapped, and a picture with every colour.
+// Esc trapped, and a picture with every colour. It prints as the program
+// does, with the error trap answering printer faults.
 struct PrintRun {
   explicit PrintRun(const std::string& script,
                     std::unique_ptr<PrinterChannel> printer = std::make_unique<RecordingPrinter>())
@@ -46,11 +48,14 @@ struct PrintRun {
     screen.setTextRows(60);
     program.window.rowFactor = 1;
     installEscTraps(program);
-    screen.keyTraps().bind(kTrapF1, [this] { printScreen(program); });
+    installActivities(program);
+    screen.keyTraps().bind(kTrapF1, [this] { print(); });
     screen.keyTraps().enable(kTrapF1);
     drawKnownScreen();
   }
   ~PrintRun() { std::filesystem::remove_all(dir); }
+
+  void print() { program.activities.printScreen(program); }
 
   void drawKnownScreen() {
     screen.fillScreen(1);
@@ -111,7 +116,7 @@ TEST(PrintScreen, TheBoxAsksWithThePrinterName) {
   PrintRun run("expect 29 32 Print Screen on\nexpect 30 32 Epson compatible\nexpect 31 35 printer?\n"
                "expect 34 36 Yes/No\nexpect-pixel 240 200 3\nexpect-pixel 243 203 14\nexpect-pixel 242 278 14\n"
                "expect-pixel 239 199 1\nkey n\n");
-  printScreen(run.program);
+  run.print();
   EXPECT_EQ(run.backend.failures(), 0) << run.report.str();
 }
 
@@ -120,7 +125,7 @@ TEST(PrintScreen, AnyKeyButYesRemovesTheBoxAndPrintsNothing) {
     PrintRun run(std::string("key ") + key + "\n");
     const ScreenCopy before(run.screen);
     run.screen.setTextColour(14, 3);
-    printScreen(run.program);
+    run.print();
     EXPECT_TRUE(run.printer().received.empty()) << key;
     expectSameScreen(before.copy, run.screen);
     EXPECT_TRUE(run.f1Enabled()) << key;
@@ -133,7 +138,7 @@ TEST(PrintScreen, YesPrintsTheScreenAsItStoodBeforeTheBox) {
   for (const char* key : {"y", "Y"}) {
     PrintRun run(std::string("key ") + key + "\n");
     const ScreenCopy before(run.screen);
-    printScreen(run.program);
+    run.print();
     const std::vector<Bytes> steps = jobSteps(before.copy.framebuffer());
     EXPECT_EQ(run.printer().received, joinedExcept(steps, 0, steps.size(), steps.size())) << key;
     EXPECT_EQ(run.printer().writes, 83) << key;
@@ -146,7 +151,7 @@ TEST(PrintScreen, YesPrintsTheScreenAsItStoodBeforeTheBox) {
 TEST(PrintScreen, ThePrintReadsBackAsTheScreenTurnedClockwise) {
   PrintRun run("key y\n");
   const ScreenCopy before(run.screen);
-  printScreen(run.program);
+  run.print();
   const PrintedPage page = decodePrinterStream(run.printer().received);
   constexpr int kTop = kDefaultLineSpacing / kUnitsPerDotRow;  // the opening empty line
   ASSERT_EQ(page.width, 480);
@@ -169,7 +174,7 @@ TEST_P(PrinterFaultAtStep, AnyKeyGoesOnAfterTheFailedStep) {
   PrintRun run("key y\nexpect 9 18 Printer problem\nexpect 14 18 Press <ESC> to abort printing now\nkey x\n");
   run.printer().failAtWrite = k;
   const ScreenCopy before(run.screen);
-  printScreen(run.program);
+  run.print();
   EXPECT_EQ(run.backend.failures(), 0) << run.report.str();
   const std::vector<Bytes> steps = jobSteps(before.copy.framebuffer());
   EXPECT_EQ(run.printer().received, joinedExcept(steps, 0, steps.size(), static_cast<size_t>(k - 1)));
@@ -183,7 +188,7 @@ TEST_P(PrinterFaultAtStep, EscAbandonsThePrint) {
   PrintRun run("key y\nexpect 9 18 Printer problem\nkey Esc\n");
   run.printer().failAtWrite = k;
   const ScreenCopy before(run.screen);
-  printScreen(run.program);
+  run.print();
   EXPECT_EQ(run.backend.failures(), 0) << run.report.str();
   const std::vector<Bytes> steps = jobSteps(before.copy.framebuffer());
   EXPECT_EQ(run.printer().received, joinedExcept(steps, 0, static_cast<size_t>(k - 1), steps.size()));
@@ -203,7 +208,7 @@ TEST(PrintScreen, APrinterThatStaysDownIsReportedOncePerPrint) {
   PrintRun run("key y\nexpect 9 18 Printer problem\nkey x\n");
   run.printer().failFromWrite = 1;
   const ScreenCopy before(run.screen);
-  EXPECT_NO_THROW(printScreen(run.program)) << "a second report would wait for a key the script does not have";
+  EXPECT_NO_THROW(run.print()) << "a second report would wait for a key the script does not have";
   EXPECT_EQ(run.backend.failures(), 0) << run.report.str();
   EXPECT_EQ(run.printer().writes, 2) << "the step after the report is tried, then the print is dropped";
   expectSameScreen(before.copy, run.screen);
@@ -220,7 +225,7 @@ TEST(PrinterTargets, APrinterThatIsDownGivesOneReportAndTheProgramGoesOn) {
   for (const std::filesystem::path& target : targets) {
     PrintRun run("key y\nexpect 9 18 Printer problem\nkey x\n", makePrinter(target));
     const ScreenCopy before(run.screen);
-    EXPECT_NO_THROW(printScreen(run.program)) << target;
+    EXPECT_NO_THROW(run.print()) << target;
     EXPECT_EQ(run.backend.failures(), 0) << target << run.report.str();
     EXPECT_TRUE(run.backend.scriptUsedUp()) << target;
     expectSameScreen(before.copy, run.screen);
@@ -234,7 +239,7 @@ struct BlockedPrinterRun {
     EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     run = std::make_unique<PrintRun>(script, makePrinter(fifo));
     const ScreenCopy before(run->screen);
-    printScreen(run->program);
+    run->print();
     expectSameScreen(before.copy, run->screen);
   }
   TargetDir dir;
@@ -275,7 +280,7 @@ TEST(PrinterTargets, PageFilesHoldOnePageEachPrint) {
   for (const Case& c : {Case{"chart.pdf", "%PDF-"}, Case{"chart.PNG", "\x89PNG\r\n"}}) {
     const std::filesystem::path file = dir.path() / c.name;
     PrintRun run("key y\nwait 0.1\nkey F1\nkey y\n", makePrinter(file));
-    printScreen(run.program);
+    run.print();
     const std::string first = test_support::readText(file);
     run.screen.pollKey();  // F1 again: the trap prints a second time
     const std::string second = test_support::readText(file);
@@ -301,14 +306,14 @@ TEST(PrinterTargets, TheQueueGetsThePageThroughLp) {
   ::setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
   {
     PrintRun run("key y\n", makePrinter("lp:Desk_Jet"));
-    printScreen(run.program);
+    run.print();
     EXPECT_TRUE(run.backend.scriptUsedUp());
   }
   // Without lp anywhere: one report, and the program goes on.
   ::setenv("PATH", (dir.path() / "nothing").c_str(), 1);
   {
     PrintRun run("key y\nexpect 9 18 Printer problem\nkey x\n", makePrinter("lp"));
-    EXPECT_NO_THROW(printScreen(run.program));
+    EXPECT_NO_THROW(run.print());
     EXPECT_EQ(run.backend.failures(), 0) << run.report.str();
   }
   ::setenv("PATH", path.c_str(), 1);

@@ -28,7 +28,8 @@ struct Dialog : TestProgram {
   void run() {
     program.window.saveUnderSlot = 2;
     program.window.capturedFlag = 0;
-    editScopeSetup(program);
+    editScopeSetup({program.screen, program.window, program.saveUnder}, program.scopes, program.shell.setupName,
+                   program.directory);
   }
   void expectScriptDone() {
     EXPECT_EQ(screen.backend.failures(), 0) << screen.report.str();

@@ -65,7 +65,8 @@ TEST(StarPanelPage, KeepsTheLinesForTheTelescopePanelToShowAgain) {
   t.program.selection.pageJustShown = 1;
   std::string page[10];
   for (int row = 47; row <= 56; ++row) page[row - 47] = t.screen.textAt(row, 3, 47);
-  drawTelescopePanel(t.program);
+  drawTelescopePanel(t.program.screen, {t.program.panelPicture, t.program.directory}, t.program.scopes,
+                     t.program.shell.magnitudeOffset, t.program.selection);
   for (int row : {48, 49, 50, 51, 53, 54}) EXPECT_EQ(t.screen.textAt(row, 3, 47), page[row - 47]) << "row " << row;
 }
 
