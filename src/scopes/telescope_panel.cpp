@@ -18,10 +18,10 @@ constexpr int kLegendX = 633;
 constexpr int kLabelColumn = 75;
 const std::string kDegreeSign(1, static_cast<char>(248));
 
-void drawPictures(Program& program) {
-  const ImageBlock& picture = panelPicture(program.panelPicture, program.directory.require("scopes.grh"));
-  program.screen.putImage(380, 0, picture, PutMode::Replace);
-  program.screen.putImage(380, 201, picture, PutMode::Replace);
+void drawPictures(Screen& screen, const TelescopePanelInputs& panel) {
+  const ImageBlock& picture = panelPicture(panel.picture, panel.directory.require("scopes.grh"));
+  screen.putImage(380, 0, picture, PutMode::Replace);
+  screen.putImage(380, 201, picture, PutMode::Replace);
 }
 
 void drawLegendDiscs(Screen& screen) {
@@ -34,9 +34,7 @@ void drawLegendDiscs(Screen& screen) {
   screen.setPixel(kLegendX, 396, 14);
 }
 
-void reprintSelectedStar(Program& program) {
-  const SelectedStarLines& star = program.selection.star;
-  Screen& screen = program.screen;
+void reprintSelectedStar(Screen& screen, const SelectedStarLines& star) {
   screen.printAt(48, 3, star.nameLine);
   screen.printAt(49, 3, star.designationLine);
   screen.printAt(50, 3, star.positionLine);
@@ -85,18 +83,17 @@ void drawStarSizeLabels(Screen& screen, int m) {
   screen.printAt(50, kLabelColumn, ">" + withoutLeadingBlank(numberText(offset + 4.5f)));
 }
 
-void drawTelescopePanel(Program& program) {
-  Screen& screen = program.screen;
-  const ScopeSetup& setup = program.scopes;
+void drawTelescopePanel(Screen& screen, const TelescopePanelInputs& panel) {
+  const ScopeSetup& setup = panel.setup;
   screen.setTextColour(15, 1);
-  drawPictures(program);
+  drawPictures(screen, panel);
   drawLegendDiscs(screen);
 
   screen.setTextColour(15, 8);
-  drawStarSizeLabels(screen, program.shell.magnitudeOffset);
+  drawStarSizeLabels(screen, panel.magnitudeOffset);
   drawObjectInformationBox(screen);
   blankInformationText(screen, 48);
-  if (program.selection.kind == 2 && program.selection.pageJustShown == 1) reprintSelectedStar(program);
+  if (panel.selection.kind == 2 && panel.selection.pageJustShown == 1) reprintSelectedStar(screen, panel.selection.star);
 
   screen.setTextColour(15, 8);
   screen.printAt(1, 50, "FINDER");

@@ -9,6 +9,7 @@
 
 #include "chart/main_chart.h"
 #include "common/errors.h"
+#include "shell/chart_parts.h"
 #include "support/real_data_program.h"
 
 namespace noctavel::testing {
@@ -25,7 +26,7 @@ struct SearchProgram : RealDataProgram {
   void drawChart(double ra, float dec) {
     program.chart.chartRa = ra;
     program.chart.chartDec = dec;
-    plotMainChart(program);
+    plotMainChart(mainChartDrawingOf(program));
   }
 
   // Runs an activity to its end; the run ends early (ProgramExit) only if
