@@ -5,6 +5,7 @@
 
 #include "bench_program.h"
 #include "chart/body_views.h"
+#include "shell/chart_parts.h"
 
 namespace {
 
@@ -14,15 +15,16 @@ void bodiesNearView(benchmark::State& state, bool onTheMoon) {
   const auto bench = benchProgramOrSkip(state);
   if (!bench) return;
   Program& program = bench->program;
+  const BodySky sky = bodySkyOf(program);
   EquatorialPosition centre{5.58814, -5.3911};  // M42
   if (onTheMoon) {
-    bodiesNear(program, centre, 3.5);
+    bodiesNear(sky, centre, 3.5);
     centre = bodyState(SolarSystemBody::Moon, program.skyBodies.julianDay, program.skyBodies.site).topocentric;
   }
   size_t found = 0;
   for (auto _ : state) {
     program.skyBodies = {};
-    found = bodiesNear(program, centre, 3.5).size();
+    found = bodiesNear(sky, centre, 3.5).size();
   }
   state.counters["bodies"] = static_cast<double>(found);
 }

@@ -6,6 +6,7 @@
 #include "bench_program.h"
 #include "chart/chart_grid.h"
 #include "chart/main_chart.h"
+#include "shell/chart_parts.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ void drawChart(benchmark::State& state, double ra, float dec, bool polar) {
   for (auto _ : state) {
     bench->program.chart.chartRa = ra;
     bench->program.chart.chartDec = dec;
-    if (polar) plotPolarMainChart(bench->program);
-    else plotMainChart(bench->program);
+    if (polar) plotPolarMainChart(mainChartDrawingOf(bench->program));
+    else plotMainChart(mainChartDrawingOf(bench->program));
   }
   state.counters["stars"] = bench->program.mainChartStars.count - 1;
   state.counters["gridDots"] = bench->program.gridDots.count;

@@ -5,6 +5,7 @@
 
 #include "bench_program.h"
 #include "chart/telescope_views.h"
+#include "shell/chart_parts.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void drawViews(benchmark::State& state, double ra, float dec, float chartDec, bo
   for (auto _ : state) {
     bench->program.chart.fieldRa = ra;
     bench->program.chart.fieldDec = dec;
-    drawTelescopeViews(bench->program, polar);
+    drawTelescopeViewsOf(bench->program, polar);
   }
   state.counters["stars"] = bench->program.telescopeStars.count - 1;
   state.counters["objects"] = bench->program.plottedObjects.count - 1;

@@ -17,11 +17,11 @@ namespace noctavel {
 
 namespace {
 
-SkyBodiesCache& cacheForNow(Program& program) {
-  SkyBodiesCache& cache = program.skyBodies;
+SkyBodiesCache& cacheForNow(const BodySky& sky) {
+  SkyBodiesCache& cache = sky.cache;
   const std::int64_t instant =
-      skyInstant(program.site, program.reproducibleTime, static_cast<std::int64_t>(std::time(nullptr)));
-  const ObservingSite& site = program.site.site;
+      skyInstant(sky.site, sky.reproducibleTime, static_cast<std::int64_t>(std::time(nullptr)));
+  const ObservingSite& site = sky.site.site;
   if (!cache.valid || cache.minute != instant / 60 || cache.site.latitude != site.latitude ||
       cache.site.longitude != site.longitude || cache.site.elevation != site.elevation) {
     cache = {};
@@ -61,8 +61,8 @@ bool roughlyFarFrom(SolarSystemBody body, double julianDay, const EquatorialPosi
 
 }  // namespace
 
-std::vector<BodyState> bodiesNear(Program& program, const EquatorialPosition& centre, double radiusDegrees) {
-  SkyBodiesCache& cache = cacheForNow(program);
+std::vector<BodyState> bodiesNear(const BodySky& sky, const EquatorialPosition& centre, double radiusDegrees) {
+  SkyBodiesCache& cache = cacheForNow(sky);
   std::vector<BodyState> near;
   for (size_t i = kSolarSystemBodies.size(); i-- > 0;) {
     const SolarSystemBody body = kSolarSystemBodies[i];
@@ -74,12 +74,12 @@ std::vector<BodyState> bodiesNear(Program& program, const EquatorialPosition& ce
   return near;
 }
 
-void bodyPassInView(Program& program, const FieldPanel& panel) {
+void bodyPassInView(const TelescopePassInputs& in, std::vector<PlottedBody>& viewBodies, const FieldPanel& panel) {
   // Anything within the field circle's reach: a cap about the view's
   // centre a little wider than the field.
   const double reach = viewRadiusDegrees(panel.view, kFieldCircleRadius) + 1.0;
-  const std::vector<BodyState> bodies = bodiesNear(program, {panel.view.centreRa, panel.view.centreDec}, reach);
-  const ScopeSetup& setup = program.scopes;
+  const std::vector<BodyState> bodies = bodiesNear(in.bodies, {panel.view.centreRa, panel.view.centreDec}, reach);
+  const ScopeSetup& setup = in.scopes;
   const BodyState& sun = bodies.back();  // the Sun is first of the nine, so last of these
   const PixelPoint circle{panel.circleCentre.x, screenY(panel.code, panel.circleCentre.y)};
   auto toScreen = [&](const EquatorialPosition& position) {
@@ -102,8 +102,8 @@ void bodyPassInView(Program& program, const FieldPanel& panel) {
     }
     // The Sun and Moon at least a small disc however wide the field.
     if (state.body == SolarSystemBody::Sun || state.body == SolarSystemBody::Moon) symbol.radius = std::fmax(radius, 2.0);
-    drawBodySymbol(program.screen, state, symbol, inside);
-    if (inside(at.x, at.y)) program.viewBodies.push_back({state.body, at});
+    drawBodySymbol(in.screen, state, symbol, inside);
+    if (inside(at.x, at.y)) viewBodies.push_back({state.body, at});
   }
 }
 

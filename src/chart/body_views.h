@@ -8,20 +8,21 @@
 #include <vector>
 
 #include "chart/field_panel.h"
-#include "shell/program.h"
+#include "chart/sky_bodies_cache.h"
+#include "chart/telescope_walk.h"
 #include "sky/solar_system.h"
 
 namespace noctavel {
 
-// The bodies that can show within `radiusDegrees` of `centre` at the
-// program's sky instant, farthest first: the Sun always, the Moon when its
+// The bodies that can show within `radiusDegrees` of `centre` at the sky
+// instant of `sky`'s site and time, farthest first: the Sun always, the Moon when its
 // place seen from the site is that near, a planet when its rough place
 // comes that near. Each is worked out in full once a minute of sky time and
-// site, and only when a rough place does not rule it out.
-std::vector<BodyState> bodiesNear(Program& program, const EquatorialPosition& centre, double radiusDegrees);
+// site (in sky.cache), and only when a rough place does not rule it out.
+std::vector<BodyState> bodiesNear(const BodySky& sky, const EquatorialPosition& centre, double radiusDegrees);
 
 // Draws the bodies that fall in a panel's field and records them in
-// program.viewBodies (screen pixels).
-void bodyPassInView(Program& program, const FieldPanel& panel);
+// viewBodies (screen pixels).
+void bodyPassInView(const TelescopePassInputs& in, std::vector<PlottedBody>& viewBodies, const FieldPanel& panel);
 
 }  // namespace noctavel

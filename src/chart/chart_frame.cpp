@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "scopes/telescope_panel.h"
 
 namespace noctavel {
 
@@ -33,8 +32,7 @@ void drawExitBox(Screen& screen) {
   screen.printAt(57, 72, glyphs({200, 205, 205, 205, 205, 188}));
 }
 
-void drawLegendBar(Program& program) {
-  Screen& screen = program.screen;
+void drawLegendBar(Screen& screen, const DeepTypeToggle& toggle) {
   screen.printAt(58, 1, glyphs({201}));
   screen.printAt(58, 79, glyphs({187}));
   screen.printAt(59, 1, glyphs({186}));
@@ -52,7 +50,7 @@ void drawLegendBar(Program& program) {
   screen.setTextColour(15, 1);
   screen.printAt(59, 72, "REPLOT");
   for (int k = 1; k <= 7; ++k) {
-    const bool shown = program.deepTypeToggle[k] == k;
+    const bool shown = toggle[k] == k;
     screen.setTextColour(shown ? 14 : 8, 1);
     screen.printAt(59, kLegend[k - 1].column, kLegend[k - 1].name);
   }
@@ -61,14 +59,13 @@ void drawLegendBar(Program& program) {
 
 }  // namespace
 
-void drawChartFrame(Program& program) {
-  Screen& screen = program.screen;
+void drawChartFrame(Screen& screen, const ChartFrameInputs& frame) {
   // Cleared to cyan and then flood-filled dark grey from (362, 336) with a
   // dark-grey border: the fill reaches every pixel, so the screen is simply
   // dark grey.
   screen.fillScreen(8);
   screen.setTextRows(60);
-  program.window.rowFactor = 1;
+  frame.window.rowFactor = 1;
   screen.setPaletteEntry(10, 0x55, 0x55, 0xFF);
   screen.mouseReset();
   screen.mouseSetRange(MouseAxis::Horizontal, 0, 630);
@@ -78,7 +75,7 @@ void drawChartFrame(Program& program) {
   screen.drawLine(0, 9, 350, 333, 11, LineShape::Box);
   screen.drawLine(1, 10, 349, 332, 0, LineShape::FilledBox);
 
-  drawTelescopePanel(program.screen, {program.panelPicture, program.directory}, program.scopes, program.shell.magnitudeOffset, program.selection);
+  drawTelescopePanel(screen, frame.panel);
   screen.setTextColour(15, 8);
   screen.printAt(1, 50, "FINDER");
   screen.printAt(2, 50, "SCOPE ");
@@ -93,32 +90,30 @@ void drawChartFrame(Program& program) {
   screen.printAt(54, 62, "Search");
   screen.printAt(56, 54, "Plot");
   screen.printAt(56, 62, "Sky");
-  drawLegendBar(program);
+  drawLegendBar(screen, frame.deepTypeToggle);
   screen.setTextColour(11, 1);
 }
 
-void handleLegendClick(Program& program, int x) {
-  Screen& screen = program.screen;
+void handleLegendClick(Screen& screen, DeepTypeToggle& toggle, float scopeViewSelector,
+                       const std::function<void(bool polar)>& replot, int x) {
   delaySeconds(screen, 0.2f);
   screen.setTextColour(14, 1);
   for (int k = 1; k <= 7; ++k) {
     const LegendEntry& entry = kLegend[k - 1];
     if (x < entry.firstX || x > entry.lastX) continue;
     screen.mouseHide();
-    const bool shown = program.deepTypeToggle[k] == k;
+    const bool shown = toggle[k] == k;
     screen.setTextColour(shown ? 8 : 14, 1);
     screen.printAt(59, entry.column, entry.name);
-    program.deepTypeToggle[k] = static_cast<std::int16_t>(shown ? 0 : k);
+    toggle[k] = static_cast<std::int16_t>(shown ? 0 : k);
     screen.mouseShow();
     screen.setTextColour(11, 1);
     return;
   }
   if (x >= kReplotFirstX && x <= kReplotLastX) {
     screen.mouseHide();
-    const float selector = program.shell.scopeViewSelector;
-    if (program.activities.drawTelescopeViews && (selector == 2.0f || selector == 1.0f)) {
-      program.activities.drawTelescopeViews(program, selector == 1.0f);
-    }
+    const float selector = scopeViewSelector;
+    if (replot && (selector == 2.0f || selector == 1.0f)) replot(selector == 1.0f);
   }
   screen.mouseShow();
   screen.setTextColour(11, 1);

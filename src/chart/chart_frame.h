@@ -3,7 +3,12 @@
 // side panel, menu panel, Exit box, information box and the legend bar whose
 // names switch deep-sky types on and off.
 
-#include "shell/program.h"
+#include <functional>
+
+#include "chart/plotted_tables.h"
+#include "scopes/telescope_panel.h"
+#include "screen/screen.h"
+#include "screen/window.h"
 
 namespace noctavel {
 
@@ -21,8 +26,22 @@ inline constexpr LegendEntry kLegend[] = {
 inline constexpr int kReplotFirstX = 559;
 inline constexpr int kReplotLastX = 626;
 
-void drawChartFrame(Program& program);
-// A left click at pixel column x below the menu panel (y > 455).
-void handleLegendClick(Program& program, int x);
+// What the frame paints from besides the screen: the window settings (the
+// 60-row grid), the telescope side panel and which deep-sky types the
+// legend shows.
+struct ChartFrameInputs {
+  WindowState& window;
+  TelescopePanelInputs panel;
+  const DeepTypeToggle& deepTypeToggle;
+};
+
+void drawChartFrame(Screen& screen, const ChartFrameInputs& frame);
+
+// A left click at pixel column x below the menu panel (y > 455): a type's
+// name switches it in `toggle`; REPLOT redraws the views through `replot`
+// (polar while scopeViewSelector is 1.0, stereographic while 2.0; an empty
+// replot redraws nothing).
+void handleLegendClick(Screen& screen, DeepTypeToggle& toggle, float scopeViewSelector,
+                       const std::function<void(bool polar)>& replot, int x);
 
 }  // namespace noctavel

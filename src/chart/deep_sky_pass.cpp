@@ -25,11 +25,12 @@ void recordObject(PlottedObjectTable& table, const DeepRecord& object, int x, in
 }
 
 // Tries one record of a walk: the limit, the projection and the circle.
-void tryObject(Program& program, const FieldPanel& panel, const DeepRecord& object) {
-  if (!passesDeepSkyLimit(program.scopes, object)) return;
+void tryObject(const TelescopePassInputs& in, PlottedObjectTable& objects, const FieldPanel& panel,
+               const DeepRecord& object) {
+  if (!passesDeepSkyLimit(in.scopes, object)) return;
   const PixelPoint p = projectFieldView(object.RA, object.DEC, panel.view);
   if (outsideFieldCircle(p.x, p.y, panel.circleCentre.x, panel.circleCentre.y)) return;
-  plotDeepObject(program, panel.code, panel.view.form == ViewForm::Polar, p, object);
+  plotDeepObject(in, objects, panel.code, panel.view.form == ViewForm::Polar, p, object);
 }
 
 }  // namespace
@@ -39,21 +40,23 @@ bool passesDeepSkyLimit(const ScopeSetup& setup, const DeepRecord& object) {
   return !(static_cast<float>(object.MAG) / 10.0f > setup.mainMagLimit || object.MAG == kUnknownMagnitude);
 }
 
-void plotDeepObject(Program& program, PanelCode code, bool polar, PixelPoint at, const DeepRecord& object) {
+void plotDeepObject(const TelescopePassInputs& in, PlottedObjectTable& objects, PanelCode code, bool polar,
+                    PixelPoint at, const DeepRecord& object) {
   const int type = deepSkyType(object.TYPE.view());
-  const PixelPoint p = orientFieldPoint(code, at, program.scopes.finderOrientation, program.scopes.mainOrientation);
+  const PixelPoint p = orientFieldPoint(code, at, in.scopes.finderOrientation, in.scopes.mainOrientation);
   const int y = screenY(code, p.y);
-  if (program.deepTypeToggle[type] == type) {
-    drawDeepSymbol(program.screen, program.symbolImages, type, p.x, p.y, symbolPanelFor(code, polar));
+  if (in.deepTypeToggle[type] == type) {
+    drawDeepSymbol(in.screen, in.symbolImages, type, p.x, p.y, symbolPanelFor(code, polar));
   }
-  recordObject(program.plottedObjects, object, p.x, y);
+  recordObject(objects, object, p.x, y);
 }
 
-void deepSkyPassStereo(Program& program, TableCursor deep, const FieldPanel& panel, RaSlice slice) {
-  CatalogueDb& db = program.catalogue;
+void deepSkyPassStereo(const TelescopePassInputs& in, PlottedObjectTable& objects, TableCursor deep,
+                       const FieldPanel& panel, RaSlice slice) {
+  CatalogueDb& db = in.catalogue;
   db.seekGreaterOrEqual(deep, {slice.startRa});
   while (true) {
-    program.screen.pollPoint();
+    in.screen.pollPoint();
     if (db.atEnd(deep)) {
       db.seekGreaterOrEqual(deep, {0.0});
       slice.endRa -= 24.0;
@@ -62,22 +65,23 @@ void deepSkyPassStereo(Program& program, TableCursor deep, const FieldPanel& pan
     DeepRecord object;  // the selected object in currentObject stays
     db.retrieve(deep, object);
     if (!(slice.endRa > object.RA)) return;  // beyond the slice, as the star passes
-    tryObject(program, panel, object);
+    tryObject(in, objects, panel, object);
     db.moveNext(deep);
   }
 }
 
-void deepSkyPassPolar(Program& program, TableCursor deep, const FieldPanel& panel, const DecSlice& slice) {
-  CatalogueDb& db = program.catalogue;
+void deepSkyPassPolar(const TelescopePassInputs& in, PlottedObjectTable& objects, TableCursor deep,
+                      const FieldPanel& panel, const DecSlice& slice) {
+  CatalogueDb& db = in.catalogue;
   db.seekGreaterOrEqual(deep, {static_cast<double>(slice.startDec)});
   if (db.atEnd(deep)) db.moveLast(deep);
   // The walk also ends at either end of the index, which a slice reaches
   // only with a field wider than the sky between it and the pole.
   while (!db.atEnd(deep)) {
-    program.screen.pollPoint();
+    in.screen.pollPoint();
     DeepRecord object;
     db.retrieve(deep, object);
-    tryObject(program, panel, object);
+    tryObject(in, objects, panel, object);
     const double dec = object.DEC;
     if (slice.descending) db.movePrevious(deep);
     else db.moveNext(deep);

@@ -7,7 +7,6 @@
 #include "catalogue/catalogue_db.h"
 #include "chart/field_panel.h"
 #include "chart/telescope_walk.h"
-#include "shell/program.h"
 
 namespace noctavel {
 
@@ -15,16 +14,19 @@ namespace noctavel {
 // symbol when its type is shown and records it in the next entry of the
 // plotted-object table at its screen position. Once the table's 1000
 // entries are used, objects are still drawn but no longer recorded.
-void plotDeepObject(Program& program, PanelCode code, bool polar, PixelPoint at, const DeepRecord& object);
+void plotDeepObject(const TelescopePassInputs& in, PlottedObjectTable& objects, PanelCode code, bool polar,
+                    PixelPoint at, const DeepRecord& object);
 
 // False when the deep-sky limit switch is on and the object is fainter than
 // the main-scope limit or of unknown magnitude.
 bool passesDeepSkyLimit(const ScopeSetup& setup, const DeepRecord& object);
 
 // Stereographic panels, over the open Deep cursor ordered by DeepRADec.
-void deepSkyPassStereo(Program& program, TableCursor deep, const FieldPanel& panel, RaSlice slice);
+void deepSkyPassStereo(const TelescopePassInputs& in, PlottedObjectTable& objects, TableCursor deep,
+                       const FieldPanel& panel, RaSlice slice);
 // Walks by declination (polar panels, and stereographic panels near a
 // pole), over the Deep cursor ordered by DeepDec.
-void deepSkyPassPolar(Program& program, TableCursor deep, const FieldPanel& panel, const DecSlice& slice);
+void deepSkyPassPolar(const TelescopePassInputs& in, PlottedObjectTable& objects, TableCursor deep,
+                      const FieldPanel& panel, const DecSlice& slice);
 
 }  // namespace noctavel

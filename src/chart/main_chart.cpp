@@ -37,29 +37,29 @@ void clearGridDots(GridDots& grid) {
 }
 
 // Draws a star of the table with the dot rule and records it in entry n.
-void plotStar(Program& program, const StarsRecord& star, int x, int y, int n) {
+void plotStar(const MainChartDrawing& d, const StarsRecord& star, int x, int y, int n) {
   const std::string_view spectral = star.SPECTRALTYPE.view().substr(2, 2);
-  const StarDot dot = starSymbol(static_cast<float>(star.VISMAG) / 10.0f, spectral, program.shell.magnitudeOffset);
-  drawStarDot(program.screen, x, y, dot.radius, dot.colour);
-  program.mainChartStars.entries[n] = {star.HDNUM, x, y};
-  program.mainChartStars.count = static_cast<std::int16_t>(n + 1);
+  const StarDot dot = starSymbol(static_cast<float>(star.VISMAG) / 10.0f, spectral, d.magnitudeOffset);
+  drawStarDot(d.screen, x, y, dot.radius, dot.colour);
+  d.stars.entries[n] = {star.HDNUM, x, y};
+  d.stars.count = static_cast<std::int16_t>(n + 1);
 }
 
-void markFoundObject(Program& program, int x, int y) {
-  const DeepRecord& object = program.catalogue.currentObject;
-  drawDeepSymbol(program.screen, program.symbolImages, deepSkyType(object.TYPE.view()), x, y, SymbolPanel::MainChart);
+void markFoundObject(const MainChartDrawing& d, int x, int y) {
+  const DeepRecord& object = d.catalogue.currentObject;
+  drawDeepSymbol(d.screen, d.symbolImages, deepSkyType(object.TYPE.view()), x, y, SymbolPanel::MainChart);
 }
 
-void placePointerOnField(Program& program, PixelPoint field) {
-  if (field.x < 350 && field.y < 325) program.screen.mouseSetPosition(field.x, field.y);
+void placePointerOnField(Screen& screen, PixelPoint field) {
+  if (field.x < 350 && field.y < 325) screen.mouseSetPosition(field.x, field.y);
 }
 
-void walkStarsStereographic(Program& program, const StereographicFrame& frame, double edgeRa) {
-  CatalogueDb& db = program.catalogue;
-  Screen& screen = program.screen;
+void walkStarsStereographic(const MainChartDrawing& d, const StereographicFrame& frame, double edgeRa) {
+  CatalogueDb& db = d.catalogue;
+  Screen& screen = d.screen;
   const TableCursor stars = db.openTable("stardata.dbf", "Stars");
   db.setIndex(stars, "RightAsc");
-  db.seekGreaterOrEqual(stars, {program.chart.chartRa});
+  db.seekGreaterOrEqual(stars, {d.chart.chartRa});
   int n = 1;
   bool wrapped = false;
   while (true) {
@@ -68,7 +68,7 @@ void walkStarsStereographic(Program& program, const StereographicFrame& frame, d
       // The chart reaches past 24 hours: go on from 0 hours.
       if (wrapped) break;  // an empty table, or a walk round the whole sky
       wrapped = true;
-      program.chart.chartRa = 0;
+      d.chart.chartRa = 0;
       db.seekGreaterOrEqual(stars, {0.0});
       edgeRa -= 24;
       if (db.atEnd(stars)) break;
@@ -84,7 +84,7 @@ void walkStarsStereographic(Program& program, const StereographicFrame& frame, d
     if (p.x > 0) {
       StarsRecord star;
       db.retrieve(stars, star);
-      plotStar(program, star, p.x, p.y, n);
+      plotStar(d, star, p.x, p.y, n);
       if (++n > PlottedStarTable::kEntries) break;
     }
     db.moveNext(stars);
@@ -118,50 +118,50 @@ void storeGrid(Screen& screen, GridDots& dots, const ChartGrid& grid) {
 
 }  // namespace
 
-void plotMainChart(Program& program) {
-  ChartView& chart = program.chart;
-  program.screen.mouseHide();
-  beginChart(program.screen, program.gridDots);
+void plotMainChart(const MainChartDrawing& d) {
+  ChartView& chart = d.chart;
+  d.screen.mouseHide();
+  beginChart(d.screen, d.grid);
   chart.chartRaDrawn = chart.chartRa;
   if (chart.chartRa < 0) chart.chartRa += 24;
 
   const StereographicFrame frame = mainChartFrame(chart.chartRa, chart.chartDec);
   const double edgeRa = searchEastEdge(frame, chart.chartRa, chart.chartDec).ra;
 
-  drawChartFrame(program);
-  placePointerOnField(program, projectStereographic(chart.fieldRa, chart.fieldDec, frame));
-  walkStarsStereographic(program, frame, edgeRa);
+  drawChartFrame(d.screen, d.frame);
+  placePointerOnField(d.screen, projectStereographic(chart.fieldRa, chart.fieldDec, frame));
+  walkStarsStereographic(d, frame, edgeRa);
 
   // Only a found deep-sky object has its mark; a star or body found
   // leaves the last object's record behind.
-  if (program.requests.scopeRedrawRequest == 1 && program.selection.kind == 1) {
-    const DeepRecord& object = program.catalogue.currentObject;
+  if (d.requests.scopeRedrawRequest == 1 && d.selectionKind == 1) {
+    const DeepRecord& object = d.catalogue.currentObject;
     const PixelPoint p = projectStereographic(object.RA, object.DEC, frame);
-    if (p.y > 9) markFoundObject(program, p.x, p.y);
+    if (p.y > 9) markFoundObject(d, p.x, p.y);
   }
 
-  storeGrid(program.screen, program.gridDots, stereographicChartGrid(chart.chartRaDrawn, chart.chartDec));
+  storeGrid(d.screen, d.grid, stereographicChartGrid(chart.chartRaDrawn, chart.chartDec));
 }
 
-void plotPolarMainChart(Program& program) {
-  ChartView& chart = program.chart;
-  Screen& screen = program.screen;
-  CatalogueDb& db = program.catalogue;
+void plotPolarMainChart(const MainChartDrawing& d) {
+  ChartView& chart = d.chart;
+  Screen& screen = d.screen;
+  CatalogueDb& db = d.catalogue;
   screen.mouseHide();
-  beginChart(screen, program.gridDots);
+  beginChart(screen, d.grid);
   const bool north = chart.chartDec > 0;
   if (chart.chartRa < 0) chart.chartRa += 24;
   const PolarChartFrame frame = makePolarChartFrame(chart.chartRa, chart.chartDec);
   auto project = [&](double ra, double dec) { return projectPolarChart(ra, dec, frame); };
 
-  drawChartFrame(program);
-  placePointerOnField(program, project(chart.fieldRa, chart.fieldDec));
+  drawChartFrame(screen, d.frame);
+  placePointerOnField(screen, project(chart.fieldRa, chart.fieldDec));
   // Only a found deep-sky object has its mark; a star or body found
   // leaves the last object's record behind.
-  if (program.requests.scopeRedrawRequest == 1 && program.selection.kind == 1) {
+  if (d.requests.scopeRedrawRequest == 1 && d.selectionKind == 1) {
     const DeepRecord& object = db.currentObject;
     const PixelPoint p = project(object.RA, object.DEC);
-    markFoundObject(program, p.x, p.y);
+    markFoundObject(d, p.x, p.y);
   }
 
   // Stars from the pole towards the equator, down to 55 degrees.
@@ -177,7 +177,7 @@ void plotPolarMainChart(Program& program) {
     if (p.x <= 350 && p.y >= 10 && p.y <= 325) {
       StarsRecord star;
       db.retrieve(stars, star);
-      plotStar(program, star, p.x, p.y, n);
+      plotStar(d, star, p.x, p.y, n);
       if (++n > PlottedStarTable::kEntries) break;
     }
     if (north) db.movePrevious(stars);
@@ -186,7 +186,7 @@ void plotPolarMainChart(Program& program) {
   }
   db.closeTable(stars);
 
-  storeGrid(screen, program.gridDots, polarChartGrid(chart.chartRa, chart.chartDec));
+  storeGrid(screen, d.grid, polarChartGrid(chart.chartRa, chart.chartDec));
 }
 
 }  // namespace noctavel

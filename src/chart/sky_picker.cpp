@@ -19,15 +19,15 @@ constexpr int kReadoutRow = 55;
 
 bool insideExitBox(int x, int y) { return y > 355 && y < 370 && x > 277 && x < 347; }
 
-void showMaps(Program& program) {
-  Screen& screen = program.screen;
+void showMaps(const SkyPickerInputs& in) {
+  Screen& screen = in.screen;
   screen.setTextRows(60);
-  program.window.rowFactor = 1;
+  in.window.rowFactor = 1;
   screen.mouseSetRange(MouseAxis::Vertical, 0, kPointerLowestRow);
   clearScreen(screen, 0);
-  const ImageBlock top = readMemoryImage(program.directory.require("GRAPHIC5.GRP"), planisphere::kPictureLimit);
+  const ImageBlock top = readMemoryImage(in.directory.require("GRAPHIC5.GRP"), planisphere::kPictureLimit);
   screen.putImage(0, 0, top, PutMode::Replace);
-  const ImageBlock bottom = readMemoryImage(program.directory.require("GRAPHIC6.GRP"), planisphere::kPictureLimit);
+  const ImageBlock bottom = readMemoryImage(in.directory.require("GRAPHIC6.GRP"), planisphere::kPictureLimit);
   screen.putImage(0, planisphere::kHalfHeight, bottom, PutMode::Replace);
   screen.mouseShow();
 }
@@ -68,11 +68,11 @@ void resetCentre(ChartView& chart) {
   chart.fieldChosen = false;
 }
 
-void abandonChoice(Program& program) {
-  program.screen.mouseHide();
-  resetCentre(program.chart);
-  program.requests.plotWithoutPrompt = 0;
-  clearScreen(program.screen, 0);
+void abandonChoice(const SkyPickerInputs& in) {
+  in.screen.mouseHide();
+  resetCentre(in.chart);
+  in.requests.plotWithoutPrompt = 0;
+  clearScreen(in.screen, 0);
 }
 
 struct PickerEnd {
@@ -81,9 +81,9 @@ struct PickerEnd {
 };
 
 // Follows the pointer until a button ends the choice.
-PickerEnd followPointer(Program& program) {
-  Screen& screen = program.screen;
-  PointerState pointer = program.shell.pointer;
+PickerEnd followPointer(const SkyPickerInputs& in) {
+  Screen& screen = in.screen;
+  PointerState pointer = in.pointer;
   PickedCentre centre;
   std::string readout;
   // The press that opened the picker may still be held; a pick needs a
@@ -101,7 +101,7 @@ PickerEnd followPointer(Program& program) {
     if (pointer.y > planisphere::kLastActiveRow) continue;
     // On the dividing column the previous reading stands.
     if (const auto sky = skyFromPlanispherePixel(pointer.x, pointer.y)) centre = roundPickedPosition(*sky);
-    setChartCentre(program.chart, centre);
+    setChartCentre(in.chart, centre);
     showReadout(screen, centre, readout);
   }
 }
@@ -114,20 +114,20 @@ PickedCentre roundPickedPosition(SkyPosition position) {
   return {std::nearbyint(position.ra), static_cast<float>(dec)};
 }
 
-void pickSkyCentre(Program& program) {
+void pickSkyCentre(const SkyPickerInputs& in) {
   try {
-    showMaps(program);
-    drawExitBox(program.screen);
-    const PickerEnd end = followPointer(program);
+    showMaps(in);
+    drawExitBox(in.screen);
+    const PickerEnd end = followPointer(in);
     if (!end.leftClick || insideExitBox(end.x, end.y)) {
-      abandonChoice(program);
+      abandonChoice(in);
       return;
     }
-    program.screen.mouseHide();
-    program.requests.plotWithoutPrompt = 1;
+    in.screen.mouseHide();
+    in.requests.plotWithoutPrompt = 1;
   } catch (const ContinueAtChartCentre&) {
     // Esc: the centre the pointer happened to pass last is no choice.
-    resetCentre(program.chart);
+    resetCentre(in.chart);
     throw;
   }
 }

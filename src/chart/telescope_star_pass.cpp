@@ -18,13 +18,12 @@ bool withinFaintLimits(float magnitude, float magLimit) {
 
 // Draws the dot and returns the next free entry of the table, or 0 when the
 // table is full.
-int drawAndTakeEntry(Program& program, PanelCode code, PixelPoint at, float magnitude, std::string_view spectral,
-                     std::int32_t source) {
-  const StarDot dot = starSymbol(magnitude, spectral, program.shell.magnitudeOffset);
-  const PixelPoint p = orientFieldPoint(code, at, program.scopes.finderOrientation, program.scopes.mainOrientation);
+int drawAndTakeEntry(const TelescopePassInputs& in, PlottedStarTable& table, PanelCode code, PixelPoint at,
+                     float magnitude, std::string_view spectral, std::int32_t source) {
+  const StarDot dot = starSymbol(magnitude, spectral, in.magnitudeOffset);
+  const PixelPoint p = orientFieldPoint(code, at, in.scopes.finderOrientation, in.scopes.mainOrientation);
   const int y = screenY(code, p.y);
-  drawStarDot(program.screen, p.x, y, dot.radius, dot.colour);
-  PlottedStarTable& table = program.telescopeStars;
+  drawStarDot(in.screen, p.x, y, dot.radius, dot.colour);
   if (table.count < 1 || table.count > PlottedStarTable::kEntries) return 0;
   const int n = table.count;
   table.entries[n] = {source, p.x, y};
@@ -36,22 +35,25 @@ bool outside(PixelPoint p, PixelPoint centre) { return outsideFieldCircle(p.x, p
 
 }  // namespace
 
-void plotTelescopeStar(Program& program, PanelCode code, PixelPoint at, const StarsRecord& star) {
+void plotTelescopeStar(const TelescopePassInputs& in, TelescopeViewTables& tables, PanelCode code, PixelPoint at,
+                       const StarsRecord& star) {
   const std::string_view spectral = star.SPECTRALTYPE.view().substr(2, 2);
-  const int n = drawAndTakeEntry(program, code, at, static_cast<float>(star.VISMAG) / 10.0f, spectral, 0);
-  if (n > 0) program.telescopeStarRecords[n] = star;
+  const int n = drawAndTakeEntry(in, tables.stars, code, at, static_cast<float>(star.VISMAG) / 10.0f, spectral, 0);
+  if (n > 0) tables.starRecords[n] = star;
 }
 
-void plotTelescopeStar(Program& program, PanelCode code, PixelPoint at, const SaoStarRecord& star) {
-  const int n = drawAndTakeEntry(program, code, at, star.magnitude(), star.spectralText(), 1);
-  if (n > 0) program.telescopeSaoRecords[n] = star;
+void plotTelescopeStar(const TelescopePassInputs& in, TelescopeViewTables& tables, PanelCode code, PixelPoint at,
+                       const SaoStarRecord& star) {
+  const int n = drawAndTakeEntry(in, tables.stars, code, at, star.magnitude(), star.spectralText(), 1);
+  if (n > 0) tables.saoRecords[n] = star;
 }
 
-void brightStarPassStereo(Program& program, TableCursor stars, const FieldPanel& panel, RaSlice slice) {
-  CatalogueDb& db = program.catalogue;
+void brightStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tables, TableCursor stars,
+                          const FieldPanel& panel, RaSlice slice) {
+  CatalogueDb& db = in.catalogue;
   db.seekGreaterOrEqual(stars, {slice.startRa});
   while (true) {
-    program.screen.pollPoint();
+    in.screen.pollPoint();
     if (db.atEnd(stars)) {
       // The slice reaches past 24 hours: go on from 0 hours.
       db.seekGreaterOrEqual(stars, {0.0});
@@ -64,16 +66,17 @@ void brightStarPassStereo(Program& program, TableCursor stars, const FieldPanel&
     // circle would otherwise come back to its first star.
     if (!(slice.endRa > star.RA)) return;
     const PixelPoint p = projectFieldView(star.RA, star.DEC, panel.view);
-    if (!outside(p, panel.circleCentre)) plotTelescopeStar(program, panel.code, p, star);
+    if (!outside(p, panel.circleCentre)) plotTelescopeStar(in, tables, panel.code, p, star);
     db.moveNext(stars);
   }
 }
 
-void faintStarPassStereo(Program& program, StarFiles& files, const FieldPanel& panel, RaSlice slice, float magLimit) {
+void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tables, StarFiles& files,
+                         const FieldPanel& panel, RaSlice slice, float magLimit) {
   files.startRaWalk(slice.startRa);
   int wraps = 0;
   while (true) {
-    program.screen.pollPoint();
+    in.screen.pollPoint();
     const RaWalkStep step = files.nextRaStar();
     if (step.wrapped) {
       slice.endRa -= 24.0;
@@ -87,20 +90,21 @@ void faintStarPassStereo(Program& program, StarFiles& files, const FieldPanel& p
     const double ra = step.star.rightAscensionHours();
     if (!(slice.endRa > ra)) return;
     const PixelPoint p = projectFieldView(ra, step.star.declinationDegrees(), panel.view);
-    if (!outside(p, panel.circleCentre)) plotTelescopeStar(program, panel.code, p, step.star);
+    if (!outside(p, panel.circleCentre)) plotTelescopeStar(in, tables, panel.code, p, step.star);
   }
 }
 
-void brightStarPassPolar(Program& program, TableCursor stars, const FieldPanel& panel, const DecSlice& slice) {
-  CatalogueDb& db = program.catalogue;
+void brightStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tables, TableCursor stars,
+                         const FieldPanel& panel, const DecSlice& slice) {
+  CatalogueDb& db = in.catalogue;
   db.seekGreaterOrEqual(stars, {static_cast<double>(slice.startDec)});
   if (db.atEnd(stars)) db.moveLast(stars);
   while (!db.atEnd(stars)) {
-    program.screen.pollPoint();
+    in.screen.pollPoint();
     StarsRecord star;
     db.retrieve(stars, star);
     const PixelPoint p = projectFieldView(star.RA, star.DEC, panel.view);
-    if (!outside(p, panel.circleCentre)) plotTelescopeStar(program, panel.code, p, star);
+    if (!outside(p, panel.circleCentre)) plotTelescopeStar(in, tables, panel.code, p, star);
     const double dec = star.DEC;
     if (slice.descending) db.movePrevious(stars);
     else db.moveNext(stars);
@@ -108,19 +112,19 @@ void brightStarPassPolar(Program& program, TableCursor stars, const FieldPanel& 
   }
 }
 
-void faintStarPassPolar(Program& program, StarFiles& files, const FieldPanel& panel, const DecSlice& slice,
-                        float magLimit) {
+void faintStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tables, StarFiles& files,
+                        const FieldPanel& panel, const DecSlice& slice, float magLimit) {
   SaoStarRecord star = files.startPolarWalk(slice.startDec);
   while (true) {
-    if (panel.code == PanelCode::Finder) spin(program);
-    else program.screen.pollPoint();
+    if (panel.code == PanelCode::Finder) spin(in);
+    else in.screen.pollPoint();
     // A read past the end of the file gives an empty record: the file is
     // done whatever the end test says (a slice beyond the polar region).
     if (star == SaoStarRecord{}) return;
     const double dec = star.declinationDegrees();
     if (withinFaintLimits(star.magnitude(), magLimit)) {
       const PixelPoint p = projectFieldView(star.rightAscensionHours(), dec, panel.view);
-      if (!outside(p, panel.circleCentre)) plotTelescopeStar(program, panel.code, p, star);
+      if (!outside(p, panel.circleCentre)) plotTelescopeStar(in, tables, panel.code, p, star);
     }
     if (slice.endsAfter(dec)) return;
     star = files.nextPolarStar();

@@ -8,7 +8,6 @@
 #include "chart/field_panel.h"
 #include "chart/star_files.h"
 #include "chart/telescope_walk.h"
-#include "shell/program.h"
 
 namespace noctavel {
 
@@ -17,19 +16,24 @@ namespace noctavel {
 // telescope star table: source 0 with a copy of the catalogue record, source
 // 1 with a copy of the star-file record. Once the table's 600 entries are
 // used, stars are still drawn but no longer recorded.
-void plotTelescopeStar(Program& program, PanelCode code, PixelPoint at, const StarsRecord& star);
-void plotTelescopeStar(Program& program, PanelCode code, PixelPoint at, const SaoStarRecord& star);
+void plotTelescopeStar(const TelescopePassInputs& in, TelescopeViewTables& tables, PanelCode code, PixelPoint at,
+                       const StarsRecord& star);
+void plotTelescopeStar(const TelescopePassInputs& in, TelescopeViewTables& tables, PanelCode code, PixelPoint at,
+                       const SaoStarRecord& star);
 
 // Stereographic panels (codes 1 and 2), over the open Stars cursor ordered
 // by RightAsc and the whole-sky star files. The faint pass draws the stars
 // from magnitude 1.0 to `magLimit`.
-void brightStarPassStereo(Program& program, TableCursor stars, const FieldPanel& panel, RaSlice slice);
-void faintStarPassStereo(Program& program, StarFiles& files, const FieldPanel& panel, RaSlice slice, float magLimit);
+void brightStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tables, TableCursor stars,
+                          const FieldPanel& panel, RaSlice slice);
+void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tables, StarFiles& files,
+                         const FieldPanel& panel, RaSlice slice, float magLimit);
 
 // Walks by declination (polar panels, and stereographic panels near a
 // pole), over the Stars cursor ordered by Dec and the polar star files.
-void brightStarPassPolar(Program& program, TableCursor stars, const FieldPanel& panel, const DecSlice& slice);
-void faintStarPassPolar(Program& program, StarFiles& files, const FieldPanel& panel, const DecSlice& slice,
-                        float magLimit);
+void brightStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tables, TableCursor stars,
+                         const FieldPanel& panel, const DecSlice& slice);
+void faintStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tables, StarFiles& files,
+                        const FieldPanel& panel, const DecSlice& slice, float magLimit);
 
 }  // namespace noctavel

@@ -31,53 +31,50 @@ float fieldDegrees(const std::string& text) {
   return number ? static_cast<float>(number->value) : 0.0f;
 }
 
-void resetPlottedTables(Program& program) {
-  for (PlottedObject& entry : program.plottedObjects.entries) entry.x = entry.y = 0;
-  program.plottedObjects.count = 1;
-  program.telescopeStars.count = 1;
-  program.viewBodies.clear();
+void resetPlottedTables(TelescopeViewTables& tables) {
+  for (PlottedObject& entry : tables.objects.entries) entry.x = entry.y = 0;
+  tables.objects.count = 1;
+  tables.stars.count = 1;
+  tables.bodies.clear();
 }
 
 // The selected object's or star's page goes back into the information box,
 // in either form of the views.
-void showSelection(Program& program) {
-  const Activities& activities = program.activities;
-  const std::int16_t kind = program.selection.kind;
+void showSelection(const TelescopeViewInputs& in, const SelectionPages& pages) {
+  const std::int16_t kind = in.selection.kind;
   if (kind == 1) {
-    if (activities.showObjectPage) activities.showObjectPage(program);
+    if (pages.object) pages.object();
   } else if (kind == 3) {
-    if (activities.showBodyPage) activities.showBodyPage(program);
+    if (pages.body) pages.body();
   } else if (kind == 2) {
     // The star page draws only once a page is due, as it is for the star
     // found last.
-    program.selection.pageJustShown = 1;
-    if (activities.showStarPage) activities.showStarPage(program, program.catalogue.currentStarName.HDCAT);
+    in.selection.pageJustShown = 1;
+    if (pages.star) pages.star(in.passes.catalogue.currentStarName.HDCAT);
   }
 }
 
-ViewCursors openCatalogue(Program& program, bool polar) {
-  CatalogueDb& db = program.catalogue;
+ViewCursors openCatalogue(const TelescopeViewInputs& in, bool polar) {
+  CatalogueDb& db = in.passes.catalogue;
   ViewCursors cursors;
   cursors.stars = db.openTable("stardata.dbf", "Stars");
   db.setIndex(cursors.stars, polar ? "Dec" : "RightAsc");
   cursors.deep = db.openTable("stardata.dbf", "Deep");
   db.setIndex(cursors.deep, polar ? "DeepDec" : "DeepRADec");
-  const StarFileSet set = polar ? polarStarFilesFor(program.chart.fieldDec) : StarFileSet::WholeSky;
-  program.telescopeStarFiles.emplace(openStarFiles(program.directory, set));
+  const StarFileSet set = polar ? polarStarFilesFor(in.chart.fieldDec) : StarFileSet::WholeSky;
+  in.starFiles.emplace(openStarFiles(in.directory, set));
   return cursors;
 }
 
-bool pointerRestsOnFinderView(const Program& program) {
-  const PointerState& pointer = program.shell.pointer;
-  return program.requests.scopeRedrawRequest == 0 && pointer.x > 350 && pointer.y < 180;
+bool pointerRestsOnFinderView(const TelescopeViewInputs& in) {
+  const PointerState& pointer = in.pointer;
+  return in.requests.scopeRedrawRequest == 0 && pointer.x > 350 && pointer.y < 180;
 }
 
 // The quiet case's position, as a plain print of the two numbers.
-void writeFieldPosition(Program& program) {
-  Screen& screen = program.screen;
+void writeFieldPosition(Screen& screen, const ChartView& chart) {
   screen.setCursor(44, 40);
-  screen.printAtCursor(numberText(static_cast<float>(program.chart.fieldRa)) + " " +
-                       numberText(program.chart.fieldDec) + " ");
+  screen.printAtCursor(numberText(static_cast<float>(chart.fieldRa)) + " " + numberText(chart.fieldDec) + " ");
 }
 
 void putChar(Screen& screen, int row, int column, int code) {
@@ -86,8 +83,7 @@ void putChar(Screen& screen, int row, int column, int code) {
 
 // The framed right ascension and declination of the field centre, cut to
 // tenths, at rows 51 to 54, columns 69 to 80, in the current text colours.
-void drawReadoutBox(Program& program) {
-  Screen& screen = program.screen;
+void drawReadoutBox(Screen& screen, const ChartView& chart) {
   const std::string rule(10, static_cast<char>(196));
   screen.printAt(51, 70, rule);
   screen.printAt(54, 70, rule);
@@ -101,8 +97,8 @@ void drawReadoutBox(Program& program) {
   putChar(screen, 54, 80, 217);
   screen.printAt(53, 70, std::string(10, ' '));
   screen.printAt(52, 70, std::string(10, ' '));
-  const float ra = static_cast<float>(program.chart.fieldRa);
-  const float dec = program.chart.fieldDec;
+  const float ra = static_cast<float>(chart.fieldRa);
+  const float dec = chart.fieldDec;
   screen.printAt(52, 70, "R.A.=" + numberText(std::floor(ra * 10.0f) / 10.0f));
   screen.printAt(53, 70, "Dec= " + numberText(std::trunc(dec * 10.0f) / 10.0f));
 }
@@ -110,9 +106,10 @@ void drawReadoutBox(Program& program) {
 ScopePanel scopeOf(PanelCode code) { return code == PanelCode::Finder ? ScopePanel::Finder : ScopePanel::MainScope; }
 
 // A panel with its view about the field centre.
-FieldPanel panelFor(const Program& program, PanelCode code, ViewForm form, float field) {
-  FieldPanel panel = makeFieldPanel(code, field, program.scopes.finderOrientation, program.scopes.mainOrientation);
-  const ChartView& chart = program.chart;
+FieldPanel panelFor(const TelescopeViewInputs& in, PanelCode code, ViewForm form, float field) {
+  const ScopeSetup& setup = in.passes.scopes;
+  FieldPanel panel = makeFieldPanel(code, field, setup.finderOrientation, setup.mainOrientation);
+  const ChartView& chart = in.chart;
   panel.view = makeFieldView(form, chart.fieldRa, chart.fieldDec, field, viewCentreFor(form, scopeOf(code)));
   return panel;
 }
@@ -143,47 +140,49 @@ std::optional<DecSlice> polarBand(const FieldView& view, double reach, const RaR
 
 // The passes of a panel walked by declination, over cursors and polar star
 // files of their own.
-void drawByDeclination(Program& program, const FieldPanel& panel, const DecSlice& band, float magLimit) {
-  CatalogueDb& db = program.catalogue;
+void drawByDeclination(const TelescopeViewInputs& in, TelescopeViewTables& tables, const FieldPanel& panel,
+                       const DecSlice& band, float magLimit) {
+  CatalogueDb& db = in.passes.catalogue;
   const TableCursor stars = db.openTable("stardata.dbf", "Stars");
   db.setIndex(stars, "Dec");
   const TableCursor deep = db.openTable("stardata.dbf", "Deep");
   db.setIndex(deep, "DeepDec");
-  StarFiles polarFiles = openStarFiles(program.directory, polarStarFilesFor(program.chart.fieldDec));
-  brightStarPassPolar(program, stars, panel, band);
-  faintStarPassPolar(program, polarFiles, panel, band, magLimit);
-  deepSkyPassPolar(program, deep, panel, band);
+  StarFiles polarFiles = openStarFiles(in.directory, polarStarFilesFor(in.chart.fieldDec));
+  brightStarPassPolar(in.passes, tables, stars, panel, band);
+  faintStarPassPolar(in.passes, tables, polarFiles, panel, band, magLimit);
+  deepSkyPassPolar(in.passes, tables.objects, deep, panel, band);
   db.closeTable(stars);
   db.closeTable(deep);
 }
 
-void drawStereographicPanel(Program& program, const ViewCursors& cursors, PanelCode code, float field,
-                            float magLimit) {
-  const FieldPanel panel = panelFor(program, code, ViewForm::Stereographic, field);
-  if (code == PanelCode::Finder) program.chart.finderView = panel.view;
+void drawStereographicPanel(const TelescopeViewInputs& in, TelescopeViewTables& tables, const ViewCursors& cursors,
+                            PanelCode code, float field, float magLimit) {
+  const FieldPanel panel = panelFor(in, code, ViewForm::Stereographic, field);
+  if (code == PanelCode::Finder) in.chart.finderView = panel.view;
   const double reach = walkReachDegrees(panel.view);
   const RaRange range = raRangeAround(panel.view, reach);
   const RaSlice slice{range.startRa, range.endRa};
-  const FieldClip clip(program.screen, {panel.circleCentre.x, screenY(code, panel.circleCentre.y)});
+  const FieldClip clip(in.passes.screen, {panel.circleCentre.x, screenY(code, panel.circleCentre.y)});
   if (const auto band = polarBand(panel.view, reach, range)) {
-    drawByDeclination(program, panel, *band, magLimit);
+    drawByDeclination(in, tables, panel, *band, magLimit);
   } else {
-    brightStarPassStereo(program, cursors.stars, panel, slice);
-    faintStarPassStereo(program, *program.telescopeStarFiles, panel, slice, magLimit);
-    deepSkyPassStereo(program, cursors.deep, panel, slice);
+    brightStarPassStereo(in.passes, tables, cursors.stars, panel, slice);
+    faintStarPassStereo(in.passes, tables, *in.starFiles, panel, slice, magLimit);
+    deepSkyPassStereo(in.passes, tables.objects, cursors.deep, panel, slice);
   }
-  bodyPassInView(program, panel);
+  bodyPassInView(in.passes, tables.bodies, panel);
 }
 
-void drawPolarPanel(Program& program, const ViewCursors& cursors, PanelCode code, float field, float magLimit) {
-  const FieldPanel panel = panelFor(program, code, ViewForm::Polar, field);
-  if (code == PanelCode::Finder) program.chart.finderView = panel.view;
-  const DecSlice slice = polarDecSlice(program.chart.fieldDec, field, code);
-  const FieldClip clip(program.screen, panel.circleCentre);
-  brightStarPassPolar(program, cursors.stars, panel, slice);
-  faintStarPassPolar(program, *program.telescopeStarFiles, panel, slice, magLimit);
-  deepSkyPassPolar(program, cursors.deep, panel, slice);
-  bodyPassInView(program, panel);
+void drawPolarPanel(const TelescopeViewInputs& in, TelescopeViewTables& tables, const ViewCursors& cursors,
+                    PanelCode code, float field, float magLimit) {
+  const FieldPanel panel = panelFor(in, code, ViewForm::Polar, field);
+  if (code == PanelCode::Finder) in.chart.finderView = panel.view;
+  const DecSlice slice = polarDecSlice(in.chart.fieldDec, field, code);
+  const FieldClip clip(in.passes.screen, panel.circleCentre);
+  brightStarPassPolar(in.passes, tables, cursors.stars, panel, slice);
+  faintStarPassPolar(in.passes, tables, *in.starFiles, panel, slice, magLimit);
+  deepSkyPassPolar(in.passes, tables.objects, cursors.deep, panel, slice);
+  bodyPassInView(in.passes, tables.bodies, panel);
 }
 
 }  // namespace
@@ -201,33 +200,34 @@ double mainScopeOutlineRadius(const FieldView& finder, const ScopeSetup& setup) 
   return std::min(viewRadiusPixels(finder, halfField), 2000.0);
 }
 
-void drawTelescopeViews(Program& program, bool polar) {
-  Screen& screen = program.screen;
-  program.catalogue.closeAllTables();
-  resetPlottedTables(program);
-  drawTelescopePanel(program.screen, {program.panelPicture, program.directory}, program.scopes, program.shell.magnitudeOffset, program.selection);
+void drawTelescopeViews(const TelescopeViewInputs& in, TelescopeViewTables& tables, const SelectionPages& pages,
+                        bool polar) {
+  Screen& screen = in.passes.screen;
+  in.passes.catalogue.closeAllTables();
+  resetPlottedTables(tables);
+  drawTelescopePanel(screen, {in.panelPicture, in.directory, in.passes.scopes, in.passes.magnitudeOffset, in.selection});
   screen.floodFill(150, 400, 1, 1);
-  showSelection(program);
-  const ViewCursors cursors = openCatalogue(program, polar);
+  showSelection(in, pages);
+  const ViewCursors cursors = openCatalogue(in, polar);
 
-  if (pointerRestsOnFinderView(program)) {
-    writeFieldPosition(program);
+  if (pointerRestsOnFinderView(in)) {
+    writeFieldPosition(screen, in.chart);
     screen.setTextColour(screen.textForeground(), 1);
     return;
   }
-  program.requests.scopeRedrawRequest = 0;
-  drawReadoutBox(program);
+  in.requests.scopeRedrawRequest = 0;
+  drawReadoutBox(screen, in.chart);
 
-  const ScopeSetup& setup = program.scopes;
+  const ScopeSetup& setup = in.passes.scopes;
   const float finderField = fieldDegrees(setup.finderField);
   const float mainField = fieldDegrees(setup.mainField);
   if (polar) {
-    drawPolarPanel(program, cursors, PanelCode::Finder, finderField, setup.finderMagLimit);
-    drawPolarPanel(program, cursors, PanelCode::MainPolar, mainField, setup.mainMagLimit);
+    drawPolarPanel(in, tables, cursors, PanelCode::Finder, finderField, setup.finderMagLimit);
+    drawPolarPanel(in, tables, cursors, PanelCode::MainPolar, mainField, setup.mainMagLimit);
     screen.drawLine(0, 9, 350, 333, 11, LineShape::Box);  // the main chart's frame again
   } else {
-    drawStereographicPanel(program, cursors, PanelCode::Finder, finderField, setup.finderMagLimit);
-    drawStereographicPanel(program, cursors, PanelCode::MainStereographic, mainField, setup.mainMagLimit);
+    drawStereographicPanel(in, tables, cursors, PanelCode::Finder, finderField, setup.finderMagLimit);
+    drawStereographicPanel(in, tables, cursors, PanelCode::MainStereographic, mainField, setup.mainMagLimit);
   }
   screen.printAt(1, 1, " ");
   screen.setTextColour(screen.textForeground(), 1);

@@ -5,17 +5,53 @@
 // objects, mirrored as each instrument shows the sky, and the position
 // readout beside them.
 
-#include "shell/program.h"
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "chart/chart_view.h"
+#include "chart/star_files.h"
+#include "chart/telescope_walk.h"
+#include "common/working_directory.h"
+#include "scopes/page_selection.h"
+#include "scopes/panel_picture_cache.h"
+#include "scopes/scope_setup.h"
+#include "screen/backend.h"
 
 namespace noctavel {
 
+// What the views draw with: what their passes take, and the records a
+// drawing reads or changes besides the tables it fills.
+struct TelescopeViewInputs {
+  TelescopePassInputs passes;
+  ChartView& chart;          // the views' centre; the finder view's mapping is kept here
+  ChartRequests& requests;   // a redraw request, cleared when the views are drawn
+  PageSelection& selection;  // the page the information box shows again
+  const WorkingDirectory& directory;  // the star files and the panel picture
+  PanelPictureCache& panelPicture;
+  const PointerState& pointer;
+  // The faint-star files the last drawing left open until the next
+  // closeAllTables.
+  std::optional<StarFiles>& starFiles;
+};
+
+// How the selected object's, body's or star's page is printed into the
+// information box again; an empty one is left alone.
+struct SelectionPages {
+  std::function<void()> object;
+  std::function<void()> body;
+  std::function<void(std::int32_t hdNumber)> star;
+};
+
 // Repaints the telescope panel, then draws both views in stereographic or
-// polar form and refills the telescope star table (with its record copies)
-// and the plotted-object table. With no redraw request and the pointer over
+// polar form and refills the tables: the telescope stars (with their record
+// copies), the plotted objects and the bodies. The selection's page is
+// printed again through `pages`. With no redraw request and the pointer over
 // the finder view (x > 350, y < 180) only the empty panels are painted and
 // the position is written under the main chart. Leaves the catalogue tables
 // and the star files open and the text background at 1.
-void drawTelescopeViews(Program& program, bool polar);
+void drawTelescopeViews(const TelescopeViewInputs& in, TelescopeViewTables& tables, const SelectionPages& pages,
+                        bool polar);
 
 // The finder view as its last drawing mapped it; before any drawing, the
 // stereographic view the set-up's finder field gives around the views'

@@ -2,10 +2,47 @@
 // What the passes of one telescope panel share: the slice of the sky its
 // catalogue walks read, and how a panel point reaches the screen.
 
+#include <array>
+#include <vector>
+
+#include "catalogue/catalogue_db.h"
+#include "catalogue/records.h"
+#include "chart/body_symbols.h"
 #include "chart/field_panel.h"
-#include "shell/program.h"
+#include "chart/plotted_tables.h"
+#include "chart/sao_star_record.h"
+#include "chart/sky_bodies_cache.h"
+#include "scopes/scope_setup.h"
+#include "screen/image_block.h"
+#include "screen/screen.h"
+#include "screen/window.h"
 
 namespace noctavel {
+
+// What the passes of a panel draw with: the screen (and the window settings
+// the busy glyph counts in), the catalogue they walk, the set-up's
+// orientations and limits, the deep-sky symbols and which types show, the
+// magnitude offset of the star dots, and the sky the bodies are drawn for.
+struct TelescopePassInputs {
+  Screen& screen;
+  WindowState& window;
+  CatalogueDb& catalogue;
+  const ScopeSetup& scopes;
+  const std::array<ImageBlock, 7>& symbolImages;  // by deep-sky type 1..6
+  const DeepTypeToggle& deepTypeToggle;
+  int magnitudeOffset;
+  BodySky bodies;
+};
+
+// The tables the passes fill, for the click identification and panning.
+struct TelescopeViewTables {
+  PlottedStarTable& stars;
+  // Record copies of the stars, by entry (1-based, 1000 slots).
+  std::array<StarsRecord, 1001>& starRecords;
+  std::array<SaoStarRecord, 1001>& saoRecords;
+  PlottedObjectTable& objects;
+  std::vector<PlottedBody>& bodies;  // screen pixels
+};
 
 // Stereographic panels walk right ascension from the panel's reference
 // right ascension to its east edge; the end may exceed 24 hours, and a walk
@@ -37,6 +74,6 @@ DecSlice polarDecSlice(float refDec, float fieldDegrees, PanelCode code);
 inline int screenY(PanelCode code, int panelY) { return code == PanelCode::MainStereographic ? panelY + 200 : panelY; }
 
 // The busy glyph of the long walks, which also serves the trapped keys.
-inline void spin(Program& program) { busySpinner(program.screen, program.window); }
+inline void spin(const TelescopePassInputs& in) { busySpinner(in.screen, in.window); }
 
 }  // namespace noctavel

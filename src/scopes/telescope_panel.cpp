@@ -18,8 +18,8 @@ constexpr int kLegendX = 633;
 constexpr int kLabelColumn = 75;
 const std::string kDegreeSign(1, static_cast<char>(248));
 
-void drawPictures(Screen& screen, PanelPictureSource source) {
-  const ImageBlock& picture = panelPicture(source.cache, source.directory.require("scopes.grh"));
+void drawPictures(Screen& screen, const TelescopePanelInputs& panel) {
+  const ImageBlock& picture = panelPicture(panel.picture, panel.directory.require("scopes.grh"));
   screen.putImage(380, 0, picture, PutMode::Replace);
   screen.putImage(380, 201, picture, PutMode::Replace);
 }
@@ -83,17 +83,17 @@ void drawStarSizeLabels(Screen& screen, int m) {
   screen.printAt(50, kLabelColumn, ">" + withoutLeadingBlank(numberText(offset + 4.5f)));
 }
 
-void drawTelescopePanel(Screen& screen, PanelPictureSource picture, const ScopeSetup& setup, int magnitudeOffset,
-                        const PageSelection& selection) {
+void drawTelescopePanel(Screen& screen, const TelescopePanelInputs& panel) {
+  const ScopeSetup& setup = panel.setup;
   screen.setTextColour(15, 1);
-  drawPictures(screen, picture);
+  drawPictures(screen, panel);
   drawLegendDiscs(screen);
 
   screen.setTextColour(15, 8);
-  drawStarSizeLabels(screen, magnitudeOffset);
+  drawStarSizeLabels(screen, panel.magnitudeOffset);
   drawObjectInformationBox(screen);
   blankInformationText(screen, 48);
-  if (selection.kind == 2 && selection.pageJustShown == 1) reprintSelectedStar(screen, selection.star);
+  if (panel.selection.kind == 2 && panel.selection.pageJustShown == 1) reprintSelectedStar(screen, panel.selection.star);
 
   screen.setTextColour(15, 8);
   screen.printAt(1, 50, "FINDER");

@@ -10,18 +10,20 @@
 
 namespace noctavel {
 
-// Where the panel's instrument picture comes from: "scopes.grh" of the
-// working directory, read through the cache.
-struct PanelPictureSource {
-  PanelPictureCache& cache;
+// What the panel paints from: the instrument picture (read once from
+// "scopes.grh" in the directory), the set-up, the magnitude offset of the
+// star-size labels and the selection whose star lines it prints again.
+struct TelescopePanelInputs {
+  PanelPictureCache& picture;
   const WorkingDirectory& directory;
+  const ScopeSetup& setup;
+  int magnitudeOffset;
+  const PageSelection& selection;
 };
 
-// Paints the whole panel from the set-up, the magnitude offset of the star
-// sizes and the selection (the star identified last is printed again while
-// its page stands); leaves the text colours at 15 on 1.
-void drawTelescopePanel(Screen& screen, PanelPictureSource picture, const ScopeSetup& setup, int magnitudeOffset,
-                        const PageSelection& selection);
+// Paints the whole panel from the current set-up, magnitude offset and
+// selection; leaves the text colours at 15 on 1.
+void drawTelescopePanel(Screen& screen, const TelescopePanelInputs& panel);
 
 // The blue, double-framed box whose text area (rows 47 to 56 from column 3)
 // shows what was identified last.

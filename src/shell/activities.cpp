@@ -1,12 +1,11 @@
 #include "shell/activities.h"
 
-#include "chart/sky_picker.h"
-#include "chart/telescope_views.h"
 #include "output/help_viewer.h"
 #include "output/print_screen.h"
 #include "scopes/scope_dialog.h"
 #include "search/information_pages.h"
 #include "search/search_menu.h"
+#include "shell/chart_parts.h"
 #include "shell/error_trap.h"
 #include "shell/key_handlers.h"
 #include "shell/pan_mode.h"
@@ -18,12 +17,12 @@ namespace noctavel {
 
 void installActivities(Program& program) {
   Activities& a = program.activities;
-  a.drawTelescopeViews = drawTelescopeViews;
+  a.drawTelescopeViews = drawTelescopeViewsOf;
   a.editScopeSetup = [](Program& p) {
     editScopeSetup({p.screen, p.window, p.saveUnder}, p.scopes, p.shell.setupName, p.directory);
   };
   a.customisedSearch = [](Program& p) { customisedSearch(searchInputsOf(p)); };
-  a.skyPicker = pickSkyCentre;
+  a.skyPicker = [](Program& p) { pickSkyCentre(skyPickerInputsOf(p)); };
   a.panMode = panMode;
   a.helpViewer = [](Program& p) { showHelp({p.screen, p.window, p.saveUnder}, p.directory, p.shell.pointer); };
   a.printScreen = [](Program& p) {

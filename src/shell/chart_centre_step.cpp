@@ -5,6 +5,7 @@
 #include "chart/main_chart_middle.h"
 #include "common/errors.h"
 #include "shell/chart_centre_prompt.h"
+#include "shell/chart_parts.h"
 #include "shell/control_loop.h"
 #include "shell/main_loop.h"
 #include "shell/sky_on_chart.h"
@@ -51,8 +52,8 @@ void chartCentreStep(Program& program, bool chartOnScreen) {
   // stands, so the loop never runs without a chart.
   screen.setTextColour(screen.textForeground(), 1);
   centreUnchosenFieldOnChart(program.chart);
-  if (std::fabs(program.chart.chartDec) <= 75) plotMainChart(program);
-  else plotPolarMainChart(program);
+  if (std::fabs(program.chart.chartDec) <= 75) plotMainChart(mainChartDrawingOf(program));
+  else plotPolarMainChart(mainChartDrawingOf(program));
   drawSkyOnMainChart(program);
   screen.mouseShow();
   enableChartKeyTraps(program);

@@ -15,6 +15,7 @@
 #include "search/object_lookup.h"
 #include "search/star_lookup.h"
 #include "shell/activities.h"
+#include "shell/chart_parts.h"
 #include "shell/control_loop.h"
 #include "shell/main_loop.h"
 #include "shell/sky_instant.h"
@@ -77,7 +78,7 @@ void drawFinderChart(Program& program, const FoundTarget& target) {
   if (!target.isObject) program.requests.scopeRedrawRequest = 0;
   chartCentreStep(program, false);
   program.shell.scopeViewSelector = scopeViewSelectorFor(program.chart.chartDec);
-  drawTelescopeViews(program, program.shell.scopeViewSelector == 1.0f);
+  drawTelescopeViewsOf(program, program.shell.scopeViewSelector == 1.0f);
 }
 
 }  // namespace

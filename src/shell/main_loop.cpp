@@ -10,6 +10,7 @@
 #include "common/errors.h"
 #include "common/number_text.h"
 #include "scopes/telescope_panel.h"
+#include "shell/chart_parts.h"
 #include "shell/control_loop.h"
 #include "shell/key_handlers.h"
 #include "shell/sky_on_chart.h"
@@ -218,7 +219,8 @@ void leftClick(Program& program, int x, int y) {
   } else if (within(x, 481, 540) && within(y, 436, 451)) {
     if (activities.skyPicker) whileChartCovered(program, [&] { skyButton(program); });
   } else if (y > 455) {
-    handleLegendClick(program, x);
+    handleLegendClick(program.screen, program.deepTypeToggle, program.shell.scopeViewSelector,
+                      legendReplotOf(program), x);
   } else if (x > 570 && x < 612 && y > 432 && y < 456) {
     program.screen.setTextColour(15, program.screen.textBackground());
     exitProgram(program);

@@ -18,6 +18,7 @@
 #include "chart/body_symbols.h"
 #include "chart/sky_overlays.h"
 #include "chart/sao_star_record.h"
+#include "chart/sky_bodies_cache.h"
 #include "common/working_directory.h"
 #include "output/printer_channel.h"
 #include "scopes/page_selection.h"
@@ -32,18 +33,6 @@
 namespace noctavel {
 
 struct Program;
-
-// The Sun, Moon and planets as last worked out, for one minute of sky time
-// and one site.
-struct SkyBodiesCache {
-  bool valid = false;
-  std::int64_t minute = 0;
-  ObservingSite site;
-  double julianDay = 0;
-  EarthPlace earth;
-  std::array<BodyState, 9> states{};
-  std::array<bool, 9> worked{};  // states[i] worked out in full for this minute
-};
 
 // Flags and values of the shell (16-bit integers unless noted).
 struct ShellState {

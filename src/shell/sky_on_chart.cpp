@@ -6,6 +6,7 @@
 #include "chart/main_chart_middle.h"
 #include "chart/sky_overlay_mapping.h"
 #include "search/body_pages.h"
+#include "shell/chart_parts.h"
 #include "shell/control_loop.h"
 #include "shell/main_loop.h"
 #include "sky/observing_time.h"
@@ -74,7 +75,7 @@ void drawBodiesOnMainChart(Program& program, const MainChartMapping& mapping) {
   const ChartView& chart = program.chart;
   const SkyPoint middle = mainChartMiddle(mapping.polar ? chart.chartRa : chart.chartRaDrawn, chart.chartDec);
   const double reach = mapping.polar ? 45.0 : 35.0;
-  const std::vector<BodyState> bodies = bodiesNear(program, {middle.ra, middle.dec}, reach);
+  const std::vector<BodyState> bodies = bodiesNear(bodySkyOf(program), {middle.ra, middle.dec}, reach);
   const BodyState& sun = bodies.back();  // the Sun is first of the nine, so last of these
   // The farthest first, so the Moon and the inner planets stay on top.
   for (const BodyState& state : bodies) {

@@ -7,6 +7,7 @@
 
 #include "chart/polar_projection.h"
 #include "chart/stereographic_projection.h"
+#include "shell/chart_parts.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "support/real_data_program.h"
@@ -32,7 +33,7 @@ struct RealChart : testing::RealDataProgram {
 
 TEST(MainChart, OrionsBrightStarsStandAtTheirProjectedPixelsInTheirColours) {
   RealChart t(5.0, 0.0f);
-  plotMainChart(t.program);
+  plotMainChart(mainChartDrawingOf(t.program));
   const StereographicFrame frame = mainChartFrame(5.0, 0.0);
   struct Case {
     const char* name;
@@ -60,7 +61,7 @@ TEST(MainChart, OrionsBrightStarsStandAtTheirProjectedPixelsInTheirColours) {
 
 TEST(MainChart, AChartAcrossZeroHoursWrapsTheWalk) {
   RealChart t(23.0, 10.0f);
-  plotMainChart(t.program);
+  plotMainChart(mainChartDrawingOf(t.program));
   EXPECT_DOUBLE_EQ(t.program.chart.chartRa, 0.0);
   EXPECT_DOUBLE_EQ(t.program.chart.chartRaDrawn, 23.0);
   bool before = false, after = false;
@@ -77,7 +78,7 @@ TEST(MainChart, AChartAcrossZeroHoursWrapsTheWalk) {
 
 TEST(MainChart, PolarChartWalksFromThePoleAndKeepsItsGridOffThePole) {
   RealChart t(0.0, 80.0f);
-  plotPolarMainChart(t.program);
+  plotPolarMainChart(mainChartDrawingOf(t.program));
   EXPECT_GT(t.program.mainChartStars.count, 200);
   EXPECT_NE(t.plotted(8890), nullptr) << "Polaris";
   const ExactPixel pole = polarChartPole(makePolarChartFrame(0.0, 80.0));
@@ -118,8 +119,8 @@ TEST(MainChart, TheGridHoldsEveryLineAndEachLabelStandsApartAtItsLine) {
     const std::string where = std::to_string(c.ra) + "h " + std::to_string(c.dec);
     RealChart t(c.ra, c.dec);
     const bool polar = std::fabs(c.dec) > 75;
-    if (polar) plotPolarMainChart(t.program);
-    else plotMainChart(t.program);
+    if (polar) plotPolarMainChart(mainChartDrawingOf(t.program));
+    else plotMainChart(mainChartDrawingOf(t.program));
     const GridDots& grid = t.program.gridDots;
     EXPECT_LT(grid.count, GridDots::kEntries) << where << ": no dot is dropped";
     int covering = 0;
@@ -159,7 +160,7 @@ TEST(MainChart, TheGridHoldsEveryLineAndEachLabelStandsApartAtItsLine) {
 
 TEST(Identify, AClickOnAStarNamesItAndAClickOnNothingSaysSo) {
   RealChart t(5.0, 0.0f);
-  plotMainChart(t.program);
+  plotMainChart(mainChartDrawingOf(t.program));
   std::int32_t shown = 0;
   t.program.activities.showStarPage = [&](Program&, std::int32_t hd) { shown = hd; };
   const auto* betelgeuse = t.plotted(39801);
@@ -174,7 +175,7 @@ TEST(Identify, AClickOnAStarNamesItAndAClickOnNothingSaysSo) {
 
 TEST(Identify, AStarAndAnObjectUnderOneClickShowBothPagesStarFirst) {
   RealChart t(5.0, 0.0f);
-  plotMainChart(t.program);
+  plotMainChart(mainChartDrawingOf(t.program));
   std::vector<std::string> pages;
   t.program.activities.showStarPage = [&](Program&, std::int32_t) { pages.push_back("star"); };
   t.program.activities.showObjectPage = [&](Program& p) {
@@ -193,7 +194,7 @@ TEST(Identify, AStarAndAnObjectUnderOneClickShowBothPagesStarFirst) {
 
 TEST(RightClick, CentresTheTelescopeFieldOnTheClickedSky) {
   RealChart t(5.0, 0.0f);
-  plotMainChart(t.program);
+  plotMainChart(mainChartDrawingOf(t.program));
   const auto* betelgeuse = t.plotted(39801);
   rightClick(t.program, (*betelgeuse)[1], (*betelgeuse)[2]);
   EXPECT_NEAR(t.program.chart.fieldRa, 5.92, 0.01);
@@ -202,7 +203,7 @@ TEST(RightClick, CentresTheTelescopeFieldOnTheClickedSky) {
 
 TEST(LeftClickDispatch, PixelsBesideTheButtonsIdentify) {
   RealChart t(5.0, 0.0f);
-  plotMainChart(t.program);
+  plotMainChart(mainChartDrawingOf(t.program));
   int scopes = 0;
   t.program.activities.editScopeSetup = [&](Program&) { ++scopes; };
   for (auto [x, y] : {std::pair{417, 419}, {480, 435}, {612, 455}}) {
@@ -223,8 +224,8 @@ TEST(LeftClickDispatch, PixelsBesideTheButtonsIdentify) {
 TEST(ClickSweep, EveryPixelOfTheScreenIsSafeToClick) {
   for (auto [ra, dec] : {std::pair{5.0, 0.0f}, std::pair{0.0, 80.0f}}) {
     RealChart t(ra, dec);
-    if (std::fabs(dec) > 75) plotPolarMainChart(t.program);
-    else plotMainChart(t.program);
+    if (std::fabs(dec) > 75) plotPolarMainChart(mainChartDrawingOf(t.program));
+    else plotMainChart(mainChartDrawingOf(t.program));
     t.program.shell.scopeViewSelector = std::fabs(dec) > 75 ? 1.0f : 2.0f;
     for (int y = 0; y < 480; y += 11) {
       for (int x = 0; x < 640; x += 11) {

@@ -10,6 +10,7 @@
 #include "scopes/memory_image.h"
 #include "screen/headless_backend.h"
 #include "screen/script.h"
+#include "shell/chart_parts.h"
 #include "shell/key_handlers.h"
 #include "support/test_program.h"
 
@@ -92,7 +93,7 @@ TEST_P(SkyPickerPointing, SetsTheCentreAnHourWestOfTheReadHour) {
   const PointedCase& c = GetParam();
   PickerRun run("move " + std::to_string(c.x) + " " + std::to_string(c.y) + "\nclick " + std::to_string(c.x) + " " +
                 std::to_string(c.y) + "\n");
-  pickSkyCentre(run.program);
+  pickSkyCentre(skyPickerInputsOf(run.program));
   EXPECT_EQ(run.program.chart.chartRa, c.chartRa);
   EXPECT_EQ(run.program.chart.chartRaDrawn, c.chartRa);
   EXPECT_EQ(run.program.chart.chartDec, c.chartDec);
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SkyPicker, ShowsBothHalvesTheExitBoxAndHidesThePointerOnReturn) {
   PickerRun run("move 256 200\nclick 256 200\nmove 100 450\n");
-  pickSkyCentre(run.program);
+  pickSkyCentre(skyPickerInputsOf(run.program));
   for (int y : {0, 123, 199, 351}) {
     for (int x : {0, 161, 639}) {
       const int expected = y < 200 ? topColour(x, y) : bottomColour(x, y - 200);
@@ -148,7 +149,7 @@ TEST(SkyPicker, KeepsTheLastReadingOnTheDividingColumnAndBelowTheMaps) {
   };
   for (const auto& c : cases) {
     PickerRun run(c.script);
-    pickSkyCentre(run.program);
+    pickSkyCentre(skyPickerInputsOf(run.program));
     EXPECT_EQ(run.program.chart.chartRa, c.chartRa) << c.script;
     EXPECT_EQ(run.program.chart.chartDec, c.chartDec) << c.script;
   }
@@ -165,7 +166,7 @@ TEST(SkyPicker, TheExitBoxAndTheMiddleButtonAbandonTheChoice) {
   for (const auto& c : cases) {
     PickerRun run(std::string("move 256 200\n") + c.click + "\n");
     run.program.requests.plotWithoutPrompt = 1;
-    pickSkyCentre(run.program);
+    pickSkyCentre(skyPickerInputsOf(run.program));
     EXPECT_EQ(run.program.requests.plotWithoutPrompt, c.abandons ? 0 : 1) << c.click;
     EXPECT_EQ(run.program.chart.chartRa, c.abandons ? 5.0 : 11.0) << c.click;
     EXPECT_EQ(run.program.chart.chartDec, c.abandons ? 0.0f : 30.0f) << c.click;
@@ -177,7 +178,7 @@ TEST(SkyPicker, TheExitBoxAndTheMiddleButtonAbandonTheChoice) {
 TEST(SkyPicker, ThePressThatOpenedItIsNoPick) {
   // The Sky button still held down on the first poll.
   PickerRun run("click 80 200\nmove 256 200\nclick 256 200\n");
-  pickSkyCentre(run.program);
+  pickSkyCentre(skyPickerInputsOf(run.program));
   EXPECT_EQ(run.program.chart.chartRa, 11);
   EXPECT_EQ(run.program.chart.chartDec, 30.0f);
 }
@@ -185,7 +186,7 @@ TEST(SkyPicker, ThePressThatOpenedItIsNoPick) {
 TEST(SkyPicker, EscAbandonsAndPutsTheCentreBack) {
   PickerRun run("move 256 200\nkey Esc\n");
   installEscTraps(run.program);
-  EXPECT_THROW(pickSkyCentre(run.program), ContinueAtChartCentre);
+  EXPECT_THROW(pickSkyCentre(skyPickerInputsOf(run.program)), ContinueAtChartCentre);
   EXPECT_EQ(run.program.chart.chartRa, 5.0);
   EXPECT_EQ(run.program.chart.chartDec, 0.0f);
 }
@@ -205,7 +206,7 @@ TEST(SkyPicker, AMissingOrOversizedHalfIsReported) {
     if (c.remove) std::filesystem::remove(run.dir / c.file);
     else writeMemoryImage(run.dir / c.file, pattern(640, 202, bottomColour));
     try {
-      pickSkyCentre(run.program);
+      pickSkyCentre(skyPickerInputsOf(run.program));
       ADD_FAILURE() << c.file << " loaded";
     } catch (const RuntimeError& error) {
       EXPECT_EQ(error.code(), c.code) << c.file;

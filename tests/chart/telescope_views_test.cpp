@@ -22,6 +22,7 @@
 #include "scopes/telescope_panel.h"
 #include "search/finder_chart.h"
 #include "screen/png_writer.h"
+#include "shell/chart_parts.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "star_file_writer.h"
@@ -52,7 +53,7 @@ struct Views : testing::RealDataProgram {
     program.chart.chartDec = dec;
   }
 
-  void draw(bool polar = false) { drawTelescopeViews(program, polar); }
+  void draw(bool polar = false) { drawTelescopeViewsOf(program, polar); }
 
   int starCount() const { return program.telescopeStars.count; }
   const std::array<std::int32_t, 3>& entry(int n) const { return program.telescopeStars.entries[n]; }
@@ -194,7 +195,8 @@ TEST(Recording, PanelPointsAreMirroredThenShiftedIntoTheMainScopePanel) {
     star.HDNUM = 37128;
     star.VISMAG = 17;
     star.SPECTRALTYPE = "  B0Ia";
-    plotTelescopeStar(t.program, c.code, c.at, star);
+    TelescopeViewTables tables = telescopeViewTablesOf(t.program);
+    plotTelescopeStar(telescopePassInputsOf(t.program), tables, c.code, c.at, star);
     ASSERT_EQ(t.starCount(), 2);
     EXPECT_EQ(t.entry(1), (std::array<std::int32_t, 3>{0, c.screen.x, c.screen.y})) << c.at.x << "," << c.at.y;
     EXPECT_EQ(t.program.telescopeStarRecords[1], star);
@@ -213,7 +215,8 @@ TEST(Recording, ObjectsAreRecordedWhereTheyStandOnTheScreen) {
     DeepRecord galaxy;
     galaxy.OBJECT = "NGC 1";
     galaxy.TYPE = "GALAXY";
-    plotDeepObject(t.program, PanelCode::MainStereographic, false, c.at, galaxy);
+    plotDeepObject(telescopePassInputsOf(t.program), t.program.plottedObjects, PanelCode::MainStereographic, false, c.at,
+                   galaxy);
     const PlottedObject* recorded = t.object("NGC 1");
     ASSERT_NE(recorded, nullptr);
     EXPECT_EQ(recorded->x, c.screen.x);
@@ -229,7 +232,8 @@ TEST(Recording, OtherObjectsOfTheMainScopePanelAreDrawnInThatPanel) {
   DeepRecord cloud;
   cloud.OBJECT = "M24";
   cloud.TYPE = "STAR CLOUD";
-  plotDeepObject(t.program, PanelCode::MainStereographic, false, {450, 60}, cloud);
+  plotDeepObject(telescopePassInputsOf(t.program), t.program.plottedObjects, PanelCode::MainStereographic, false,
+                 {450, 60}, cloud);
   EXPECT_EQ(t.screen.screen.pixel(450, 260), 13);
 }
 
@@ -258,8 +262,7 @@ TEST(Recording, FullTablesStopRecordingButNotDrawing) {
   EXPECT_NE(t.program.plottedObjects.entries[PlottedObjectTable::kEntries].x, 0);
   // The main-scope view is drawn after the finder filled both tables.
   Views bare;
-  drawTelescopePanel(bare.program.screen, {bare.program.panelPicture, bare.program.directory}, bare.program.scopes,
-                     bare.program.shell.magnitudeOffset, bare.program.selection);
+  drawTelescopePanel(bare.program.screen, telescopePanelInputsOf(bare.program));
   EXPECT_NE(t.pixels(400, 210, 590, 390), bare.pixels(400, 210, 590, 390));
 }
 
@@ -278,8 +281,7 @@ TEST(Views, TheQuietCaseOnlyRepaintsThePanelsAndWritesThePosition) {
   EXPECT_EQ(t.program.plottedObjects.count, 1);
   EXPECT_NE(t.screen.textAt(52, 70, 5), "R.A.=");
   Views bare;
-  drawTelescopePanel(bare.program.screen, {bare.program.panelPicture, bare.program.directory}, bare.program.scopes,
-                     bare.program.shell.magnitudeOffset, bare.program.selection);
+  drawTelescopePanel(bare.program.screen, telescopePanelInputsOf(bare.program));
   EXPECT_EQ(t.pixels(380, 0, 639, 340), bare.pixels(380, 0, 639, 340)) << "both views as the panel left them";
 
   t.program.requests.scopeRedrawRequest = 1;  // a redraw request draws whatever the pointer
@@ -341,8 +343,7 @@ TEST(DeepSky, TheFinderRecordsExactlyTheObjectsInsideItsCircle) {
   EXPECT_EQ(recorded, inside);
 
   Views bare;
-  drawTelescopePanel(bare.program.screen, {bare.program.panelPicture, bare.program.directory}, bare.program.scopes,
-                     bare.program.shell.magnitudeOffset, bare.program.selection);
+  drawTelescopePanel(bare.program.screen, telescopePanelInputsOf(bare.program));
   for (int y = 0; y < 190; ++y) {
     for (int x = 380; x < 640; ++x) {
       if (std::hypot(x - 500, y - 100) <= 101) continue;  // mirrored about its own centre
@@ -467,10 +468,10 @@ TEST(FinderChart, TheTargetIsAtTheCentreOfBothViews) {
 
 TEST(RightClick, OrionNebulaInBothViewsMirroredAsTheScopesShowIt) {
   Views t;
-  t.program.activities.drawTelescopeViews = [](Program& p, bool polar) { drawTelescopeViews(p, polar); };
+  t.program.activities.drawTelescopeViews = drawTelescopeViewsOf;
   t.program.chart.chartRa = 5.0;
   t.program.chart.chartDec = 0.0f;
-  plotMainChart(t.program);
+  plotMainChart(mainChartDrawingOf(t.program));
   const PixelPoint m42 = projectStereographic(kM42Ra, kM42Dec, mainChartFrame(5.0, 0.0));
   t.program.shell.pointer = {2, m42.x, m42.y};
   rightClick(t.program, m42.x, m42.y);
@@ -495,11 +496,11 @@ TEST(RightClick, OrionNebulaInBothViewsMirroredAsTheScopesShowIt) {
 
 TEST(RightClick, PolarisOnThePolarChartGivesPolarViews) {
   Views t;
-  t.program.activities.drawTelescopeViews = [](Program& p, bool polar) { drawTelescopeViews(p, polar); };
+  t.program.activities.drawTelescopeViews = drawTelescopeViewsOf;
   t.program.chart.chartRa = 2.5;
   t.program.chart.chartDec = 85.0f;
   t.program.shell.scopeViewSelector = 1.0f;
-  plotPolarMainChart(t.program);
+  plotPolarMainChart(mainChartDrawingOf(t.program));
   const PixelPoint polaris = projectPolarChart(2.5303, 89.2641, 2.5, 85.0);
   t.program.shell.pointer = {2, polaris.x, polaris.y};
   rightClick(t.program, polaris.x, polaris.y);

@@ -13,6 +13,7 @@
 
 #include "chart/telescope_views.h"
 #include "scopes/telescope_panel.h"
+#include "shell/chart_parts.h"
 #include "support/real_data_program.h"
 #include "support/sky_vectors.h"
 
@@ -43,8 +44,7 @@ struct Sky : testing::RealDataProgram {
   Sky() {
     screen.screen.setTextRows(60);
     program.shell.pointer = {0, 100, 100};
-    drawTelescopePanel(program.screen, {program.panelPicture, program.directory}, program.scopes,
-                       program.shell.magnitudeOffset, program.selection);
+    drawTelescopePanel(program.screen, telescopePanelInputsOf(program));
     const Framebuffer& frame = screen.screen.framebuffer();
     blackField.assign(640 * 480, false);
     markBlackField(frame, 500, 100);
@@ -139,7 +139,7 @@ TEST_P(ViewsMatchTheSky, InBothFormsEveryOrientationAndField) {
         program.chart.fieldRa = centre.RA;
         program.chart.fieldDec = static_cast<float>(centre.DEC);
         program.requests.scopeRedrawRequest = 1;
-        drawTelescopeViews(program, polar);
+        drawTelescopeViewsOf(program, polar);
         const std::string where = std::string(target.name) + (polar ? " polar" : " stereographic") + " finder " +
                                   fields.finder + " main " + fields.main + " \"" + orientation + "\"";
 

@@ -14,6 +14,7 @@
 #include "common/errors.h"
 #include "fuzz_files.h"
 #include "screen/headless_backend.h"
+#include "shell/chart_parts.h"
 #include "shell/program.h"
 
 namespace {
@@ -49,18 +50,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::writeFile(std::string(names.stars), stars);
   Program& p = program();
   p.telescopeStars.count = 1;
+  const TelescopePassInputs passes = telescopePassInputsOf(p);
+  TelescopeViewTables tables = telescopeViewTablesOf(p);
   try {
     StarFiles files = openStarFiles(p.directory, set);
     if (set == StarFileSet::WholeSky) {
       const double ra = position * 24.0;
       FieldPanel panel = makeFieldPanel(PanelCode::Finder, field, "ir", "r");
       panel.view = makeFieldView(ViewForm::Stereographic, ra, 0.0, field, viewCentreFor(ViewForm::Stereographic, ScopePanel::Finder));
-      faintStarPassStereo(p, files, panel, RaSlice{ra, ra + field / 15.0}, 12.0f);
+      faintStarPassStereo(passes, tables, files, panel, RaSlice{ra, ra + field / 15.0}, 12.0f);
     } else {
       const float dec = static_cast<float>(set == StarFileSet::NorthPolar ? 55 + position * 35 : -55 - position * 35);
       FieldPanel panel = makeFieldPanel(PanelCode::MainPolar, field, "ir", "r");
       panel.view = makeFieldView(ViewForm::Polar, position * 24.0, dec, field, viewCentreFor(ViewForm::Polar, ScopePanel::MainScope));
-      faintStarPassPolar(p, files, panel, polarDecSlice(dec, field, PanelCode::MainPolar), 12.0f);
+      faintStarPassPolar(passes, tables, files, panel, polarDecSlice(dec, field, PanelCode::MainPolar), 12.0f);
     }
   } catch (const RuntimeError&) {
   } catch (const ProgramExit&) {

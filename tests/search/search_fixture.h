@@ -11,6 +11,7 @@
 #include "common/errors.h"
 #include "search/search_session.h"
 #include "shell/search_inputs.h"
+#include "shell/chart_parts.h"
 #include "support/real_data_program.h"
 
 namespace noctavel::testing {
@@ -32,7 +33,7 @@ struct SearchProgram : RealDataProgram {
   void drawChart(double ra, float dec) {
     program.chart.chartRa = ra;
     program.chart.chartDec = dec;
-    plotMainChart(program);
+    plotMainChart(mainChartDrawingOf(program));
   }
 
   // Runs an activity to its end; the run ends early (ProgramExit) only if

@@ -5,6 +5,7 @@
 #include "chart/chart_frame.h"
 #include "common/errors.h"
 #include "shell/chart_centre_prompt.h"
+#include "shell/chart_parts.h"
 #include "support/test_program.h"
 
 namespace noctavel {
@@ -18,22 +19,26 @@ struct ChartScreen : TestProgram {
     program.window.rowFactor = 1;
     screen.screen.setTextRows(60);
   }
+  // A click on the legend bar as the main loop passes it on.
+  void legendClick(int x) {
+    handleLegendClick(program.screen, program.deepTypeToggle, program.shell.scopeViewSelector, legendReplotOf(program), x);
+  }
 };
 
 TEST(LegendClick, ANameTogglesItsTypeAndTheGapsChangeNothing) {
   ChartScreen t;
   const DeepTypeToggle all = t.program.deepTypeToggle;
   for (int x : {0, 555, 556, 557, 558, 627, 639}) {
-    handleLegendClick(t.program, x);
+    t.legendClick(x);
     EXPECT_EQ(t.program.deepTypeToggle, all) << x;
   }
-  handleLegendClick(t.program, 58);  // the last pixel of "Galaxy"
+  t.legendClick(58);  // the last pixel of "Galaxy"
   EXPECT_EQ(t.program.deepTypeToggle[1], 0);
   EXPECT_EQ(t.screen.screen.textGrid().cell(59, 2).foreground, 8);
-  handleLegendClick(t.program, 1);
+  t.legendClick(1);
   EXPECT_EQ(t.program.deepTypeToggle[1], 1);
   EXPECT_EQ(t.screen.screen.textGrid().cell(59, 2).foreground, 14);
-  handleLegendClick(t.program, 461);
+  t.legendClick(461);
   EXPECT_EQ(t.program.deepTypeToggle[7], 0);
   EXPECT_EQ(t.screen.screen.textForeground(), 11);
 }
@@ -44,7 +49,7 @@ TEST(LegendClick, ReplotRedrawsTheViewsOfTheCurrentForm) {
   t.program.activities.drawTelescopeViews = [&](Program&, bool polar) { redraws.push_back(polar); };
   for (float selector : {2.0f, 1.0f, 0.0f}) {
     t.program.shell.scopeViewSelector = selector;
-    handleLegendClick(t.program, 600);
+    t.legendClick(600);
   }
   EXPECT_EQ(redraws, (std::vector<bool>{false, true}));
 }

@@ -8,6 +8,7 @@
 #include "chart/main_chart.h"
 #include "chart/field_view.h"
 #include "chart/telescope_views.h"
+#include "shell/chart_parts.h"
 #include "shell/startup.h"
 #include "support/real_data_program.h"
 
@@ -23,8 +24,8 @@ struct Views : testing::RealDataProgram {
     program.chart.fieldDec = polar ? 88.0f : dec;
     program.shell.scopeViewSelector = polar ? 1.0f : 2.0f;
     program.requests.scopeRedrawRequest = 1;
-    program.activities.drawTelescopeViews = drawTelescopeViews;
-    drawTelescopeViews(program, polar);
+    program.activities.drawTelescopeViews = drawTelescopeViewsOf;
+    drawTelescopeViewsOf(program, polar);
   }
 };
 

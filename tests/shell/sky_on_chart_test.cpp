@@ -14,6 +14,7 @@
 #include "chart/telescope_views.h"
 #include "search/finder_chart.h"
 #include "chart/stereographic_projection.h"
+#include "shell/chart_parts.h"
 #include "sky/observing_time.h"
 #include "sky/planet_estimate.h"
 #include "sky/sky_vector.h"
@@ -34,7 +35,7 @@ struct SkyChart : RealDataProgram {
   void plot(double ra, double dec) {
     program.chart.chartRa = ra;
     program.chart.chartDec = static_cast<float>(dec);
-    plotMainChart(program);
+    plotMainChart(mainChartDrawingOf(program));
     drawSkyOnMainChart(program);
   }
   std::vector<std::uint8_t> pixels() const {
@@ -115,7 +116,7 @@ TEST(BodiesInViews, TheMoonFillsTheMainScopeAtItsSizeLitOnTheSunsSideAsMirrored)
   t.program.selectedBody = SolarSystemBody::Moon;
   t.program.selection.kind = 3;
   t.plot(t.program.chart.chartRa, t.program.chart.chartDec);
-  drawTelescopeViews(t.program, false);
+  drawTelescopeViewsOf(t.program, false);
 
   std::vector<PixelPoint> seen;
   for (const PlottedBody& body : t.program.viewBodies)
@@ -160,7 +161,7 @@ TEST(BodiesInViews, TheMoonIsAmongTheBodiesNearAViewExactlyWhenItsPlaceSeenFromT
     for (double distance : {0.0, c.radius - 0.01, c.radius + 0.01, c.radius + 0.5, c.radius + 2.6, 90.0}) {
       const EquatorialPosition centre = pointTowards(moon, awayFromRough, distance);
       t.program.skyBodies = {};
-      const std::vector<BodyState> near = bodiesNear(t.program, centre, c.radius);
+      const std::vector<BodyState> near = bodiesNear(bodySkyOf(t.program), centre, c.radius);
       bool moonNear = false;
       for (const BodyState& body : near) moonNear = moonNear || body.body == SolarSystemBody::Moon;
       const std::string what = std::string(c.time) + ", " + std::to_string(distance) + " degrees off";
