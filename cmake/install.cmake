@@ -26,6 +26,10 @@ install(FILES ${NOCTAVEL_DATA_FILES} DESTINATION ${NOCTAVEL_INSTALL_DATADIR}
 install(FILES ${CMAKE_SOURCE_DIR}/desktop/noctavel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${NOCTAVEL_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 install(FILES ${NOCTAVEL_MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The catalogue's sources and licences (OpenNGC's CC BY-SA 4.0 asks for its
+# credit and licence beside the tables made from it).
+install(FILES ${CMAKE_SOURCE_DIR}/data/sources/NOTICE ${CMAKE_SOURCE_DIR}/data/sources/openngc-LICENSE-CC-BY-SA-4.0.txt
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME noctavel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

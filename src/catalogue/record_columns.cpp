@@ -82,9 +82,10 @@ void readRecord(sqlite3_stmt* s, int first, DeepRecord& r) {
   r.RA = readNumberColumn(s, first + 4);
   r.DEC = readNumberColumn(s, first + 5);
   r.MAG = readInteger<std::int16_t>(s, first + 6);
-  readText(s, first + 7, r.SIZE);
-  readText(s, first + 8, r.CLASS);
-  readText(s, first + 9, r.DESCR);
+  readText(s, first + 7, r.BAND);
+  readText(s, first + 8, r.SIZE);
+  readText(s, first + 9, r.CLASS);
+  readText(s, first + 10, r.DESCR);
 }
 
 void readRecord(sqlite3_stmt* s, int first, DeepNameRecord& r) {
@@ -123,9 +124,10 @@ void bindRecord(sqlite3_stmt* s, const DeepRecord& r) {
   sqlite3_bind_double(s, 5, r.RA);
   sqlite3_bind_double(s, 6, r.DEC);
   sqlite3_bind_int64(s, 7, r.MAG);
-  bindText(s, 8, r.SIZE);
-  bindText(s, 9, r.CLASS);
-  bindText(s, 10, r.DESCR);
+  bindText(s, 8, r.BAND);
+  bindText(s, 9, r.SIZE);
+  bindText(s, 10, r.CLASS);
+  bindText(s, 11, r.DESCR);
 }
 
 void bindRecord(sqlite3_stmt* s, const DeepNameRecord& r) {

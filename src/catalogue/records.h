@@ -42,6 +42,7 @@ struct DeepRecord {
   double RA = 0.0;                   // hours, J2000
   double DEC = 0.0;                  // degrees, J2000
   std::int16_t MAG = 0;              // tenths of a magnitude; kUnknownMagnitude if unknown
+  FixedText<1> BAND;                 // of MAG: "V", "B", blank when not known
   FixedText<11> SIZE;
   FixedText<10> CLASS;
   FixedText<50> DESCR;

@@ -38,7 +38,7 @@ constexpr IndexDef kStarNameIndexes[] = {
 constexpr ColumnDef kDeepColumns[] = {
     {"OBJECT", ColumnType::Text, 17}, {"AKA", ColumnType::Text, 26},  {"TYPE", ColumnType::Text, 20},
     {"CONST", ColumnType::Text, 5},   {"RA", ColumnType::Real64},     {"DEC", ColumnType::Real64},
-    {"MAG", ColumnType::Int16},       {"SIZE", ColumnType::Text, 11}, {"CLASS", ColumnType::Text, 10},
+    {"MAG", ColumnType::Int16},       {"BAND", ColumnType::Text, 1},    {"SIZE", ColumnType::Text, 11}, {"CLASS", ColumnType::Text, 10},
     {"DESCR", ColumnType::Text, 50},
 };
 enum DeepColumn { kObject, kAka, kType, kConst, kRa, kDec, kMag };

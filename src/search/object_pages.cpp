@@ -29,8 +29,10 @@ std::vector<std::string> panelDescription(std::string_view description) {
   return wrapText("Description is as follows: " + std::string(description), kPanelTextWidth, 2);
 }
 
+// With the band it was measured in, when known: " 4.1 V".
 std::string magnitudeText(const DeepRecord& object) {
-  return numberText(static_cast<float>(object.MAG) / 10.0f);
+  const std::string band = rightTrimmed(object.BAND.view());
+  return numberText(static_cast<float>(object.MAG) / 10.0f) + (band.empty() ? "" : " " + band);
 }
 
 // Magnitude and size share a row of the panel, as on the window page, so

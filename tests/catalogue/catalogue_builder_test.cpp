@@ -140,9 +140,9 @@ TEST(CatalogueBuilder, RefusesRowsThatBreakAnInvariantNamingTheRow) {
   };
   const Case cases[] = {
       {"star_names.tsv", "12345\tNobody\t1", "star_names.tsv line 8 (Nobody): HDCAT 12345 is no HDNUM"},
-      {"deep_sky.tsv", "NGC 2\t-\tGALAXY\tPEG\t0.1\t27.7\t148\t-\t-\tGalaxy",
+      {"deep_sky.tsv", "NGC 2\t-\tGALAXY\tPEG\t0.1\t27.7\t148\t\t-\t-\tGalaxy",
        "deep_sky.tsv line 15 (NGC 2): CONST \"PEG\" is no abbreviation of constell.dat"},
-      {"deep_sky.tsv", "NGC 3\t-\tGALAXY\tSer\t0.1\t27.7\t148\t-\t-\tGalaxy",
+      {"deep_sky.tsv", "NGC 3\t-\tGALAXY\tSer\t0.1\t27.7\t148\t\t-\t-\tGalaxy",
        "deep_sky.tsv line 15 (NGC 3): CONST \"Ser\" is no abbreviation"},
       {"bright_stars.tsv", "1\tAlp Xyz\t1.0\t1.0\t50\t0\tA0\t0\t0\t1\t1\t\t",
        "bright_stars.tsv line 9 (HD 1): CONSTELLATION \"Alp Xyz\" does not end in a suffix of showcon.dat"},
@@ -161,13 +161,14 @@ TEST(CatalogueBuilder, RefusesCellsThatDoNotSuitTheirColumn) {
     std::string message;
   };
   const Case cases[] = {
-      {"deep_sky.tsv", "NGC 2\tA name much longer than twenty-six\tGALAXY\tPeg\t0.1\t27.7\t148\t-\t-\tGalaxy",
+      {"deep_sky.tsv", "NGC 2\tA name much longer than twenty-six\tGALAXY\tPeg\t0.1\t27.7\t148\t\t-\t-\tGalaxy",
        "(NGC 2): AKA \"A name much longer than twenty-six\" longer than 26 characters"},
-      {"deep_sky.tsv", "NGC 2\t-\tGALAXY\tPeg\t24\t27.7\t148\t-\t-\tGalaxy", "(NGC 2): RA \"24\" outside its range"},
-      {"deep_sky.tsv", "NGC 2\t-\tGALAXY\tPeg\t1\t-90.5\t148\t-\t-\tGalaxy", "(NGC 2): DEC \"-90.5\" outside"},
-      {"deep_sky.tsv", "NGC 2\t-\tGALAXY\tPeg\t1\t2\t40000\t-\t-\tGalaxy", "(NGC 2): MAG \"40000\" outside"},
-      {"deep_sky.tsv", "NGC 2\t-\tGALAXY\tPeg\t1\t2\tbright\t-\t-\tGalaxy", "MAG \"bright\" not a whole number"},
-      {"deep_sky.tsv", "NGC 2\t\xe2\x82\xac Nebula\tGALAXY\tPeg\t1\t2\t3\t-\t-\tGalaxy", "outside code page 437"},
+      {"deep_sky.tsv", "NGC 2\t-\tGALAXY\tPeg\t24\t27.7\t148\t\t-\t-\tGalaxy", "(NGC 2): RA \"24\" outside its range"},
+      {"deep_sky.tsv", "NGC 2\t-\tGALAXY\tPeg\t1\t-90.5\t148\t\t-\t-\tGalaxy", "(NGC 2): DEC \"-90.5\" outside"},
+      {"deep_sky.tsv", "NGC 2\t-\tGALAXY\tPeg\t1\t2\t40000\t\t-\t-\tGalaxy", "(NGC 2): MAG \"40000\" outside"},
+      {"deep_sky.tsv", "NGC 2\t-\tGALAXY\tPeg\t1\t2\tbright\t\t-\t-\tGalaxy", "MAG \"bright\" not a whole number"},
+      {"deep_sky.tsv", "NGC 2\t\xe2\x82\xac Nebula\tGALAXY\tPeg\t1\t2\t3\t\t-\t-\tGalaxy", "outside code page 437"},
+      {"deep_sky.tsv", "NGC 2\t-\tGALAXY\tPeg\t1\t2\t148\tR\t-\t-\tGalaxy", "(NGC 2): BAND \"R\" is not V, B or empty"},
       {"deep_sky.tsv", "NGC 2\t-\tGALAXY\tPeg\t1\t2", "deep_sky.tsv line 15: 6 cells"},
       {"bright_stars.tsv", "3\tAlp Ori\t1.0\t1.0\t50\t0\tA0 but with a type far too long\t0\t0\t1\t1\t\t",
        "SPECTRALTYPE \"A0 but with a type far too long\" longer than 20 characters"},

@@ -20,8 +20,7 @@ TEST(CommittedTables, ReExtractingGivesTheSameBytes) {
   const char* cache = std::getenv("NOCTAVEL_SOURCE_CACHE");
   const char* home = std::getenv("HOME");
   const fs::path folder = cache ? fs::path(cache) : fs::path(home ? home : "") / ".cache" / "noctavel-sources";
-  if (!fs::exists(folder / "d3-celestial") || !fs::exists(folder / "stellarium-data") ||
-      !fs::exists(folder / "kstars-data")) {
+  if (!fs::exists(folder / "d3-celestial") || !fs::exists(folder / "stellarium-data")) {
     GTEST_SKIP() << "no fetched sources in " << folder;
   }
   const fs::path data = fs::path(NOCTAVEL_TEST_FIXTURES).parent_path().parent_path() / "data";

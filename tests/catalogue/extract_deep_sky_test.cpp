@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,30 +98,39 @@ ConstellationBounds twoCaps() {
   return ConstellationBounds({{"Nth", north, false}, {"Sth", south, false}});
 }
 
-OpenNgcEntry openNgc(const char* name, const char* identifier, OpenNgcType type, double ra, double dec,
-                     std::vector<std::string> longNames) {
+OpenNgcEntry openNgc(const char* identifier, OpenNgcType type, double ra, double dec,
+                     std::vector<std::string> commonNames, std::optional<int> messier = std::nullopt) {
   OpenNgcEntry e;
-  e.name = name;
   e.identifier = identifier;
-  e.type = static_cast<int>(type);
+  e.type = type;
   e.position = {ra, dec};
-  e.magnitude = 4.0;
+  e.vMagnitude = 4.0;
+  e.bMagnitude = 4.5;
   e.majorAxis = 90.0;
   e.minorAxis = 60.0;
-  e.longNames = std::move(longNames);
+  e.commonNames = std::move(commonNames);
+  e.messier = messier;
   return e;
 }
 
 TEST(DeepSkySelection, OpenNgcObjectsWithEveryNameAndTheOtherCataloguesBeside) {
   DeepSkySources sources;
   sources.openNgc = {
-      openNgc("M 42", "NGC1976", OpenNgcType::GaseousNebula, 5.59, -30.0, {"Great Orion Nebula", "Orion Nebula", "NGC 1976"}),
-      openNgc("NGC 5866", "NGC5866", OpenNgcType::Galaxy, 15.1, 55.8, {"PGC 53933", "M 102"}),
-      openNgc("NGC 281", "NGC0281", OpenNgcType::GaseousNebula, 0.88, 56.6, {"Pacman Nebula"}),
-      openNgc("IC 11", "IC0011", OpenNgcType::Unknown, 0.88, 56.6, {}),        // NGC 281 again
-      openNgc("NGC 9", "NGC0009", OpenNgcType::Unknown, 0.15, 23.0, {}),       // no object there
-      openNgc("M 73", "NGC6994", OpenNgcType::Unknown, 20.98, -32.6, {"NGC 6994"}),
-      openNgc("M 1", "NGC1952", OpenNgcType::SupernovaRemnant, 5.58, 22.0, {}),
+      openNgc("NGC1976", OpenNgcType::GaseousNebula, 5.59, -30.0, {"Great Orion Nebula", "Orion Nebula"}, 42),
+      openNgc("NGC5866", OpenNgcType::Galaxy, 15.1, 55.8, {}),
+      openNgc("NGC0281", OpenNgcType::GaseousNebula, 0.88, 56.6, {"Pacman Nebula"}),
+      openNgc("IC0011", OpenNgcType::Duplicate, 0.88, 56.6, {}),   // NGC 281 again
+      openNgc("NGC0009", OpenNgcType::Unknown, 0.15, 23.0, {}),    // no object there
+      openNgc("NGC6994", OpenNgcType::Unknown, 20.98, -32.6, {}, 73),
+      openNgc("NGC1952", OpenNgcType::SupernovaRemnant, 5.58, 22.0, {}, 1),
+  };
+  sources.openNgc[1].identifiers = {"2MASX J15062956+5545479", "PGC 053933"};
+  sources.openNgc[2].vMagnitude.reset();
+  sources.openNgc[3].alsoNgcIc = {"NGC 281"};
+  sources.addendum = {
+      openNgc("ESO056-115", OpenNgcType::Galaxy, 5.39, -69.76, {"Large Magellanic Cloud"}),
+      openNgc("C009", OpenNgcType::GaseousNebula, 5.46, -24.0, {"Cave Nebula"}),  // the Caldwell list's C 9
+      openNgc("M102", OpenNgcType::Duplicate, 14.05, 54.35, {}, 101),            // M102 is NGC 5866 here
   };
   sources.objects = {entry("NGC 1976", "M 42", "bn", 5.59, -30.0), entry("LDN 134", "LDN 134", "oc", 15.9, -24.6),
                      entry("Sh2 276", "Sh2 276", "bn", 5.46, -24.0), entry("PGC 1", "PGC 1", "s", 1.0, 30.0),
@@ -136,12 +146,14 @@ TEST(DeepSkySelection, OpenNgcObjectsWithEveryNameAndTheOtherCataloguesBeside) {
   for (const auto& o : objects) designations.push_back(o.object);
   // OpenNGC's entries of unknown type go, but M73; so do PGC galaxies and
   // d3-celestial's own Messier entries.
-  EXPECT_EQ(designations, (std::vector<std::string>{"M1", "M42", "M73", "M102", "NGC 281", "Cr 1", "LDN 134", "Sh2 276"}));
+  EXPECT_EQ(designations, (std::vector<std::string>{"M1", "M42", "M73", "M102", "NGC 281", "Cr 1", "LDN 134", "Sh2 276",
+                                                    "ESO 56-115"}));
   const auto& m42 = objects[1];
   EXPECT_EQ(m42.aka, "Great Orion Nebula");
   EXPECT_EQ(m42.type, "BRIGHT NEBULA");
   EXPECT_EQ(m42.classification, "EN+RN");
   EXPECT_EQ(m42.magnitude, 40);
+  EXPECT_EQ(m42.band, "V");
   EXPECT_EQ(m42.size, "90'x60'");
   EXPECT_EQ(m42.constellation, "Sth");
   EXPECT_EQ(m42.description, "Emission and reflection nebula; also Orion Nebula");
@@ -152,13 +164,21 @@ TEST(DeepSkySelection, OpenNgcObjectsWithEveryNameAndTheOtherCataloguesBeside) {
   EXPECT_EQ(objects[3].aka, "NGC 5866") << "a Messier object without a common name shows its NGC number";
   EXPECT_EQ(objects[3].names, (std::vector<std::string>{"M102", "NGC 5866", "Messier 102", "PGC 53933"}));
   EXPECT_EQ(objects[4].names, (std::vector<std::string>{"NGC 281", "IC 11", "Pacman Nebula", "C 99", "Caldwell 99"}));
+  EXPECT_EQ(objects[4].magnitude, 45) << "B where OpenNGC gives no V";
+  EXPECT_EQ(objects[4].band, "B");
   EXPECT_EQ(objects[5].names, (std::vector<std::string>{"Cr 1"})) << "an NGC name belongs to the OpenNGC object";
   const auto& lynds = objects[6];
   EXPECT_EQ(lynds.type, "DARK NEBULA") << "a Lynds cloud the package calls a cluster";
   EXPECT_EQ(lynds.magnitude, 32767);
   EXPECT_EQ(lynds.classification, "Opacity 5");
   EXPECT_EQ(objects[7].aka, "Barnard's Loop");
-  EXPECT_EQ(objects[7].names, (std::vector<std::string>{"Sh2 276", "Barnard's Loop", "C 9", "Caldwell 9", "Loop"}));
+  EXPECT_EQ(objects[7].names,
+            (std::vector<std::string>{"Sh2 276", "Barnard's Loop", "C 9", "Caldwell 9", "Loop", "Cave Nebula"}))
+      << "an addendum entry already in the table gives it its names";
+  EXPECT_EQ(objects[7].band, "") << "d3-celestial does not say";
+  const auto& lmc = objects[8];
+  EXPECT_EQ(lmc.aka, "Large Magellanic Cloud");
+  EXPECT_EQ(lmc.constellation, "Sth");
 
   sources.caldwell = {{"NGC 188", {"C 1", "Caldwell 1"}, {}, "caldwell.tsv line 1"}};
   EXPECT_THROW(selectDeepSky(sources, twoCaps()), std::runtime_error) << "a Caldwell number without its object";
@@ -184,13 +204,38 @@ TEST(DeepSkySelection, NameListsAndOpenNgcDesignations) {
   EXPECT_EQ(designationOfIdentifier("NGC0869"), "NGC 869");
   EXPECT_EQ(designationOfIdentifier("IC0434"), "IC 434");
   EXPECT_EQ(designationOfIdentifier("NGC6351 NED01"), "NGC 6351 NED01");
-  EXPECT_EQ(designationOfIdentifier("M 40"), "M 40");
+  EXPECT_EQ(designationOfIdentifier("M040"), "M 40");
+  EXPECT_EQ(designationOfIdentifier("ESO056-115"), "ESO 56-115");
+  EXPECT_EQ(designationOfIdentifier("Cl399"), "Cr 399");
+  EXPECT_EQ(designationOfIdentifier("HCG092"), "HCG 92");
   EXPECT_EQ(messierNumber("M 102"), 102);
   EXPECT_EQ(messierNumber("MCG 1"), std::nullopt);
-  EXPECT_TRUE(isDesignation("UGC A 293"));
-  EXPECT_TRUE(isDesignation("PGC 2557"));
-  EXPECT_FALSE(isDesignation("Gem A"));
-  EXPECT_FALSE(isDesignation("Messier's Nebula"));
+  EXPECT_EQ(galaxyDesignation("UGCA 099"), "UGCA 99");
+  EXPECT_EQ(galaxyDesignation("PGC 002557"), "PGC 2557");
+  EXPECT_EQ(galaxyDesignation("MCG +07-02-016"), std::nullopt);
+}
+
+TEST(OpenNgcFile, RowsWithTheirMagnitudesNamesAndQuotedFields) {
+  const std::string text =
+      "Name;Type;RA;Dec;MajAx;MinAx;B-Mag;V-Mag;M;NGC;IC;Identifiers;Common names;OpenNGC notes\n"
+      "NGC0104;GCl;00:24:05.36;-72:04:53.2;31.80;;5.78;4.09;;;;C 106,MWSC 0038;47 Tuc Cluster;\n"
+      "IC0011;Dup;00:52:59.35;+56:37:18.8;;;;;;0281;;;;\n"
+      "IC0067;NonEx;01:00:17.66;-06:54:38.7;;;;;;;;;;\"Nominal position; does not exist.\"\n";
+  const std::vector<OpenNgcEntry> entries = parseOpenNgc(text, "NGC.csv");
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].type, OpenNgcType::GlobularCluster);
+  EXPECT_NEAR(entries[0].position.raHours, 0.4014889, 1e-7);
+  EXPECT_NEAR(entries[0].position.decDegrees, -72.0814444, 1e-7);
+  EXPECT_EQ(entries[0].vMagnitude, 4.09);
+  EXPECT_EQ(entries[0].bMagnitude, 5.78);
+  EXPECT_EQ(entries[0].minorAxis, std::nullopt);
+  EXPECT_EQ(entries[0].identifiers, (std::vector<std::string>{"C 106", "MWSC 0038"}));
+  EXPECT_EQ(entries[0].commonNames, (std::vector<std::string>{"47 Tuc Cluster"}));
+  EXPECT_EQ(entries[1].type, OpenNgcType::Duplicate);
+  EXPECT_EQ(entries[1].alsoNgcIc, (std::vector<std::string>{"NGC 281"}));
+  EXPECT_EQ(entries[2].type, OpenNgcType::Unknown);
+  EXPECT_THROW(parseOpenNgc("Name;Type\nNGC0001;G\n", "NGC.csv"), std::runtime_error) << "columns missing";
+  EXPECT_THROW(parseOpenNgc(text + "NGC0001;G;00:07:15.84\n", "NGC.csv"), std::runtime_error) << "a short row";
 }
 
 TEST(ConstellationBounds, FindsTheRegionHoldingAPosition) {

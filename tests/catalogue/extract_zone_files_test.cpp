@@ -118,7 +118,6 @@ TEST(ZoneFile, ADamagedZoneFileStopsTheExtractionBeforeAnyTableIsWritten) {
   // A cache whose packed zone file lost its last byte.
   testing::TemporaryFolder cache;
   fs::create_directory_symlink(sourceCache() / "d3-celestial", cache.path() / "d3-celestial");
-  fs::create_directory_symlink(sourceCache() / "kstars-data", cache.path() / "kstars-data");
   const fs::path stars = cache.path() / "stellarium-data/usr/share/stellarium/stars/default";
   fs::create_directories(stars);
   for (const auto& entry : fs::directory_iterator(starFolder())) {

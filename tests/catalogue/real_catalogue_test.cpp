@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "catalogue/catalogue_db.h"
 #include "chart/constellation_tables.h"
@@ -161,6 +163,33 @@ TEST_F(RealCatalogue, Ngc224AndM31AreOneObjectInAndromeda) {
   EXPECT_EQ(m31.AKA.trimmed(), "Andromeda Galaxy");
   EXPECT_EQ(m31.CONST.trimmed(), "And");
   EXPECT_EQ(m31.TYPE.trimmed(), "GALAXY");
+}
+
+TEST_F(RealCatalogue, WellKnownObjectsHaveTheirObserversVMagnitudes) {
+  const std::pair<const char*, double> cases[] = {
+      {"M49", 8.4}, {"NGC 185", 9.2}, {"NGC 4565", 10.4}, {"NGC 104", 4.1}, {"M31", 3.4}, {"M42", 4.0},
+  };
+  for (const auto& [object, v] : cases) {
+    ASSERT_TRUE(findObject(object)) << object;
+    EXPECT_NEAR(db.currentObject.MAG / 10.0, v, 0.6) << object;
+    EXPECT_EQ(db.currentObject.BAND.trimmed(), "V") << object;
+  }
+}
+
+TEST_F(RealCatalogue, TheMagellanicCloudsAreFoundWhereTheyAre) {
+  const std::tuple<const char*, double, double, const char*> cases[] = {
+      {"LMC", 5.39, -69.76, "Dor"}, {"SMC", 0.88, -72.83, "Tuc"}};
+  for (const auto& [name, ra, dec, constellation] : cases) {
+    const TableCursor names = open("DeepName", "Name");
+    db.seekEqual(names, {name});
+    ASSERT_FALSE(db.atEnd(names)) << name;
+    db.retrieve(names);
+    ASSERT_TRUE(findObject(std::string(db.currentDeepName.OBJECT.trimmed()))) << name;
+    EXPECT_NEAR(db.currentObject.RA, ra, 0.01) << name;
+    EXPECT_NEAR(db.currentObject.DEC, dec, 0.1) << name;
+    EXPECT_EQ(db.currentObject.CONST.trimmed(), constellation) << name;
+    EXPECT_EQ(db.currentObject.TYPE.trimmed(), "GALAXY") << name;
+  }
 }
 
 TEST_F(RealCatalogue, M42IsABrightNebulaInOrion) {

@@ -25,7 +25,7 @@ TEST(ObjectPanelPage, ShowsTheOrionNebula) {
   EXPECT_EQ(t.rowText(49), "  Object Type: BRIGHT NEBULA");
   EXPECT_EQ(t.rowText(50), "  Object Class: EN+RN");
   EXPECT_EQ(t.rowText(51), "  R.A.= 5Hr 35.27'  Dec= -5\xF8 23.38'");
-  EXPECT_EQ(t.rowText(52), "  Object Magnitude:  4  Object Size: 90'x60'");
+  EXPECT_EQ(t.rowText(52), "  Object Magnitude:  4 V  Object Size: 90'x60'");
   EXPECT_EQ(t.rowText(53), "  Located in Orion");
   // The sky of the fixed default time (2026-01-15 21:00 UT) from Greenwich:
   // hour angle -0.93 h, altitude 31.9 (worked by hand).
@@ -42,10 +42,10 @@ TEST(ObjectPanelPage, ShowsTheOrionNebula) {
 TEST(ObjectPanelPage, AnObjectOfUnknownMagnitudeLeavesItsMagnitudeRowBlank) {
   ObjectPanel t;
   t.screen.screen.printAt(52, 3, "left from an earlier page");
-  t.show("NGC 4");  // magnitude unknown, alternative name and class "-"
+  t.show("NGC 396");  // magnitude unknown, alternative name and class "-"
   EXPECT_EQ(t.rowText(48), "  AKA");
   EXPECT_EQ(t.rowText(50), "  Object Class:");
-  EXPECT_EQ(t.rowText(52), "  Object Size: 32\"x14\"");
+  EXPECT_EQ(t.rowText(52), "  Object Size: 37\"x18\"");
   EXPECT_EQ(t.rowText(53), "  Located in Pisces");
 }
 
@@ -103,7 +103,7 @@ TEST(ObjectWindowPage, ShowsTheObjectInAWindowAndLeavesTheCursorForTheQuestion) 
   EXPECT_EQ(t.rowText(13, 13), "Also known as Orion Nebula");
   EXPECT_EQ(t.rowText(14, 13), "Object Type: BRIGHT NEBULA    Class: EN+RN");
   EXPECT_EQ(t.rowText(15, 13), "R.A.= 5Hr 35.27'  Dec= -5\xF8 23.38'");
-  EXPECT_EQ(t.rowText(16, 13), "Object Magnitude: 4    Object Size: 90'x60'");
+  EXPECT_EQ(t.rowText(16, 13), "Object Magnitude: 4 V    Object Size: 90'x60'");
   EXPECT_EQ(t.rowText(17, 13), "Located in Orion");
   EXPECT_EQ(t.rowText(18, 13), "Description as follows: Emission and reflection nebula");
   EXPECT_EQ(t.program.selection.kind, 1);
@@ -126,11 +126,11 @@ TEST(ObjectWindowPage, LeavesRow20ToTheFinderQuestion) {
 
 TEST(ObjectWindowPage, AnUnknownMagnitudeLeavesNothingBeforeTheSize) {
   PageProgram t;
-  t.program.catalogue.currentObject = t.object("NGC 4");
+  t.program.catalogue.currentObject = t.object("NGC 396");
   showObjectWindowPage(t.windows(), t.pages());
   EXPECT_EQ(t.rowText(13, 13), "Also known as");
   EXPECT_EQ(t.rowText(14, 13), "Object Type: GALAXY    Class:");
-  EXPECT_EQ(t.rowText(16, 13), "Object Magnitude:     Object Size: 32\"x14\"");
+  EXPECT_EQ(t.rowText(16, 13), "Object Magnitude:     Object Size: 37\"x18\"");
 }
 
 TEST(ObjectWindowPage, WritesTheSpacedMinusAndKeepsTheCallersCapture) {

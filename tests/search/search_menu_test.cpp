@@ -124,13 +124,13 @@ TEST(CustomisedSearch, AConstellationTypedSearchesTheConstellationItNames) {
   }
 }
 
-// M13's description is longer than the page's row: it goes on below, inside
+// M44's description is longer than the page's row: it goes on below, inside
 // the window, and the chart comes back as it was.
 TEST(CustomisedSearch, ALongDescriptionStaysInsideThePage) {
-  SearchButton t("key 3\nkey 1\nkey 2\nkey 5\ntype Cas\nkey Enter\ntype OPEN CLUSTER\nkey Enter\n"
-                 "expect 12 13 Object Name M52\n"
-                 "expect 18 13 Description as follows: Cassiopeia Salt-and-Pepper Cluster;\n"
-                 "expect 19 13 open cluster\n"
+  SearchButton t("key 3\nkey 1\nkey 2\nkey 5\ntype Cnc\nkey Enter\ntype OPEN CLUSTER\nkey Enter\n"
+                 "expect 12 13 Object Name M44\n"
+                 "expect 18 13 Description as follows: Open cluster; also Beehive; also\n"
+                 "expect 19 13 Praesepe Cluster\n"
                  "type n\nkey Enter\ntype n\nkey Enter\nkey 4\n");
   t.click();
   EXPECT_EQ(t.failedChecks(), 0) << t.screen.report.str();

@@ -119,6 +119,9 @@ std::vector<SourcedRecord<DeepRecord>> deepRecords(const SourceTable& table) {
     r.RA = cells.real("RA", 0.0, 24.0, false);
     r.DEC = cells.real("DEC", -90.0, 90.0, true);
     r.MAG = cells.integer<std::int16_t>("MAG");
+    const std::string& band = cells.cell("BAND");
+    if (band != "V" && band != "B" && !band.empty()) cells.fail("BAND", "is not V, B or empty");
+    cells.text("BAND", r.BAND);
     cells.text("SIZE", r.SIZE);
     cells.text("CLASS", r.CLASS);
     cells.text("DESCR", r.DESCR);

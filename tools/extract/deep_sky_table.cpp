@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -22,23 +23,34 @@ constexpr std::size_t kAkaWidth = 26;
 constexpr std::size_t kDescriptionWidth = 50;
 
 const std::vector<std::string> kDeepSkySources{
-    std::string(kKstarsPackage) + ": usr/share/kstars/OpenNGC.kscat (NGC, IC and Messier objects: designation, "
-                                  "type, position, magnitude, size, common names, other designations)",
+    std::string(kOpenNgc) + " (NGC, IC and Messier objects and the addendum's: designation, type, position, "
+                            "magnitude and its band, size, common names, other designations)",
     std::string(kD3Package) + ": data/dsos.20.json (the other catalogues; classes of NGC and IC objects), "
                               "data/dsonames.json (their common names), data/constellations.bounds.json "
                               "(constellation)",
     "data/sources/caldwell.tsv (Caldwell numbers), data/sources/extra_names.tsv (names no source gives)",
 };
 
-constexpr std::array<const char*, 16> kCatalogueOrder{"M",  "NGC", "IC",  "C",   "Cr",  "B",  "LDN", "LBN",
-                                                      "Sh2", "VdB", "VdBH", "RCW", "Ced", "PN", "PK",  "SNR"};
+// The catalogues in table order: those of d3-celestial's objects come up to
+// SNR; after them those of OpenNGC's addendum (ESO for the Large Magellanic
+// Cloud, Harvard, Hickson, Melotte, MWSC, PGC and UGC), whose entries of
+// d3-celestial are galaxy filler and left out.
+constexpr std::array<const char*, 23> kCatalogueOrder{"M",   "NGC", "IC",  "C",   "Cr",  "B",   "LDN", "LBN",
+                                                      "Sh2", "VdB", "VdBH", "RCW", "Ced", "PN",  "PK",  "SNR",
+                                                      "ESO", "H",   "HCG", "Mel", "MWSC", "PGC", "UGC"};
+constexpr std::size_t kD3Catalogues = 16;  // M up to SNR
 
 std::size_t catalogueRank(const std::string& prefix) {
   const auto found = std::find(kCatalogueOrder.begin(), kCatalogueOrder.end(), prefix);
   return static_cast<std::size_t>(found - kCatalogueOrder.begin());
 }
 
-bool isSelectedCatalogue(const std::string& prefix) { return catalogueRank(prefix) < kCatalogueOrder.size(); }
+bool isSelectedCatalogue(const std::string& prefix) { return catalogueRank(prefix) < kD3Catalogues; }
+
+// OpenNGC takes M102 for a repeat of M101; the observing guides, and this
+// table, take it for NGC 5866, the Spindle Galaxy.
+constexpr const char* kM102 = "NGC 5866";
+constexpr int kM102Number = 102;
 
 // Compares texts with digit runs taken as numbers, so that NGC 10 follows NGC 9.
 bool naturalLess(const std::string& a, const std::string& b) {
@@ -133,18 +145,20 @@ std::map<std::string, const DeepSkyEntry*> d3ByDesignation(const std::vector<Dee
   return byName;
 }
 
-std::string openNgcType(int type, const DeepSkyEntry* d3) {
-  switch (static_cast<OpenNgcType>(type)) {
+std::string openNgcType(OpenNgcType type, const DeepSkyEntry* d3) {
+  switch (type) {
     case OpenNgcType::Star: return "STAR";
     case OpenNgcType::OpenCluster: return "OPEN CLUSTER";
     case OpenNgcType::GlobularCluster: return "GLOBULAR CLUSTER";
     case OpenNgcType::GaseousNebula: return d3 != nullptr && d3->type == "dn" ? "DARK NEBULA" : "BRIGHT NEBULA";
+    case OpenNgcType::DarkNebula: return "DARK NEBULA";
     case OpenNgcType::PlanetaryNebula: return "PLANETARY NEBULA";
     case OpenNgcType::SupernovaRemnant: return "SUPERNOVA REMNANT";
     case OpenNgcType::Galaxy: return "GALAXY";
     case OpenNgcType::GalaxyCluster: return "GALAXY CLUSTER";
     case OpenNgcType::MultipleStar: return "DOUBLE STAR";
     case OpenNgcType::Asterism:
+    case OpenNgcType::Duplicate:
     case OpenNgcType::Unknown: break;
   }
   // M24 is a star cloud; other groupings of stars are asterisms.
@@ -161,8 +175,12 @@ std::string sizeOfAxes(const std::optional<double>& major, const std::optional<d
   return sizeText(minor ? fixed(*major, 3) + "x" + fixed(*minor, 3) : fixed(*major, 3));
 }
 
-std::int64_t openNgcMagnitude(const std::string& type, const std::optional<double>& magnitude) {
-  return magnitudeTenths(type == "DARK NEBULA" ? "dn" : "", magnitude);
+// V where OpenNGC gives it, else B; none for a dark nebula.
+void setOpenNgcMagnitude(const OpenNgcEntry& entry, DeepSkyObject& object) {
+  const bool dark = object.type == "DARK NEBULA";
+  const std::optional<double> magnitude = entry.vMagnitude ? entry.vMagnitude : entry.bMagnitude;
+  object.magnitude = magnitudeTenths(dark ? "dn" : "", magnitude);
+  object.band = dark || !magnitude ? "" : entry.vMagnitude ? "V" : "B";
 }
 
 // The kind after the parts, then each further name that fits whole.
@@ -179,20 +197,16 @@ DeepSkyObject openNgcObject(const OpenNgcEntry& entry, const std::vector<const O
                             const std::map<std::string, const DeepSkyEntry*>& d3,
                             const std::map<std::string, std::string>& d3Names, const ConstellationBounds& bounds) {
   const std::string designation = designationOfIdentifier(entry.identifier);
-  std::optional<int> messier = messierNumber(entry.name);
+  std::optional<int> messier = entry.messier;
+  if (designation == kM102) messier = kM102Number;
   std::vector<std::string> designations;
-  std::vector<std::string> commonNames;
-  for (const std::string& name : entry.longNames) {
-    if (!isDesignation(name)) {
-      commonNames.push_back(tidyName(name));
-    } else if (const auto number = messierNumber(name)) {
-      messier = number;
-    } else {
-      designations.push_back(name);
-    }
+  for (const std::string& identifier : entry.identifiers) {
+    if (const auto galaxy = galaxyDesignation(identifier)) designations.push_back(*galaxy);
   }
   for (const OpenNgcEntry* duplicate : duplicates) designations.push_back(designationOfIdentifier(duplicate->identifier));
-  // d3-celestial knows some common names OpenNGC lacks (the Crab Nebula),
+  std::vector<std::string> commonNames;
+  for (const std::string& name : entry.commonNames) commonNames.push_back(tidyName(name));
+  // d3-celestial knows some common names OpenNGC lacks (the Spindle Galaxy),
   const std::string messierKey = messier ? "M " + std::to_string(*messier) : std::string();
   const std::string d3Name = nameFor(d3Names, {designation, messierKey});
   // and its English name goes first, as the alternative name ("Orion Nebula"
@@ -210,9 +224,13 @@ DeepSkyObject openNgcObject(const OpenNgcEntry& entry, const std::vector<const O
   for (const std::string& name : designations) addName(object.names, name);
   for (const std::string& name : commonNames) addName(object.names, name);
 
-  // d3-celestial's entry of the object, one of the same kind first.
+  // d3-celestial's entry of the object, one of the same kind first; by a
+  // PGC or UGC number where the package lists the object under that alone
+  // (the Large Magellanic Cloud).
   std::vector<const DeepSkyEntry*> candidates;
-  for (const std::string& key : {designation, messierKey}) {
+  std::vector<std::string> keys{designation, messierKey};
+  keys.insert(keys.end(), designations.begin(), designations.end());
+  for (const std::string& key : keys) {
     if (const auto found = d3.find(key); !key.empty() && found != d3.end()) candidates.push_back(found->second);
   }
   object.type = openNgcType(entry.type, candidates.empty() ? nullptr : candidates.front());
@@ -225,7 +243,7 @@ DeepSkyObject openNgcObject(const OpenNgcEntry& entry, const std::vector<const O
   if (!constellation) throw std::runtime_error(designation + ": position inside no constellation boundary");
   object.constellation = *constellation;
   object.position = entry.position;
-  object.magnitude = openNgcMagnitude(object.type, entry.magnitude);
+  setOpenNgcMagnitude(entry, object);
   object.size = sizeOfAxes(entry.majorAxis, entry.minorAxis);
   object.classification =
       sameKind ? classText(fromD3->type, fromD3->morph, cataloguePrefix(designation), fromD3->magnitude) : "-";
@@ -283,25 +301,52 @@ DeepSkyObject otherCatalogueObject(DeepSkyEntry entry, const std::map<std::strin
   return object;
 }
 
-// The OpenNGC entries that repeat another entry: an entry of unknown type
-// at exactly the position of one of known type. By the entry they repeat.
-std::map<const OpenNgcEntry*, std::vector<const OpenNgcEntry*>> duplicatesOf(const std::vector<OpenNgcEntry>& entries,
-                                                                              std::set<const OpenNgcEntry*>& repeated) {
-  std::map<std::pair<double, double>, const OpenNgcEntry*> known;
-  for (const OpenNgcEntry& entry : entries) {
-    if (entry.type != static_cast<int>(OpenNgcType::Unknown)) {
-      known.emplace(std::pair(entry.position.raHours, entry.position.decDegrees), &entry);
-    }
+// OpenNGC's duplicate entries by the entry they repeat: the first of the
+// NGC, IC or Messier entries a duplicate names that is an object itself.
+// The addendum's M102 (a repeat of M101 to OpenNGC) is left out: M102 is
+// NGC 5866 here.
+std::map<const OpenNgcEntry*, std::vector<const OpenNgcEntry*>> duplicatesOf(
+    const std::vector<const OpenNgcEntry*>& entries) {
+  std::map<std::string, const OpenNgcEntry*> byDesignation;
+  for (const OpenNgcEntry* entry : entries) {
+    if (entry->type == OpenNgcType::Duplicate) continue;
+    byDesignation.emplace(designationOfIdentifier(entry->identifier), entry);
+    if (entry->messier) byDesignation.emplace("M " + std::to_string(*entry->messier), entry);
   }
   std::map<const OpenNgcEntry*, std::vector<const OpenNgcEntry*>> duplicates;
-  for (const OpenNgcEntry& entry : entries) {
-    if (entry.type != static_cast<int>(OpenNgcType::Unknown)) continue;
-    const auto found = known.find(std::pair(entry.position.raHours, entry.position.decDegrees));
-    if (found == known.end()) continue;
-    duplicates[found->second].push_back(&entry);
-    repeated.insert(&entry);
+  for (const OpenNgcEntry* entry : entries) {
+    if (entry->type != OpenNgcType::Duplicate) continue;
+    if (messierNumber(designationOfIdentifier(entry->identifier)) == kM102Number) continue;
+    std::vector<std::string> repeated = entry->alsoNgcIc;
+    if (entry->messier) repeated.push_back("M " + std::to_string(*entry->messier));
+    for (const std::string& designation : repeated) {
+      if (const auto found = byDesignation.find(designation); found != byDesignation.end()) {
+        duplicates[found->second].push_back(entry);
+        break;
+      }
+    }
   }
   return duplicates;
+}
+
+// The object an addendum entry is already in the table as: the one its
+// designation names (d3-celestial's B 33, Cr 399, the Caldwell list's C 14),
+// else one of the same type sharing a common name (Mel 111, the Coma Star
+// Cluster, is Collinder 256).
+DeepSkyObject* objectOfAddendumEntry(const DeepSkyObject& entry, std::vector<DeepSkyObject>& objects) {
+  const auto names = [](const DeepSkyObject& object, const std::string& name) {
+    return std::find(object.names.begin(), object.names.end(), name) != object.names.end();
+  };
+  for (DeepSkyObject& object : objects) {
+    if (object.object == entry.object || names(object, entry.object)) return &object;
+  }
+  for (DeepSkyObject& object : objects) {
+    if (object.type != entry.type) continue;
+    for (std::size_t k = 1; k < entry.names.size(); ++k) {
+      if (!isNgcIcOrMessier(entry.names[k]) && names(object, entry.names[k])) return &object;
+    }
+  }
+  return nullptr;
 }
 
 void addListedNames(const std::vector<ListedNames>& lists, std::vector<DeepSkyObject>& objects) {
@@ -381,15 +426,21 @@ std::vector<ListedNames> parseNameList(const std::string& text, const std::strin
 std::vector<DeepSkyObject> selectDeepSky(const DeepSkySources& sources, const ConstellationBounds& bounds) {
   std::vector<DeepSkyObject> selected;
   const std::map<std::string, const DeepSkyEntry*> d3 = d3ByDesignation(sources.objects);
-  std::set<const OpenNgcEntry*> repeated;
-  const auto duplicates = duplicatesOf(sources.openNgc, repeated);
-  for (const OpenNgcEntry& entry : sources.openNgc) {
-    if (repeated.contains(&entry)) continue;
-    const bool unknown = entry.type == static_cast<int>(OpenNgcType::Unknown);
-    if (unknown && !messierNumber(entry.name)) continue;  // non-existent or unclassified
+  std::vector<const OpenNgcEntry*> entries;
+  for (const auto* file : {&sources.openNgc, &sources.addendum}) {
+    for (const OpenNgcEntry& entry : *file) entries.push_back(&entry);
+  }
+  const auto duplicates = duplicatesOf(entries);
+  const auto objectOf = [&](const OpenNgcEntry& entry) {
     const auto found = duplicates.find(&entry);
-    selected.push_back(openNgcObject(entry, found != duplicates.end() ? found->second : std::vector<const OpenNgcEntry*>{},
-                                     d3, sources.commonNames, bounds));
+    return openNgcObject(entry, found != duplicates.end() ? found->second : std::vector<const OpenNgcEntry*>{}, d3,
+                         sources.commonNames, bounds);
+  };
+  for (const OpenNgcEntry& entry : sources.openNgc) {
+    if (entry.type == OpenNgcType::Duplicate) continue;
+    // Non-existent or unclassified; M73, a group of four stars, stays.
+    if (entry.type == OpenNgcType::Unknown && !entry.messier) continue;
+    selected.push_back(objectOf(entry));
   }
 
   for (const DeepSkyEntry& entry : sources.objects) {
@@ -400,6 +451,23 @@ std::vector<DeepSkyObject> selectDeepSky(const DeepSkySources& sources, const Co
     selected.push_back(otherCatalogueObject(entry, sources.commonNames, bounds));
   }
   addListedNames(sources.caldwell, selected);
+
+  // The addendum's Messier objects (M40, M45) and the others not yet in the
+  // table (the Large Magellanic Cloud) are objects; the rest give their
+  // names to the object they are.
+  std::vector<DeepSkyObject> added;
+  for (const OpenNgcEntry& entry : sources.addendum) {
+    if (entry.type == OpenNgcType::Duplicate || (entry.type == OpenNgcType::Unknown && !entry.messier)) continue;
+    DeepSkyObject object = objectOf(entry);
+    DeepSkyObject* holder = entry.messier ? nullptr : objectOfAddendumEntry(object, selected);
+    if (holder == nullptr) {
+      added.push_back(std::move(object));
+      continue;
+    }
+    for (const std::string& name : object.names) addName(holder->names, name);
+    if (holder->aka == "-") holder->aka = object.aka;
+  }
+  std::move(added.begin(), added.end(), std::back_inserter(selected));
   addListedNames(sources.moreNames, selected);
 
   std::sort(selected.begin(), selected.end(), [](const DeepSkyObject& a, const DeepSkyObject& b) {
@@ -415,12 +483,14 @@ TsvTable deepSkyTable(const std::vector<DeepSkyObject>& objects) {
   TsvTable table;
   table.header = tableHeader(
       "deep-sky objects, table Deep of stardata.dbf", kDeepSkySources,
-      objects.size(), "catalogue (M, NGC, IC, C, Cr, B, LDN, LBN, Sh2, VdB, VdBH, RCW, Ced, PN, PK, SNR), then number");
-  table.columns = {"OBJECT", "AKA", "TYPE", "CONST", "RA", "DEC", "MAG", "SIZE", "CLASS", "DESCR"};
+      objects.size(),
+      "catalogue (M, NGC, IC, C, Cr, B, LDN, LBN, Sh2, VdB, VdBH, RCW, Ced, PN, PK, SNR, ESO, H, HCG, Mel, MWSC, PGC, "
+      "UGC), then number");
+  table.columns = {"OBJECT", "AKA", "TYPE", "CONST", "RA", "DEC", "MAG", "BAND", "SIZE", "CLASS", "DESCR"};
   for (const DeepSkyObject& o : objects) {
     table.rows.push_back({o.object, o.aka, o.type, o.constellation, fixed(o.position.raHours, 7),
-                          fixed(o.position.decDegrees, 6), std::to_string(o.magnitude), o.size, o.classification,
-                          o.description});
+                          fixed(o.position.decDegrees, 6), std::to_string(o.magnitude), o.band, o.size,
+                          o.classification, o.description});
   }
   return table;
 }

@@ -6,7 +6,9 @@
 // from OpenNGC: its duplicate entries give their designations to the object
 // they repeat, and its entries of unknown type (non-existent or unclassified)
 // are left out, Messier's M73 excepted. Messier objects take the designation
-// "M" + number (no blank). The other catalogues (Collinder, Barnard, Lynds,
+// "M" + number (no blank). The magnitude is OpenNGC's V, else its B. The
+// entries of OpenNGC's addendum are objects too (the Large Magellanic Cloud,
+// M40, M45), or names of the object they already are (Cr 399). The other catalogues (Collinder, Barnard, Lynds,
 // LBN, Sharpless, van den Bergh, van den Bergh-Herbst, RCW, Cederblad, PN G,
 // PK, SNR G, and d3-celestial's three Caldwell entries outside NGC and IC)
 // come from dsos.20.json, without the PGC, UGC, ESO, VV and Arp galaxies and
@@ -37,7 +39,8 @@ struct ListedNames {
 std::vector<ListedNames> parseNameList(const std::string& text, const std::string& fileName);
 
 struct DeepSkySources {
-  std::vector<OpenNgcEntry> openNgc;
+  std::vector<OpenNgcEntry> openNgc;    // of openngc-NGC.csv
+  std::vector<OpenNgcEntry> addendum;   // of openngc-addendum.csv
   std::vector<DeepSkyEntry> objects;                // of dsos.20.json
   std::map<std::string, std::string> commonNames;   // of dsonames.json
   std::vector<ListedNames> caldwell;
@@ -51,6 +54,7 @@ struct DeepSkyObject {
   std::string constellation;
   SkyPosition position;
   std::int64_t magnitude = 0;  // tenths, 32767 unknown
+  std::string band;            // of the magnitude: "V", "B", "" when not known
   std::string size;
   std::string classification;
   std::string description;

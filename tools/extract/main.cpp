@@ -6,7 +6,8 @@
 //
 // --cache defaults to $NOCTAVEL_SOURCE_CACHE, else ~/.cache/noctavel-sources;
 // --inputs (the committed source files kept as they came or by hand: bsc5.dat,
-// the Caldwell list and the extra names) to DIR/sources of --data.
+// OpenNGC's two database files, the Caldwell list and the extra names) to
+// DIR/sources of --data.
 
 #include <array>
 #include <cstdlib>
@@ -79,8 +80,7 @@ void printCounts(const std::vector<BrightStar>& bright, const std::vector<StarNa
 void run(const Options& options) {
   const fs::path d3 = options.cache / "d3-celestial" / "package" / "data";
   const fs::path stellarium = options.cache / "stellarium-data" / "usr" / "share" / "stellarium" / "stars" / "default";
-  const fs::path openNgc = options.cache / "kstars-data" / "usr" / "share" / "kstars" / "OpenNGC.kscat";
-  if (!fs::is_directory(d3) || !fs::is_directory(stellarium) || !fs::exists(openNgc)) {
+  if (!fs::is_directory(d3) || !fs::is_directory(stellarium)) {
     throw std::runtime_error("no unpacked packages in " + options.cache.string() + ": run scripts/fetch-sources");
   }
 
@@ -115,7 +115,8 @@ void run(const Options& options) {
   stars.brightStars = readBrightStarCatalogue(options.inputs / "bsc5.dat");
 
   DeepSkySources deepSky;
-  deepSky.openNgc = readOpenNgc(openNgc);
+  deepSky.openNgc = readOpenNgc(options.inputs / "openngc-NGC.csv");
+  deepSky.addendum = readOpenNgc(options.inputs / "openngc-addendum.csv");
   deepSky.objects = parseDeepSkyObjects(readJson(d3 / "dsos.20.json"));
   deepSky.commonNames = parseDeepSkyNames(readJson(d3 / "dsonames.json"));
   deepSky.caldwell = parseNameList(readWholeFile(options.inputs / "caldwell.tsv"), "caldwell.tsv");

@@ -11,8 +11,9 @@ inline constexpr const char* kD3Package = "npm d3-celestial 0.7.35 (BSD-3-Clause
 inline constexpr const char* kStellariumPackage =
     "Debian stellarium-data 0.22.2-1 (GPL-2.0-or-later; Hipparcos data of ESA)";
 
-inline constexpr const char* kKstarsPackage =
-    "Debian kstars-data 3.6.2-2 (OpenNGC by Mattia Verga, CC-BY-SA-4.0)";
+inline constexpr const char* kOpenNgc =
+    "OpenNGC by Mattia Verga, database files of 2023-10-05 (CC-BY-SA-4.0), data/sources/openngc-NGC.csv and "
+    "data/sources/openngc-addendum.csv";
 inline constexpr const char* kBrightStarCatalogue =
     "Bright Star Catalogue, 5th revised edition (Hoffleit, Warren 1991; CDS V/50), data/sources/bsc5.dat";
 
