@@ -1,7 +1,6 @@
 #include "chart/body_views.h"
 
 #include <cmath>
-#include <ctime>
 #include <vector>
 
 #include "chart/body_symbols.h"
@@ -10,7 +9,6 @@
 #include "chart/telescope_walk.h"
 #include "sky/observing_time.h"
 #include "sky/planet_estimate.h"
-#include "sky/sky_page_line.h"
 #include "sky/sky_vector.h"
 
 namespace noctavel {
@@ -19,9 +17,8 @@ namespace {
 
 SkyBodiesCache& cacheForNow(const BodySky& sky) {
   SkyBodiesCache& cache = sky.cache;
-  const std::int64_t instant =
-      skyInstant(sky.site, sky.reproducibleTime, static_cast<std::int64_t>(std::time(nullptr)));
-  const ObservingSite& site = sky.site.site;
+  const std::int64_t instant = sky.clock.instant();
+  const ObservingSite& site = sky.clock.site.site;
   if (!cache.valid || cache.minute != instant / 60 || cache.site.latitude != site.latitude ||
       cache.site.longitude != site.longitude || cache.site.elevation != site.elevation) {
     cache = {};

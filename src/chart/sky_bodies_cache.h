@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "sky/observing_site.h"
-#include "sky/site_setup.h"
+#include "sky/sky_clock.h"
 #include "sky/solar_system.h"
 
 namespace noctavel {
@@ -27,8 +27,7 @@ struct SkyBodiesCache {
 // run never reads the machine's clock (headless runs), and the cache the
 // bodies are kept in.
 struct BodySky {
-  const SiteSetup& site;
-  bool reproducibleTime;
+  SkyClock clock;
   SkyBodiesCache& cache;
 };
 

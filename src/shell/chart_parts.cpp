@@ -1,8 +1,10 @@
 #include "shell/chart_parts.h"
 
+#include "shell/sky_instant.h"
+
 namespace noctavel {
 
-BodySky bodySkyOf(Program& program) { return {program.site, program.reproducibleTime, program.skyBodies}; }
+BodySky bodySkyOf(Program& program) { return {skyClockOf(program), program.skyBodies}; }
 
 TelescopePanelInputs telescopePanelInputsOf(Program& program) {
   return {program.panelPicture, program.directory, program.scopes, program.shell.magnitudeOffset, program.selection};

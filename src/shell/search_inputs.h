@@ -4,10 +4,9 @@
 #include "search/information_pages.h"
 #include "search/search_session.h"
 #include "shell/program.h"
+#include "shell/sky_instant.h"
 
 namespace noctavel {
-
-inline SkyClock skyClockOf(const Program& program) { return SkyClock{program.site, program.reproducibleTime}; }
 
 inline PageRecords pageRecordsOf(Program& program) {
   return PageRecords{program.catalogue, program.constellations, program.showcon, skyClockOf(program),

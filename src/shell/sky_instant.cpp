@@ -8,7 +8,7 @@ namespace noctavel {
 
 std::int64_t skyInstantOf(const Program& program) {
   // The same instant the bodies are worked out for (bodiesNear).
-  return skyInstant(program.site, program.reproducibleTime, static_cast<std::int64_t>(std::time(nullptr)));
+  return skyClockOf(program).instant();
 }
 
 std::tm chartDateOf(const Program& program) {

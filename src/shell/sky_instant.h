@@ -6,8 +6,12 @@
 #include <ctime>
 
 #include "shell/program.h"
+#include "sky/sky_clock.h"
 
 namespace noctavel {
+
+// The site and time of the run, as the pages and bodies read them.
+inline SkyClock skyClockOf(const Program& program) { return SkyClock{program.site, program.reproducibleTime}; }
 
 // The instant the program shows the sky for.
 std::int64_t skyInstantOf(const Program& program);
