@@ -37,12 +37,13 @@ protected:
 
 TEST_F(FileReplace, TheProgramsOwnFilesReplaceALinkInsteadOfWritingThroughIt) {
   testing::TestScreen t;
+  const SaveUnderFiles captures(work);
   const struct {
-    const char* name;
+    std::string name;
     std::function<void()> write;
   } cases[] = {
-      {"help.rbg", [&] { SaveUnderFiles(work).capture(t.screen, 7, 0, 0, 15, 15); }},
-      {"scpcoord.rbg", [&] { SaveUnderFiles(work).capture(t.screen, 2, 8, 8, 31, 23); }},
+      {captures.fileOf("help.rbg").filename().string(), [&] { captures.capture(t.screen, 7, 0, 0, 15, 15); }},
+      {captures.fileOf("scpcoord.rbg").filename().string(), [&] { captures.capture(t.screen, 2, 8, 8, 31, 23); }},
       {"scopes.sav", [&] { saveScopeSetup(work / "scopes.sav", builtInScopeSetup()); }},
       {"mine.sav", [&] { saveScopeSetup(work / "mine.sav", builtInScopeSetup()); }},
       {"site.sav", [&] { saveSiteSetup(work / "site.sav", SiteSetup{}); }},
@@ -54,7 +55,7 @@ TEST_F(FileReplace, TheProgramsOwnFilesReplaceALinkInsteadOfWritingThroughIt) {
     EXPECT_FALSE(fs::is_symlink(work / c.name)) << c.name;
     EXPECT_TRUE(fs::is_regular_file(work / c.name)) << c.name;
   }
-  EXPECT_NO_THROW(SaveUnderFiles(work).restore(t.screen, "help.rbg", 0, 0));
+  EXPECT_NO_THROW(captures.restore(t.screen, "help.rbg", 0, 0));
   ScopeSetup loaded;
   loadScopeSetup(work / "mine.sav", loaded);
   EXPECT_TRUE(loaded == builtInScopeSetup());

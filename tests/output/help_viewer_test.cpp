@@ -182,7 +182,7 @@ TEST(HelpViewer, F7PutsBackExactlyTheScreenUnderTheWindow) {
   showHelp(t.program);
   EXPECT_TRUE(screen.framebuffer().pixels() == pixels);
   EXPECT_EQ(t.screen.textAt(15, 20, 27), text);
-  EXPECT_TRUE(std::filesystem::exists(t.dir / "help.rbg"));
+  EXPECT_TRUE(std::filesystem::exists(t.program.saveUnder.fileOf("help.rbg")));
   t.expectScriptDone();
 }
 
@@ -197,7 +197,7 @@ TEST(HelpViewer, AMissingHelpFileIsTheFileNotFoundErrorBeforeAnythingIsDrawn) {
     EXPECT_EQ(error.code(), ErrorCode::kFileNotFound);
   }
   EXPECT_TRUE(t.program.screen.framebuffer().pixels() == pixels);
-  EXPECT_FALSE(std::filesystem::exists(t.dir / "help.rbg"));
+  EXPECT_FALSE(std::filesystem::exists(t.program.saveUnder.fileOf("help.rbg")));
 }
 
 TEST(HelpViewer, FindsTheHelpFileInAnyLetterCase) {

@@ -46,15 +46,15 @@ TEST_F(SaveUnderTest, DamagedFilesReachTheErrorTrapWithTheirCode) {
   EXPECT_EQ(errorOfRestore(), ErrorCode::kFileNotFound);
 
   files.capture(t.screen, 7, 0, 0, 100, 100);
-  const auto full = std::filesystem::file_size(dir / "help.rbg");
-  std::filesystem::resize_file(dir / "help.rbg", full - 10);
+  const auto full = std::filesystem::file_size(files.fileOf("help.rbg"));
+  std::filesystem::resize_file(files.fileOf("help.rbg"), full - 10);
   EXPECT_EQ(errorOfRestore(), ErrorCode::kReadPastEndOfFile);
 
-  std::ofstream(dir / "help.rbg", std::ios::binary) << "not a capture at all";
+  std::ofstream(files.fileOf("help.rbg"), std::ios::binary) << "not a capture at all";
   EXPECT_EQ(errorOfRestore(), ErrorCode::kCorruptFile);
 
   // A header claiming a huge picture in a small file.
-  std::ofstream(dir / "help.rbg", std::ios::binary) << "NVSU" << std::string("\xFF\xFF\xFF\x7F", 4) << "xx";
+  std::ofstream(files.fileOf("help.rbg"), std::ios::binary) << "NVSU" << std::string("\xFF\xFF\xFF\x7F", 4) << "xx";
   EXPECT_EQ(errorOfRestore(), ErrorCode::kReadPastEndOfFile);
 }
 
@@ -63,7 +63,7 @@ TEST_F(SaveUnderTest, DeleteAllRemovesOnlyTheProgramsOwnFiles) {
   files.capture(t.screen, 1, 0, 0, 7, 7);
   std::ofstream(dir / "mine.rbg") << "a user's file";
   files.deleteAll();
-  EXPECT_FALSE(std::filesystem::exists(dir / "scrcoord.rbg"));
+  EXPECT_FALSE(std::filesystem::exists(files.fileOf("scrcoord.rbg")));
   EXPECT_TRUE(std::filesystem::exists(dir / "mine.rbg"));
 }
 
