@@ -73,7 +73,8 @@ int run(const CommandLine& options) {
     backend = window.get();
   }
   Screen screen(*backend);
-  auto printer = makePrinter(options.printer.value_or(directory->path() / "printer.prn"));
+  auto printer = options.printer ? makePrinter(*options.printer)
+                                 : makeWorkingDirectoryPrinter(directory->path() / "printer.prn");
   Program program(screen, *directory, std::move(printer), {kTitleLine, kCatalogueContentLine});
   // Headless runs and exports show the sky of a given or fixed time, never
   // the machine's clock, so that their images can be made again.

@@ -1,19 +1,30 @@
 #pragma once
 // A printer that is a file or a device: the Epson stream is appended, a page
-// file (PDF, PNG) is written anew for each print. Opened without blocking, so
-// a device or FIFO that is not ready costs a few seconds (the printer's
-// patience), never a hang.
+// file (PDF, PNG) is written anew for each print. A device or a FIFO is
+// opened without blocking, so one that is not ready costs a few seconds (the
+// printer's patience), never a hang. A regular file (or none yet) is never
+// written in place: each print goes to a new file beside it (the Epson
+// stream after a copy of what the file held), which takes its name once the
+// whole print is on the disk. A print that fails or is abandoned leaves the
+// file as it was.
 
 #include <filesystem>
 #include <string>
 
+#include "common/errors.h"
 #include "output/printer_channel.h"
 
 namespace noctavel {
 
+// Whose name the target is. A name the user gave may be a link to a file or
+// a device, and is followed. The program's own printer file in the working
+// directory is never followed out of it: a link there is replaced by the file.
+enum class PrinterFile { Named, Owned };
+
 class FilePrinter : public PrinterChannel {
 public:
-  explicit FilePrinter(std::filesystem::path target, PrintFormat format = PrintFormat::EpsonStream);
+  explicit FilePrinter(std::filesystem::path target, PrintFormat format = PrintFormat::EpsonStream,
+                       PrinterFile kind = PrinterFile::Named);
   ~FilePrinter() override;
   FilePrinter(const FilePrinter&) = delete;
   FilePrinter& operator=(const FilePrinter&) = delete;
@@ -25,11 +36,23 @@ public:
 
 private:
   void open(PrinterPatience& patience);
+  void openDevice(PrinterPatience& patience);
+  void openBeside(const std::filesystem::path& file, PrinterPatience& patience);
+  // Ends a failed print to a new file: the new file goes, and the printer
+  // fault stands for the rest of the print.
+  [[noreturn]] void failBeside(const RuntimeError& error);
   void close();
 
   std::filesystem::path target_;
   PrintFormat format_;
+  PrinterFile kind_;
   int fd_ = -1;
+  // While a print goes to a new file: that file, and the one it replaces.
+  std::filesystem::path made_, replaced_;
+  // The fault that ended the print going to a new file, repeated until the
+  // print ends (code 0: none).
+  int failedCode_ = 0;
+  std::string failedWhat_;
 };
 
 // How long one wait for a reader to take bytes lasts before the job's

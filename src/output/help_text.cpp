@@ -1,15 +1,21 @@
 #include "output/help_text.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "common/errors.h"
+#include "common/stream_prefix.h"
 
 namespace noctavel {
 
 HelpText HelpText::fromFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw RuntimeError(ErrorCode::kDeviceIoError, "cannot read " + file.string());
+  // One byte past the limit tells an over-long file without reading the rest.
+  const std::string content = readStreamPrefix(in, kMaxFileBytes + 1);
+  if (in.bad()) throw RuntimeError(ErrorCode::kDeviceIoError, "cannot read " + file.string());
+  if (content.size() > kMaxFileBytes) {
+    throw RuntimeError(ErrorCode::kCorruptFile, file.filename().string() + " is longer than a help file can be");
+  }
   // Only the part of a line the window shows is kept, so an endless line
   // costs no memory. A CR is held back until it is known not to end a line.
   std::vector<std::string> lines;
@@ -18,8 +24,8 @@ HelpText HelpText::fromFile(const std::filesystem::path& file) {
   auto keep = [&](char c) {
     if (current.size() < kLineWidth) current.push_back(c);
   };
-  for (std::istreambuf_iterator<char> it(in), end; it != end && lines.size() < static_cast<std::size_t>(kMaxLines); ++it) {
-    const char c = *it;
+  for (std::size_t i = 0; i < content.size() && lines.size() < static_cast<std::size_t>(kMaxLines); ++i) {
+    const char c = content[i];
     if (c == '\n') {
       lines.push_back(std::move(current));
       current.clear();
@@ -31,7 +37,6 @@ HelpText HelpText::fromFile(const std::filesystem::path& file) {
     pendingCr = c == '\r';
     if (!pendingCr) keep(c);
   }
-  if (in.bad()) throw RuntimeError(ErrorCode::kDeviceIoError, "cannot read " + file.string());
   if (lineOpen && lines.size() < static_cast<std::size_t>(kMaxLines)) lines.push_back(std::move(current));
   return HelpText(std::move(lines));
 }

@@ -41,4 +41,8 @@ std::unique_ptr<PrinterChannel> makePrinter(const std::filesystem::path& target)
   return std::make_unique<FilePrinter>(target, pageFileFormat(target).value_or(PrintFormat::EpsonStream));
 }
 
+std::unique_ptr<PrinterChannel> makeWorkingDirectoryPrinter(const std::filesystem::path& file) {
+  return std::make_unique<FilePrinter>(file, PrintFormat::EpsonStream, PrinterFile::Owned);
+}
+
 }  // namespace noctavel

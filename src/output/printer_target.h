@@ -20,6 +20,11 @@ std::optional<std::string> printerTargetProblem(std::string_view target);
 // The format a page file gets from its name's ending (either case).
 std::optional<PrintFormat> pageFileFormat(const std::filesystem::path& file);
 
+// The printer --printer names.
 std::unique_ptr<PrinterChannel> makePrinter(const std::filesystem::path& target);
+// The printer without --printer: the Epson stream in `file`, the program's
+// own printer file in the working directory, replaced as its other files are
+// (a link under its name is replaced, never written through).
+std::unique_ptr<PrinterChannel> makeWorkingDirectoryPrinter(const std::filesystem::path& file);
 
 }  // namespace noctavel

@@ -1,5 +1,8 @@
 #include "screen/save_under.h"
 
+#include <unistd.h>
+
+#include <charconv>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -49,7 +52,36 @@ private:
   size_t pos_ = 0;
 };
 
+// The owner of a slot file's name ("help-4711.rbg": 4711), or 0 for any
+// other name.
+pid_t slotFileOwner(std::string_view name) {
+  for (std::string_view slot : kSaveUnderFiles) {
+    const std::size_t dot = slot.rfind('.');
+    if (slot.empty() || dot == std::string_view::npos) continue;
+    const std::string_view stem = slot.substr(0, dot), ending = slot.substr(dot);
+    if (name.size() <= stem.size() + 1 + ending.size() || !name.starts_with(stem) || !name.ends_with(ending) ||
+        name[stem.size()] != '-') {
+      continue;
+    }
+    const std::string_view digits = name.substr(stem.size() + 1, name.size() - stem.size() - 1 - ending.size());
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (error == std::errc() && end == digits.data() + digits.size() && pid > 0) return pid;
+  }
+  return 0;
+}
+
 }  // namespace
+
+pid_t SaveUnderFiles::currentProcess() { return ::getpid(); }
+
+std::filesystem::path SaveUnderFiles::fileOf(std::string_view name) const {
+  const std::string text(name);
+  const std::size_t dot = text.rfind('.');
+  const std::string tag = "-" + std::to_string(owner_);
+  if (dot == std::string::npos || dot == 0) return directory_ / (text + tag);
+  return directory_ / (text.substr(0, dot) + tag + text.substr(dot));
+}
 
 void SaveUnderFiles::capture(const Screen& screen, int slot, int x1, int y1, int x2, int y2) const {
   if (slot < 1 || slot >= static_cast<int>(kSaveUnderFiles.size())) {
@@ -72,14 +104,13 @@ void SaveUnderFiles::capture(const Screen& screen, int slot, int x1, int y1, int
     out.push_back(static_cast<std::uint8_t>(c.foreground));
     out.push_back(static_cast<std::uint8_t>(c.background));
   }
-  const std::filesystem::path file = directory_ / kSaveUnderFiles[slot];
-  replaceFile(file, std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
+  replaceFile(fileOf(kSaveUnderFiles[slot]), std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
 }
 
 void SaveUnderFiles::restore(Screen& screen, std::string_view file, int x, int y) const {
   const std::string name(file);
   if (!isPlainName(name)) throw RuntimeError(ErrorCode::kPathAccessError, "not a file of the working directory: " + name);
-  std::ifstream stream(directory_ / name, std::ios::binary);
+  std::ifstream stream(fileOf(name), std::ios::binary);
   if (!stream) throw RuntimeError(ErrorCode::kFileNotFound, name + " not found");
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
   if (stream.bad()) throw RuntimeError(ErrorCode::kDeviceIoError, "cannot read " + name);
@@ -107,7 +138,18 @@ void SaveUnderFiles::restore(Screen& screen, std::string_view file, int x, int y
 void SaveUnderFiles::deleteAll() const {
   std::error_code ignored;
   for (std::string_view name : kSaveUnderFiles) {
-    if (!name.empty()) std::filesystem::remove(directory_ / name, ignored);
+    if (!name.empty()) std::filesystem::remove(fileOf(name), ignored);
+  }
+}
+
+void SaveUnderFiles::removeStale() const {
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(directory_, error), end; !error && it != end; it.increment(error)) {
+    const pid_t owner = slotFileOwner(it->path().filename().string());
+    if (owner == 0 || owner == owner_ || !processIsGone(owner)) continue;
+    std::error_code ignored;
+    if (it->symlink_status(ignored).type() == std::filesystem::file_type::directory) continue;
+    std::filesystem::remove(it->path(), ignored);
   }
 }
 

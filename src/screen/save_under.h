@@ -1,9 +1,15 @@
 #pragma once
 // SaveUnder: the rectangle under a window kept in a temporary file of the
 // working directory, so closing the window can put it back. Slots 1 to 7
-// have fixed file names; the files are deleted on exit.
+// have fixed names (kSaveUnderFiles); on disk each running program keeps its
+// own copy, the name with its process id added ("help.rbg" is
+// help-4711.rbg), so two programs of one user sharing the working directory
+// never read or delete each other's captures. A program deletes its own on
+// exit; the start-up removes those a program that died left behind.
 
 #include <array>
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string_view>
 
@@ -18,18 +24,28 @@ inline constexpr std::array<std::string_view, 8> kSaveUnderFiles = {
 
 class SaveUnderFiles {
 public:
-  explicit SaveUnderFiles(std::filesystem::path directory) : directory_(std::move(directory)) {}
+  // `owner` is the process whose captures these are: this one, unless a test
+  // stands in for another.
+  explicit SaveUnderFiles(std::filesystem::path directory, pid_t owner = currentProcess())
+      : directory_(std::move(directory)), owner_(owner) {}
 
   // Writes the rectangle (pixels and the text under it) to the slot's file.
   void capture(const Screen& screen, int slot, int x1, int y1, int x2, int y2) const;
   // Reads a capture back and puts it with its top-left corner at (x, y).
   // Missing file: file not found; short or damaged file: its own error code.
   void restore(Screen& screen, std::string_view file, int x, int y) const;
-  // Deletes the slot files this program writes, and nothing else.
+  // Deletes this program's own slot files, and nothing else.
   void deleteAll() const;
+  // Deletes the slot files of programs that are no longer running.
+  void removeStale() const;
+  // Where this program keeps the capture of that slot name.
+  std::filesystem::path fileOf(std::string_view name) const;
+
+  static pid_t currentProcess();
 
 private:
   std::filesystem::path directory_;
+  pid_t owner_;
 };
 
 }  // namespace noctavel

@@ -4,6 +4,7 @@
 
 #include "chart/symbol_images.h"
 #include "common/errors.h"
+#include "common/file_replace.h"
 #include "shell/key_handlers.h"
 #include "shell/sky_on_chart.h"
 
@@ -79,6 +80,9 @@ void loadResources(Program& program) {
 
 void startUp(Program& program) {
   Screen& screen = program.screen;
+  // What programs of this user that died left in the working directory.
+  program.saveUnder.removeStale();
+  removeAbandonedReplacements(program.directory.path());
   resetSharedTables(program);
 
   showTitleWindow(program);

@@ -16,9 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static Screen screen(backend);
   const int x = size > 0 ? data[0] * 3 - 64 : 0;
   const int y = size > 1 ? data[1] * 2 - 32 : 0;
-  fuzz::writeFile("help.rbg", {data, size});
+  const SaveUnderFiles files(fuzz::folder());
+  fuzz::writeFile(files.fileOf("help.rbg").filename().string(), {data, size});
   try {
-    SaveUnderFiles(fuzz::folder()).restore(screen, "help.rbg", x, y);
+    files.restore(screen, "help.rbg", x, y);
   } catch (const RuntimeError&) {
   }
   return 0;

@@ -125,6 +125,37 @@ TEST(HelpText, KeepsTheFirstFourHundredLines) {
   EXPECT_EQ(text.line(401), "");
 }
 
+// Like the other text files, a help file longer than any real one is
+// reported as corrupt without being read: a huge file (sparse here, so it
+// costs no disk) must not keep "?" busy.
+TEST(HelpText, AFileLongerThanTheLimitIsACorruptFileNotARead) {
+  TestProgram t;
+  const std::filesystem::path file = t.dir / "Help.txt";
+  EXPECT_LT(std::filesystem::file_size(std::filesystem::path(NOCTAVEL_TEST_DATA_DIR) / "Help.txt") * 8,
+            HelpText::kMaxFileBytes)
+      << "the limit stands well above the shipped text";
+  const struct {
+    std::uintmax_t size;
+    int error;
+  } cases[] = {
+      {HelpText::kMaxFileBytes, 0},
+      {HelpText::kMaxFileBytes + 1, ErrorCode::kCorruptFile},
+      {std::uintmax_t{4} << 30, ErrorCode::kCorruptFile},  // 4 GiB without a line end
+  };
+  for (const auto& c : cases) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "THE MAIN CHART\r\n";
+    std::filesystem::resize_file(file, c.size);
+    int error = 0;
+    try {
+      const HelpText text = HelpText::fromFile(file);
+      EXPECT_EQ(text.line(1), "THE MAIN CHART") << c.size;
+    } catch (const RuntimeError& e) {
+      error = e.code();
+    }
+    EXPECT_EQ(error, c.error) << c.size;
+  }
+}
+
 TEST(HelpText, EverySectionOfTheShippedTextStartsAtItsLine) {
   const HelpText text = HelpText::fromFile(std::filesystem::path(NOCTAVEL_TEST_DATA_DIR) / "Help.txt");
   const std::pair<int, int> pointers[] = {{450, 100}, {450, 300}, {100, 100}, {200, 400}, {200, 470},
@@ -184,7 +215,7 @@ TEST(HelpViewer, F7PutsBackExactlyTheScreenUnderTheWindow) {
   t.show();
   EXPECT_TRUE(screen.framebuffer().pixels() == pixels);
   EXPECT_EQ(t.screen.textAt(15, 20, 27), text);
-  EXPECT_TRUE(std::filesystem::exists(t.dir / "help.rbg"));
+  EXPECT_TRUE(std::filesystem::exists(t.program.saveUnder.fileOf("help.rbg")));
   t.expectScriptDone();
 }
 
@@ -199,7 +230,7 @@ TEST(HelpViewer, AMissingHelpFileIsTheFileNotFoundErrorBeforeAnythingIsDrawn) {
     EXPECT_EQ(error.code(), ErrorCode::kFileNotFound);
   }
   EXPECT_TRUE(t.program.screen.framebuffer().pixels() == pixels);
-  EXPECT_FALSE(std::filesystem::exists(t.dir / "help.rbg"));
+  EXPECT_FALSE(std::filesystem::exists(t.program.saveUnder.fileOf("help.rbg")));
 }
 
 TEST(HelpViewer, FindsTheHelpFileInAnyLetterCase) {

@@ -2,14 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "output/bit_image.h"
+#include "output/file_printer.h"
 #include "output/printer_target.h"
 #include "printer_stream.h"
 #include "screen/headless_backend.h"
@@ -290,6 +297,133 @@ TEST(PrinterTargets, PageFilesHoldOnePageEachPrint) {
       EXPECT_NE(first.find("%%EOF"), std::string::npos);
     }
   }
+}
+
+// The files in a folder, by name.
+std::vector<std::string> filesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Polls through the script's pause to its F1 and y: the trap prints a
+// second time.
+void printAgain(PrintRun& run) {
+  for (int poll = 0; poll < 10000 && !run.backend.scriptUsedUp(); ++poll) run.screen.pollKey();
+}
+
+// printer.prn of the working directory is the program's own file: each print
+// appends to what it held, through a new file renamed into place, so a link
+// under its name is replaced and what it led to stays as it was.
+TEST(PrinterTargets, TheWorkingDirectoryPrinterFileAppendsEachPrintWithoutFollowingALink) {
+  TargetDir root;
+  const std::filesystem::path work = root.path() / "work", outside = root.path() / "outside.txt";
+  std::filesystem::create_directories(work);
+  const std::filesystem::path file = work / "printer.prn";
+  std::ofstream(outside, std::ios::binary) << "the user's own file";
+  std::string job;
+  {
+    PrintRun run("key y\n", makeWorkingDirectoryPrinter(file));
+    printScreen(run.program);
+    job = test_support::readText(file);
+    std::filesystem::remove(file);
+  }
+  ASSERT_FALSE(job.empty());
+  const struct {
+    const char* name;
+    std::function<void()> before;
+    std::string kept;
+  } cases[] = {
+      {"no file yet", [] {}, ""},
+      {"a file", [&] { std::ofstream(file, std::ios::binary) << "earlier prints"; }, "earlier prints"},
+      {"a link", [&] { std::filesystem::create_symlink(outside, file); }, ""},
+  };
+  for (const auto& c : cases) {
+    c.before();
+    PrintRun run("key y\nwait 0.1\nkey F1\nkey y\n", makeWorkingDirectoryPrinter(file));
+    printScreen(run.program);
+    EXPECT_TRUE(test_support::readText(file) == c.kept + job) << c.name;
+    printAgain(run);
+    EXPECT_TRUE(test_support::readText(file) == c.kept + job + job) << c.name;
+    EXPECT_FALSE(std::filesystem::is_symlink(file)) << c.name;
+    EXPECT_EQ(test_support::readText(outside), "the user's own file") << c.name;
+    EXPECT_EQ(filesIn(work), std::vector<std::string>{"printer.prn"}) << c.name << ": nothing left beside";
+    std::filesystem::remove(file);
+  }
+}
+
+// A link the user names with --printer still leads to the file it names.
+TEST(PrinterTargets, ANamedLinkIsFollowedToItsFile) {
+  TargetDir dir;
+  for (const char* name : {"printer.prn", "chart.pdf"}) {
+    const std::filesystem::path real = dir.path() / (std::string("real-") + name), link = dir.path() / name;
+    std::ofstream(real, std::ios::binary) << "before";
+    std::filesystem::create_symlink(real, link);
+    PrintRun run("key y\n", makePrinter(link));
+    printScreen(run.program);
+    EXPECT_TRUE(std::filesystem::is_symlink(link)) << name;
+    const std::string printed = test_support::readText(real);
+    EXPECT_GT(printed.size(), 1000u) << name;
+    EXPECT_EQ(printed.starts_with("before"), std::string(name) == "printer.prn") << name << ": appended or replaced";
+  }
+}
+
+// A disk that fills during a print (a file size limit stands in for it):
+// one report, then the file holds the previous print and nothing is left
+// beside it.
+TEST(PrinterTargets, APrintThatDoesNotFitLeavesThePreviousOneWhole) {
+  TargetDir dir;
+  const struct {
+    const char* name;
+    PrinterFile kind;
+  } cases[] = {{"chart.pdf", PrinterFile::Named}, {"chart.png", PrinterFile::Named},
+               {"printer.prn", PrinterFile::Named}, {"printer.prn", PrinterFile::Owned}};
+  for (const auto& c : cases) {
+    const std::filesystem::path file = dir.path() / c.name;
+    auto printer = [&] {
+      return std::make_unique<FilePrinter>(file, pageFileFormat(file).value_or(PrintFormat::EpsonStream), c.kind);
+    };
+    {
+      PrintRun run("key y\n", printer());
+      printScreen(run.program);
+    }
+    const std::string previous = test_support::readText(file);
+    ASSERT_GT(previous.size(), 8192u) << c.name;
+    PrintRun run("key y\nexpect 9 18 Printer problem\nkey x\n", printer());
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    EXPECT_NO_THROW(printScreen(run.program)) << c.name;
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(run.backend.failures(), 0) << c.name << run.report.str();
+    EXPECT_TRUE(run.backend.scriptUsedUp()) << c.name;
+    EXPECT_TRUE(test_support::readText(file) == previous) << c.name;
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{c.name}) << c.name;
+    std::filesystem::remove(file);
+  }
+}
+
+TEST(PrinterTargets, AReadOnlyFolderIsAPrinterProblemAndGetsNoFile) {
+  TargetDir dir;
+  const std::filesystem::path folder = dir.path() / "read-only";
+  std::filesystem::create_directories(folder);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  if (::access(folder.c_str(), W_OK) == 0) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    GTEST_SKIP() << "this user may write to a read-only folder";
+  }
+  for (const char* name : {"chart.pdf", "chart.png", "printer.prn"}) {
+    PrintRun run("key y\nexpect 9 18 Printer problem\nkey x\n", makePrinter(folder / name));
+    EXPECT_NO_THROW(printScreen(run.program)) << name;
+    EXPECT_EQ(run.backend.failures(), 0) << name << run.report.str();
+    EXPECT_TRUE(filesIn(folder).empty()) << name;
+  }
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
 TEST(PrinterTargets, TheQueueGetsThePageThroughLp) {

@@ -5,7 +5,8 @@
 # replaces it with FILE, "+name" adds an empty file of the user's, "@name"
 # makes name a symbolic link to a file outside the copy, which must be
 # unchanged afterwards; "!rbg"
-# checks afterwards that no temporary screen file is left and that the
+# checks afterwards that no temporary screen file (help.rbg, or the run's own
+# help-PID.rbg) and no half-written NAME.newPID-N is left, and that the
 # user's files are still there.
 set -u
 noctavel=$1 data=$2 script=$3 expected=$4
@@ -36,7 +37,7 @@ if [ "$(cat "$outside")" != "a file outside the working directory" ]; then
   exit 1
 fi
 if [ $check_temp_files = yes ]; then
-  left=$(ls "$work" | grep -E '^(scrcoord|scpcoord|srchmain|inputobj|param|dispobj|help)\.rbg$')
+  left=$(ls "$work" | grep -E '^(scrcoord|scpcoord|srchmain|inputobj|param|dispobj|help)(-[0-9]+)?\.rbg$|\.new[0-9]+-[0-9]+$')
   if [ -n "$left" ]; then echo "temporary files left: $left" >&2; exit 1; fi
   for change in "$@"; do
     case "$change" in +*) [ -e "$work/${change#+}" ] || { echo "the user's ${change#+} was deleted" >&2; exit 1; } ;; esac

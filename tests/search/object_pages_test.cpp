@@ -140,7 +140,7 @@ TEST(ObjectWindowPage, WritesTheSpacedMinusAndKeepsTheCallersCapture) {
   showObjectWindowPage(t.windows(), t.pages());
   EXPECT_EQ(t.rowText(15, 13), "R.A.= 1Hr 30'  Dec= -  0\xF8 30'");
   EXPECT_EQ(t.rowText(17, 13), "Located in");
-  EXPECT_FALSE(std::filesystem::exists(t.dir / "dispobj.rbg")) << "nothing captured over the caller's capture";
+  EXPECT_FALSE(std::filesystem::exists(t.program.saveUnder.fileOf("dispobj.rbg"))) << "nothing captured over the caller's capture";
 }
 
 }  // namespace

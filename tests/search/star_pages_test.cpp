@@ -186,7 +186,7 @@ TEST(StarWindowPage, ShowsTheFoundStarInAWindowWithTheSpacedMinus) {
   EXPECT_EQ(t.rowText(15, 15), "Distance=  278 parsecs");
   EXPECT_EQ(t.rowText(16, 15), "Spectral Type is: O9.5II");
   EXPECT_EQ(t.rowText(17, 15), "Binary Star.. \x1E Mag. is 4.6 Separation  51.7");
-  EXPECT_TRUE(std::filesystem::exists(t.dir / "dispobj.rbg"));
+  EXPECT_TRUE(std::filesystem::exists(t.program.saveUnder.fileOf("dispobj.rbg")));
   EXPECT_EQ(t.program.selection.star.positionLine, "R.A.= 5Hr 32'  Dec= - 0\xF8 17.94'") << "kept in the panel's form";
 }
 
