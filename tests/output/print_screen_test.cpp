@@ -325,7 +325,7 @@ TEST(PrinterTargets, TheWorkingDirectoryPrinterFileAppendsEachPrintWithoutFollow
   std::string job;
   {
     PrintRun run("key y\n", makeWorkingDirectoryPrinter(file));
-    printScreen(run.program);
+    run.print();
     job = test_support::readText(file);
     std::filesystem::remove(file);
   }
@@ -342,7 +342,7 @@ TEST(PrinterTargets, TheWorkingDirectoryPrinterFileAppendsEachPrintWithoutFollow
   for (const auto& c : cases) {
     c.before();
     PrintRun run("key y\nwait 0.1\nkey F1\nkey y\n", makeWorkingDirectoryPrinter(file));
-    printScreen(run.program);
+    run.print();
     EXPECT_TRUE(test_support::readText(file) == c.kept + job) << c.name;
     printAgain(run);
     EXPECT_TRUE(test_support::readText(file) == c.kept + job + job) << c.name;
@@ -361,7 +361,7 @@ TEST(PrinterTargets, ANamedLinkIsFollowedToItsFile) {
     std::ofstream(real, std::ios::binary) << "before";
     std::filesystem::create_symlink(real, link);
     PrintRun run("key y\n", makePrinter(link));
-    printScreen(run.program);
+    run.print();
     EXPECT_TRUE(std::filesystem::is_symlink(link)) << name;
     const std::string printed = test_support::readText(real);
     EXPECT_GT(printed.size(), 1000u) << name;
@@ -386,7 +386,7 @@ TEST(PrinterTargets, APrintThatDoesNotFitLeavesThePreviousOneWhole) {
     };
     {
       PrintRun run("key y\n", printer());
-      printScreen(run.program);
+      run.print();
     }
     const std::string previous = test_support::readText(file);
     ASSERT_GT(previous.size(), 8192u) << c.name;
@@ -397,7 +397,7 @@ TEST(PrinterTargets, APrintThatDoesNotFitLeavesThePreviousOneWhole) {
     small.rlim_cur = 4096;
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    EXPECT_NO_THROW(printScreen(run.program)) << c.name;
+    EXPECT_NO_THROW(run.print()) << c.name;
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(run.backend.failures(), 0) << c.name << run.report.str();
@@ -419,7 +419,7 @@ TEST(PrinterTargets, AReadOnlyFolderIsAPrinterProblemAndGetsNoFile) {
   }
   for (const char* name : {"chart.pdf", "chart.png", "printer.prn"}) {
     PrintRun run("key y\nexpect 9 18 Printer problem\nkey x\n", makePrinter(folder / name));
-    EXPECT_NO_THROW(printScreen(run.program)) << name;
+    EXPECT_NO_THROW(run.print()) << name;
     EXPECT_EQ(run.backend.failures(), 0) << name << run.report.str();
     EXPECT_TRUE(filesIn(folder).empty()) << name;
   }
