@@ -10,6 +10,7 @@
 #include "output/bit_image.h"
 #include "screen/cp437.h"
 #include "screen/font.h"
+#include "screen/png_writer.h"
 
 namespace noctavel {
 
@@ -232,9 +233,12 @@ std::vector<std::uint8_t> pngChartPage(const Screen& screen, const std::string& 
     drawChartPage(cr.get(), screen, caption);
     check(cairo_status(cr.get()), "the PNG page could not be drawn");
   }
-  std::vector<std::uint8_t> bytes;
-  check(cairo_surface_write_to_png_stream(surface.get(), appendBytes, &bytes), "the PNG page could not be written");
-  return bytes;
+  // Encoded by the program's own writer, as fast as its screen shots; the
+  // page library's writer spends most of a print searching for row filters.
+  cairo_surface_flush(surface.get());
+  const std::string png = rgbPng(width, height, cairo_image_surface_get_data(surface.get()),
+                                 cairo_image_surface_get_stride(surface.get()));
+  return {png.begin(), png.end()};
 }
 
 }  // namespace noctavel

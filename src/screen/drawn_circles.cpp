@@ -1,31 +1,175 @@
 #include "screen/drawn_circles.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace noctavel {
+
+namespace {
+bool onScreen(int x, int y) { return x >= 0 && y >= 0 && x < Framebuffer::kWidth && y < Framebuffer::kHeight; }
+}  // namespace
 
 bool stillDrawn(const Framebuffer& screen, const DrawnCircle& circle) {
   bool whole = true, anyOnScreen = false;
   forEachCirclePixel(circle.x, circle.y, circle.radius, [&](int x, int y) {
-    if (x < 0 || y < 0 || x >= Framebuffer::kWidth || y >= Framebuffer::kHeight) return;
+    if (!onScreen(x, y)) return;
     anyOnScreen = true;
     whole = whole && screen.pixel(x, y) == circle.colour;
   });
   return whole && anyOnScreen;
 }
 
-void DrawnCircles::add(const Framebuffer& screen, DrawnCircle circle) {
-  if (circles_.size() >= kKept) {
-    std::erase_if(circles_, [&](const DrawnCircle& c) { return !stillDrawn(screen, c); });
-    if (circles_.size() >= kKept) circles_.erase(circles_.begin(), circles_.begin() + kKept / 2);
+DrawnCircles::DrawnCircles()
+    : tileEntries_(kTilesAcross * kTilesDown), tileFiledFor_(kTilesAcross * kTilesDown, 0),
+      tileChanged_(kTilesAcross * kTilesDown, 0) {}
+
+void DrawnCircles::clear() {
+  if (entries_.empty() && changedTiles_.empty()) return;
+  entries_.clear();
+  first_ = unlooked_ = live_ = 0;
+  for (auto& filed : tileEntries_) filed.clear();
+  std::fill(tileFiledFor_.begin(), tileFiledFor_.end(), 0);
+  for (std::uint32_t tile : changedTiles_) tileChanged_[tile] = 0;
+  changedTiles_.clear();
+}
+
+void DrawnCircles::markTile(int tile) {
+  if (tileChanged_[tile]) return;
+  tileChanged_[tile] = 1;
+  changedTiles_.push_back(static_cast<std::uint32_t>(tile));
+}
+
+void DrawnCircles::changed(int x1, int y1, int x2, int y2) {
+  if (!watching()) return;
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  x2 = std::min(x2, Framebuffer::kWidth - 1);
+  y2 = std::min(y2, Framebuffer::kHeight - 1);
+  if (x1 > x2 || y1 > y2) return;
+  for (int ty = y1 / kTile; ty <= y2 / kTile; ++ty) {
+    for (int tx = x1 / kTile; tx <= x2 / kTile; ++tx) markTile(ty * kTilesAcross + tx);
   }
-  circles_.push_back(circle);
+}
+
+void DrawnCircles::changedLine(int x1, int y1, int x2, int y2) {
+  if (!watching()) return;
+  // The walk of Framebuffer::drawLine.
+  long dx = std::labs(static_cast<long>(x2) - x1), dy = -std::labs(static_cast<long>(y2) - y1);
+  int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  long err = dx + dy;
+  long x = x1, y = y1;
+  int lastTile = -1;
+  while (true) {
+    if (onScreen(static_cast<int>(x), static_cast<int>(y))) {
+      const int tile = static_cast<int>(y / kTile * kTilesAcross + x / kTile);
+      if (tile != lastTile) markTile(tile);
+      lastTile = tile;
+    }
+    if (x == x2 && y == y2) break;
+    long e2 = 2 * err;
+    if (e2 >= dy) { err += dy; x += sx; }
+    if (e2 <= dx) { err += dx; y += sy; }
+  }
+}
+
+void DrawnCircles::forget(size_t index) {
+  entries_[index].kept = false;
+  --live_;
+}
+
+void DrawnCircles::fileUnderTiles(size_t index) {
+  const DrawnCircle& c = entries_[index].circle;
+  const auto stamp = static_cast<std::uint32_t>(index + 1);
+  forEachCirclePixel(c.x, c.y, c.radius, [&](int x, int y) {
+    if (!onScreen(x, y)) return;
+    const int tile = y / kTile * kTilesAcross + x / kTile;
+    if (tileFiledFor_[tile] == stamp) return;
+    tileFiledFor_[tile] = stamp;
+    tileEntries_[tile].push_back(static_cast<std::uint32_t>(index));
+  });
+}
+
+// Forgets every kept circle not whole on the screen. The ones found whole at
+// the last look can only have broken through a changed tile they cross; the
+// ones drawn since are looked at whole.
+void DrawnCircles::forgetBroken(const Framebuffer& screen) {
+  ++look_;
+  for (std::uint32_t tile : changedTiles_) {
+    tileChanged_[tile] = 0;
+    std::vector<std::uint32_t>& filed = tileEntries_[tile];
+    size_t out = 0;
+    for (std::uint32_t index : filed) {
+      Entry& entry = entries_[index];
+      if (!entry.kept) continue;  // dropped from the tile's list as it is passed
+      if (index < unlooked_ && entry.lookedAt != look_) {
+        entry.lookedAt = look_;
+        if (!stillDrawn(screen, entry.circle)) {
+          forget(index);
+          continue;
+        }
+      }
+      filed[out++] = index;
+    }
+    filed.resize(out);
+  }
+  changedTiles_.clear();
+  for (size_t i = unlooked_; i < entries_.size(); ++i) {
+    if (!stillDrawn(screen, entries_[i].circle)) forget(i);
+  }
+  unlooked_ = entries_.size();
+}
+
+// Drops the forgotten entries and files the kept ones again; done after a
+// look, so every kept entry has been looked at.
+void DrawnCircles::compact() {
+  std::erase_if(entries_, [](const Entry& e) { return !e.kept; });
+  first_ = 0;
+  unlooked_ = entries_.size();
+  for (auto& filed : tileEntries_) filed.clear();
+  std::fill(tileFiledFor_.begin(), tileFiledFor_.end(), 0);
+  for (size_t i = 0; i < entries_.size(); ++i) fileUnderTiles(i);
+}
+
+void DrawnCircles::add(const Framebuffer& screen, DrawnCircle circle) {
+  if (watching()) {
+    forEachCirclePixel(circle.x, circle.y, circle.radius, [&](int x, int y) {
+      if (onScreen(x, y)) markTile(y / kTile * kTilesAcross + x / kTile);
+    });
+  }
+  if (live_ >= kKept) {
+    forgetBroken(screen);
+    if (live_ >= kKept) {
+      size_t older = kKept / 2;
+      for (size_t i = first_; older > 0; ++i) {
+        if (!entries_[i].kept) continue;
+        forget(i);
+        --older;
+      }
+    }
+    while (first_ < entries_.size() && !entries_[first_].kept) ++first_;
+    // Every add leaves at most kKept kept, so at this size most entries are forgotten.
+    if (entries_.size() >= 3 * kKept) compact();
+  }
+  entries_.push_back({circle});
+  ++live_;
+  fileUnderTiles(entries_.size() - 1);
 }
 
 std::vector<DrawnCircle> DrawnCircles::visible(const Framebuffer& screen) const {
   std::vector<DrawnCircle> out;
-  for (const DrawnCircle& c : circles_) {
-    if (stillDrawn(screen, c)) out.push_back(c);
+  for (size_t i = first_; i < entries_.size(); ++i) {
+    if (entries_[i].kept && stillDrawn(screen, entries_[i].circle)) out.push_back(entries_[i].circle);
+  }
+  return out;
+}
+
+std::vector<DrawnCircle> DrawnCircles::kept() const {
+  std::vector<DrawnCircle> out;
+  for (size_t i = first_; i < entries_.size(); ++i) {
+    if (entries_[i].kept) out.push_back(entries_[i].circle);
   }
   return out;
 }

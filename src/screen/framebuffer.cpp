@@ -66,10 +66,12 @@ void Framebuffer::drawCircle(int cx, int cy, double radius, int colour) {
   ++generation_;
 }
 
-void Framebuffer::floodFill(int x, int y, int fill, int border) {
+PixelRect Framebuffer::floodFill(int x, int y, int fill, int border) {
   border &= 15;
   fill &= 15;
-  if (!inside(x, y) || pixel(x, y) == border) return;
+  PixelRect filled;
+  if (!inside(x, y) || pixel(x, y) == border) return filled;
+  filled = {x, y, x, y};
   // Scanline fill over the pixels that are not the border colour. When the
   // fill is the border colour, filled pixels stop the fill by themselves;
   // otherwise a visited map makes it end whatever colours lie inside.
@@ -90,6 +92,8 @@ void Framebuffer::floodFill(int x, int y, int fill, int border) {
     while (right < kWidth - 1 && open(right + 1, sy)) ++right;
     const size_t row = static_cast<size_t>(sy) * kWidth;
     std::fill(pix + row + left, pix + row + right + 1, static_cast<std::uint8_t>(fill));
+    filled = {std::min(filled.left, left), std::min(filled.top, sy), std::max(filled.right, right),
+              std::max(filled.bottom, sy)};
     if (!selfBounding) std::fill(visited_.begin() + static_cast<long>(row) + left, visited_.begin() + static_cast<long>(row) + right + 1, 1);
     for (int ny : {sy - 1, sy + 1}) {
       if (ny < 0 || ny >= kHeight) continue;
@@ -102,6 +106,7 @@ void Framebuffer::floodFill(int x, int y, int fill, int border) {
     }
   }
   ++generation_;
+  return filled;
 }
 
 ImageBlock Framebuffer::getImage(int x1, int y1, int x2, int y2) const {
@@ -121,7 +126,8 @@ ImageBlock Framebuffer::getImage(int x1, int y1, int x2, int y2) const {
 
 void Framebuffer::putImage(int x0, int y0, const ImageBlock& block, PutMode mode) {
   // Only the part of the block that lands on the screen is touched.
-  const int firstX = std::max(0, -x0), lastX = std::min(block.width, kWidth - x0);
+  // A block wholly beside the screen has lastX <= firstX and touches nothing.
+  const int firstX = std::max(0, -x0), lastX = std::max(firstX, std::min(block.width, kWidth - x0));
   const int firstY = std::max(0, -y0), lastY = std::min(block.height, kHeight - y0);
   for (int y = firstY; y < lastY; ++y) {
     const std::uint8_t* from = block.pixels.data() + static_cast<size_t>(y) * block.width;

@@ -12,6 +12,11 @@ namespace noctavel {
 
 enum class PutMode { Overlay, Replace };
 
+// A rectangle of pixels, corners inclusive; empty when right < left.
+struct PixelRect {
+  int left = 0, top = 0, right = -1, bottom = -1;
+};
+
 // The pixels of a circle outline: the midpoint circle on the radius rounded
 // to whole pixels (radius 0 is one pixel), unclipped; a pixel may come twice.
 template <typename Visit>
@@ -48,7 +53,8 @@ public:
   void drawCircle(int x, int y, double radius, int colour);
   // Fills the 4-connected region containing (x, y) up to pixels of the border
   // colour; nothing happens when (x, y) itself has the border colour.
-  void floodFill(int x, int y, int fill, int border);
+  // Returns the rectangle holding every pixel it filled.
+  PixelRect floodFill(int x, int y, int fill, int border);
   void clear(int colour);
 
   ImageBlock getImage(int x1, int y1, int x2, int y2) const;  // inclusive rectangle

@@ -39,10 +39,15 @@ void appendToPng(png_structp png, png_bytep data, png_size_t length) {
   static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
 }
 
-// The picture as a 4-bit palette PNG, in memory.
-std::string indexedPng(int width, int height, const std::uint8_t* pixels, const Palette& palette) {
+// A picture as a PNG in memory, its rows of rowBytes bytes made by
+// fillRow(y, row). Chosen for speed: no row filter and zlib's fastest level
+// (its run-length strategy is slower on a chart's screen and compresses it
+// less).
+template <typename FillRow>
+std::string encodePng(int width, int height, int bitDepth, int colourType, size_t rowBytes, const Palette* palette,
+                      FillRow fillRow) {
   std::string bytes;
-  std::vector<png_byte> row(static_cast<size_t>(width + 1) / 2);  // before setjmp: never skipped
+  std::vector<png_byte> row(rowBytes);  // before setjmp: never skipped
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info) {
@@ -54,24 +59,30 @@ std::string indexedPng(int width, int height, const std::uint8_t* pixels, const 
     throw RuntimeError(ErrorCode::kDeviceIoError, "libpng could not encode the picture");
   }
   png_set_write_fn(png, &bytes, appendToPng, nullptr);
-  // Chosen for speed: 16 colours packed two to a byte here rather than by
-  // libpng, no row filter, zlib's fastest level (its run-length strategy is
-  // slower on a chart's screen and compresses it less).
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
-               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), bitDepth, colourType,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_compression_level(png, Z_BEST_SPEED);
-  png_color colours[16];
-  for (int i = 0; i < 16; ++i) colours[i] = {palette[i].red, palette[i].green, palette[i].blue};
-  png_set_PLTE(png, info, colours, 16);
+  if (palette) {
+    png_color colours[16];
+    for (int i = 0; i < 16; ++i) colours[i] = {(*palette)[i].red, (*palette)[i].green, (*palette)[i].blue};
+    png_set_PLTE(png, info, colours, 16);
+  }
   png_write_info(png, info);
   for (int y = 0; y < height; ++y) {
-    packRow(pixels + static_cast<size_t>(y) * width, width, row.data());
+    fillRow(y, row.data());
     png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return bytes;
+}
+
+// The picture as a 4-bit palette PNG, in memory: 16 colours packed two to a
+// byte here rather than by libpng.
+std::string indexedPng(int width, int height, const std::uint8_t* pixels, const Palette& palette) {
+  return encodePng(width, height, 4, PNG_COLOR_TYPE_PALETTE, static_cast<size_t>(width + 1) / 2, &palette,
+                   [&](int y, png_byte* row) { packRow(pixels + static_cast<size_t>(y) * width, width, row); });
 }
 
 // Encoded first, then put in place whole: a failed write leaves the file
@@ -90,6 +101,37 @@ void writePng(const std::filesystem::path& file, const ImageBlock& block, const 
 
 void writePng(const std::filesystem::path& file, const Framebuffer& screen, const Palette& palette) {
   writeIndexedPng(file, Framebuffer::kWidth, Framebuffer::kHeight, screen.pixels().data(), palette);
+}
+
+std::string rgbPng(int width, int height, const std::uint8_t* pixels, int stride) {
+  auto pixel = [&](int x, int y) {
+    std::uint32_t p;
+    std::memcpy(&p, pixels + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4, sizeof p);
+    return p;
+  };
+  bool grey = true;
+  for (int y = 0; y < height && grey; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t p = pixel(x, y);
+      if (((p >> 16) & 0xFF) != (p & 0xFF) || ((p >> 8) & 0xFF) != (p & 0xFF)) {
+        grey = false;
+        break;
+      }
+    }
+  }
+  if (grey) {
+    return encodePng(width, height, 8, PNG_COLOR_TYPE_GRAY, static_cast<size_t>(width), nullptr, [&](int y, png_byte* row) {
+      for (int x = 0; x < width; ++x) row[x] = static_cast<png_byte>(pixel(x, y) & 0xFF);
+    });
+  }
+  return encodePng(width, height, 8, PNG_COLOR_TYPE_RGB, static_cast<size_t>(width) * 3, nullptr, [&](int y, png_byte* row) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t p = pixel(x, y);
+      row[3 * x] = static_cast<png_byte>(p >> 16);
+      row[3 * x + 1] = static_cast<png_byte>(p >> 8);
+      row[3 * x + 2] = static_cast<png_byte>(p);
+    }
+  });
 }
 
 }  // namespace noctavel

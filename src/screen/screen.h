@@ -81,6 +81,7 @@ public:
   const DrawnCircles& drawnCircles() const { return circles_; }
 
 private:
+  void cellChanged(int row, int column);  // the text cell was drawn
   void serviceBackend();
   void noteInput(bool found);
   std::optional<KeyEvent> takeKey(PollKind kind);

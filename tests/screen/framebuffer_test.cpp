@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace noctavel {
 namespace {
 
@@ -33,6 +35,15 @@ TEST(Framebuffer, DrawingOffTheScreenIsClipped) {
   f.floodFill(-1, -1, 3, 4);
   EXPECT_EQ(f.pixel(639, 479), 4);
   EXPECT_EQ(f.pixel(700, 500), 0);
+}
+
+TEST(Framebuffer, ABlockPutWhollyRightOfTheScreenChangesNothing) {
+  Framebuffer f;
+  f.clear(9);
+  const ImageBlock block{1, 4, std::vector<std::uint8_t>(4, 0)};
+  f.putImage(641, 187, block, PutMode::Replace);
+  f.putImage(700, 0, block, PutMode::Overlay);
+  EXPECT_EQ(std::count(f.pixels().begin(), f.pixels().end(), 9), Framebuffer::kWidth * Framebuffer::kHeight);
 }
 
 TEST(ImageBlock, OverlayOrsAndReplaceCopiesThePlanarPicture) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -95,6 +96,37 @@ TEST(PngWriter, ReplacesWhatHasTheNameAndNeverWritesThroughALink) {
   std::getline(theirs, text);
   EXPECT_EQ(text, "their own file");
   std::filesystem::remove_all(folder);
+}
+
+// An RGB picture in the 32-bit layout, read back as RGB bytes with its colour
+// type: grey pictures as grey, any other as RGB, both pixel for pixel. The
+// stride is wider than the row and the top byte of each word is not read.
+TEST(PngWriter, RgbPicturesReadBackPixelForPixel) {
+  constexpr int kWidth = 37, kHeight = 11, kStride = kWidth * 4 + 12;
+  for (const bool grey : {true, false}) {
+    std::vector<std::uint8_t> pixels(static_cast<size_t>(kStride) * kHeight, 0xEE);
+    std::vector<std::uint8_t> expected;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const auto v = static_cast<std::uint8_t>(x * 7 + y * 13);
+        const std::uint8_t r = v, g = grey ? v : static_cast<std::uint8_t>(v ^ 0x55), b = v;
+        const std::uint32_t word = 0xAB000000u | std::uint32_t{r} << 16 | std::uint32_t{g} << 8 | b;
+        std::memcpy(pixels.data() + static_cast<size_t>(y) * kStride + x * 4, &word, 4);
+        expected.insert(expected.end(), {r, g, b});
+      }
+    }
+    const std::string bytes = rgbPng(kWidth, kHeight, pixels.data(), kStride);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()));
+    EXPECT_EQ(image.format & PNG_FORMAT_FLAG_COLOR, grey ? 0u : PNG_FORMAT_FLAG_COLOR);
+    EXPECT_EQ(image.width, static_cast<png_uint_32>(kWidth));
+    EXPECT_EQ(image.height, static_cast<png_uint_32>(kHeight));
+    image.format = PNG_FORMAT_RGB;
+    std::vector<std::uint8_t> read(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, read.data(), 0, nullptr));
+    EXPECT_EQ(read, expected) << (grey ? "grey" : "colour");
+  }
 }
 
 }  // namespace
