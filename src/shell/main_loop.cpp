@@ -13,6 +13,7 @@
 #include "shell/chart_parts.h"
 #include "shell/control_loop.h"
 #include "shell/key_handlers.h"
+#include "shell/observing_list_keys.h"
 #include "shell/sky_on_chart.h"
 
 namespace noctavel {
@@ -282,6 +283,13 @@ void mainLoopPass(Program& program) {
   if (key == "L" || key == "l") toggleSkyOverlay(program, SkyOverlay::Figures);
   if (key == "B" || key == "b") toggleSkyOverlay(program, SkyOverlay::Boundaries);
   if (key == "T" || key == "t") siteAndTimeKey(program);
+  if (key == "A" || key == "a") addSelectedToList(program);
+  if (key == "O" || key == "o") {
+    hideGridIfShown(program);
+    whileChartCovered(program, [&] { openListWindow(program); });
+  }
+  if (key == std::string("\0Q", 2)) whileChartCovered(program, [&] { stepListChart(program, 1); });
+  if (key == std::string("\0I", 2)) whileChartCovered(program, [&] { stepListChart(program, -1); });
   screen.setTextColour(screen.textForeground(), 1);
   if (program.requests.scopeRedrawRequest == 1 && activities.drawTelescopeViews) {
     screen.mouseHide();

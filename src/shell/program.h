@@ -21,6 +21,8 @@
 #include "chart/sky_bodies_cache.h"
 #include "common/working_directory.h"
 #include "output/printer_channel.h"
+#include "plan/list_window.h"
+#include "plan/observing_list.h"
 #include "scopes/page_selection.h"
 #include "scopes/panel_picture_cache.h"
 #include "scopes/scope_setup.h"
@@ -67,6 +69,7 @@ struct Activities {
   std::function<void(Program&)> showObjectPage;
   std::function<void(Program&, int entry)> showTelescopeStarPage;
   std::function<void(Program&)> showBodyPage;
+  std::function<void(Program&)> printNight;  // the observing list as a booklet, to the printer
 };
 
 struct Program {
@@ -117,6 +120,10 @@ struct Program {
   std::vector<PlottedBody> mainChartBodies;
   std::vector<PlottedBody> viewBodies;
   SolarSystemBody selectedBody = SolarSystemBody::Sun;  // whose page shows while selection.kind is 3
+  // The observing list ("observing.lst", read on first use) and its window.
+  ObservingList observingList;
+  bool observingListRead = false;
+  ListWindowState listWindow;
 
   // The catalogue; its closeAllTables is the program's close-every-file
   // step (other subsystems add their files with its close hooks).

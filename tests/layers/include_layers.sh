@@ -13,7 +13,8 @@ rank() {
     sky|scopes) echo 2 ;;
     chart) echo 3 ;;
     search|output) echo 4 ;;
-    shell) echo 5 ;;
+    plan) echo 5 ;;
+    shell) echo 6 ;;
     *) echo "" ;;
   esac
 }
