@@ -11,6 +11,7 @@
 #include "screen/headless_backend.h"
 #include "screen/window_loader.h"
 #include "shell/chart_export.h"
+#include "shell/night_atlas.h"
 #include "shell/command_line.h"
 #include "shell/control_loop.h"
 #include "shell/user_directory.h"
@@ -61,7 +62,7 @@ int run(const CommandLine& options) {
   std::unique_ptr<HeadlessBackend> headless;
   std::unique_ptr<ScreenBackend> window;
   ScreenBackend* backend = nullptr;
-  if (options.exportFile) {
+  if (options.exportFile || options.atlas) {
     // Drawing only: no input is ever asked for.
     headless = std::make_unique<HeadlessBackend>(std::vector<ScriptCommand>{}, false, std::cerr);
     backend = headless.get();
@@ -78,13 +79,17 @@ int run(const CommandLine& options) {
   Program program(screen, *directory, std::move(printer), {kTitleLine, kCatalogueContentLine});
   // Headless runs and exports show the sky of a given or fixed time, never
   // the machine's clock, so that their images can be made again.
-  program.reproducibleTime = options.headless || options.exportFile.has_value();
+  program.reproducibleTime = options.headless || options.exportFile.has_value() || options.atlas.has_value();
   if (options.site) program.site.site = *options.site;
   if (options.time) program.site.time = *options.time;
   program.siteGiven = options.site || options.time;
   if (options.exportFile) {
     return exportChart(program, {*options.exportFile, options.target, options.ra.value_or(0), options.dec.value_or(0)},
                        std::cerr);
+  }
+  if (options.atlas) {
+    const PaperSize paper = options.paper == "letter" ? PaperSize::Letter : PaperSize::A4;
+    return writeNightAtlas(program, {*options.atlas, *options.output, paper}, std::cerr);
   }
   int status = runProgram(program);
   if (headless) {
@@ -102,7 +107,9 @@ int main(int argc, char** argv) {
     std::cerr << "noctavel: " << *error << '\n';
     // An export's errors are one line each, for scripts that call it.
     bool exporting = false;
-    for (int i = 1; i < argc; ++i) exporting = exporting || std::string_view(argv[i]) == "--export";
+    for (int i = 1; i < argc; ++i) {
+      exporting = exporting || std::string_view(argv[i]) == "--export" || std::string_view(argv[i]) == "--atlas";
+    }
     if (!exporting) std::cerr << noctavel::kUsage;
     return 2;
   }

@@ -182,11 +182,7 @@ using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
 }  // namespace
 
-void drawChartPage(cairo_t* cr, const Screen& screen, const std::string& caption) {
-  cairo_save(cr);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
-
+void drawScreenPicture(cairo_t* cr, const Screen& screen, double width) {
   InkMap ink(static_cast<size_t>(Framebuffer::kWidth) * Framebuffer::kHeight);
   const std::vector<std::uint8_t>& pixels = screen.framebuffer().pixels();
   for (size_t i = 0; i < ink.size(); ++i) ink[i] = printsAsDot(pixels[i]) ? 255 : 0;
@@ -194,11 +190,22 @@ void drawChartPage(cairo_t* cr, const Screen& screen, const std::string& caption
   const std::vector<PageCircle> circles = takeCircles(screen, ink);
 
   cairo_save(cr);
-  cairo_translate(cr, kMargin, kMargin);
-  cairo_scale(cr, kPointsPerPixel, kPointsPerPixel);
+  const double scale = width / Framebuffer::kWidth;
+  cairo_scale(cr, scale, scale);
   drawInk(cr, ink);
   drawCircles(cr, circles);
   drawTexts(cr, texts, screen.textGrid().cellHeight());
+  cairo_restore(cr);
+}
+
+void drawChartPage(cairo_t* cr, const Screen& screen, const std::string& caption) {
+  cairo_save(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+
+  cairo_save(cr);
+  cairo_translate(cr, kMargin, kMargin);
+  drawScreenPicture(cr, screen, Framebuffer::kWidth * kPointsPerPixel);
   cairo_restore(cr);
 
   drawCaption(cr, caption, kMargin + Framebuffer::kHeight * kPointsPerPixel);

@@ -18,6 +18,10 @@ namespace noctavel {
 inline constexpr double kPageWidth = 595.28;   // A4 in points
 inline constexpr double kPageHeight = 841.89;
 
+// The screen's picture with its top-left corner at the context's origin,
+// `width` units wide: inked pixels, whole circles and printed text.
+void drawScreenPicture(cairo_t* cr, const Screen& screen, double width);
+
 // Draws the page on a cairo context whose units are points.
 void drawChartPage(cairo_t* cr, const Screen& screen, const std::string& caption);
 

@@ -7,6 +7,7 @@
 
 #include "common/errors.h"
 #include "output/chart_page.h"
+#include "output/night_booklet_pages.h"
 
 extern "C" __attribute__((visibility("default"))) bool noctavelRenderChartPage(
     noctavel::PageFormat format, const noctavel::Screen& screen, const std::string& caption,
@@ -14,6 +15,23 @@ extern "C" __attribute__((visibility("default"))) bool noctavelRenderChartPage(
   using namespace noctavel;
   try {
     page = format == PageFormat::Pdf ? pdfChartPage(screen, caption) : pngChartPage(screen, caption);
+    return true;
+  } catch (const RuntimeError& error) {
+    code = error.code();
+    problem = error.what();
+  } catch (const std::exception& error) {
+    code = ErrorCode::kDeviceFault;
+    problem = error.what();
+  }
+  return false;
+}
+
+extern "C" __attribute__((visibility("default"))) bool noctavelRenderNightBooklet(
+    const noctavel::NightBooklet& booklet, const noctavel::DrawTargetChart& drawChart, std::vector<std::uint8_t>& pdf,
+    int& code, std::string& problem) {
+  using namespace noctavel;
+  try {
+    pdf = pdfNightBooklet(booklet, drawChart);
     return true;
   } catch (const RuntimeError& error) {
     code = error.code();

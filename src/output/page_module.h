@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "output/night_booklet.h"
 #include "screen/screen.h"
 
 namespace noctavel {
@@ -22,6 +23,12 @@ inline constexpr const char* kPageModuleEntry = "noctavelRenderChartPage";
 // (no exception crosses the module's edge).
 using RenderChartPageFunction = bool (*)(PageFormat format, const Screen& screen, const std::string& caption,
                                          std::vector<std::uint8_t>& page, int& code, std::string& problem);
+
+// The night's booklet as a PDF, the same way.
+inline constexpr const char* kBookletModuleEntry = "noctavelRenderNightBooklet";
+using RenderNightBookletFunction = bool (*)(const NightBooklet& booklet, const DrawTargetChart& drawChart,
+                                            std::vector<std::uint8_t>& pdf, int& code, std::string& problem);
+std::vector<std::uint8_t> renderNightBooklet(const NightBooklet& booklet, const DrawTargetChart& drawChart);
 
 // The page from the module. Throws RuntimeError: the page's own error, or a
 // device I/O error when the module cannot be loaded.

@@ -21,4 +21,18 @@ std::vector<std::uint8_t> renderChartPage(PageFormat format, const Screen& scree
   return page;
 }
 
+std::vector<std::uint8_t> renderNightBooklet(const NightBooklet& booklet, const DrawTargetChart& drawChart) {
+  RenderNightBookletFunction render = nullptr;
+  try {
+    render = reinterpret_cast<RenderNightBookletFunction>(moduleEntry(kPageModuleFile, kBookletModuleEntry));
+  } catch (const std::runtime_error& error) {
+    throw RuntimeError(ErrorCode::kDeviceIoError, error.what());
+  }
+  std::vector<std::uint8_t> pdf;
+  int code = 0;
+  std::string problem;
+  if (!render(booklet, drawChart, pdf, code, problem)) throw RuntimeError(code, problem);
+  return pdf;
+}
+
 }  // namespace noctavel

@@ -1,3 +1,4 @@
+#include "shell/night_atlas.h"
 #include "shell/activities.h"
 
 #include "output/help_viewer.h"
@@ -35,6 +36,7 @@ void installActivities(Program& program) {
   a.showStarPage = [](Program& p, std::int32_t hdNumber) { showStarPanelPage(p.screen, pageRecordsOf(p), hdNumber); };
   a.showObjectPage = [](Program& p) { showObjectPanelPage(p.screen, pageRecordsOf(p)); };
   a.showBodyPage = showSelectedBodyPage;
+  a.printNight = printNightBooklet;
   a.showTelescopeStarPage = [](Program& p, int entry) {
     showTelescopeStarPage(p.screen, pageRecordsOf(p), p.telescopeStars, p.telescopeStarRecords, p.telescopeSaoRecords,
                           entry);

@@ -72,16 +72,20 @@ std::optional<FoundTarget> findTarget(Program& program, const std::string& name)
 }
 
 void drawFinderChart(Program& program, const FoundTarget& target) {
-  handOffFinderChart(program.chart, program.requests, target.ra, target.dec);
-  program.selection.kind = target.isObject ? 1 : 0;
+  drawExportFinderChart(program, target.ra, target.dec, target.isObject);
+}
+
+}  // namespace
+
+void drawExportFinderChart(Program& program, double ra, double dec, bool isObject) {
+  handOffFinderChart(program.chart, program.requests, ra, dec);
+  program.selection.kind = isObject ? 1 : 0;
   // Only a found object is marked on the main chart.
-  if (!target.isObject) program.requests.scopeRedrawRequest = 0;
+  if (!isObject) program.requests.scopeRedrawRequest = 0;
   chartCentreStep(program, false);
   program.shell.scopeViewSelector = scopeViewSelectorFor(program.chart.chartDec);
   drawTelescopeViewsOf(program, program.shell.scopeViewSelector == 1.0f);
 }
-
-}  // namespace
 
 int exportChart(Program& program, const ExportRequest& request, std::ostream& errors) {
   // An export never asks anything and never reads the clock: the sky of

@@ -22,6 +22,10 @@ struct ExportRequest {
 // Loads the resources, draws and writes. Returns the exit status: 0, or 2
 // with one line on `errors` (unknown name, a file that cannot be written, a
 // data file that cannot be read).
+// The finder chart of a position as the export draws it: the chart and the
+// views centred, the object (isObject: catalogue.currentObject) marked.
+void drawExportFinderChart(Program& program, double ra, double dec, bool isObject);
+
 int exportChart(Program& program, const ExportRequest& request, std::ostream& errors);
 
 }  // namespace noctavel

@@ -30,6 +30,18 @@ std::optional<std::string> exportProblem(const CommandLine& options) {
   return std::nullopt;
 }
 
+std::optional<std::string> atlasProblem(const CommandLine& options) {
+  if (!options.atlas) {
+    if (options.output || options.paper) return "--output and --paper go with --atlas";
+    return std::nullopt;
+  }
+  if (options.headless || options.exportFile) return "--atlas runs without --headless, --script and --export";
+  if (!options.output) return "--atlas needs --output NIGHT.pdf";
+  const std::string extension = options.output->extension().string();
+  if (extension != ".pdf" && extension != ".PDF") return "--output writes a .pdf file";
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* const* argv) {
@@ -65,6 +77,15 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
       if (arg == "--target") options.target = std::string(*v);
       if (arg == "--ra" && !(options.ra = numberIn(*v, 0, 24))) return "--ra takes hours from 0 to 24";
       if (arg == "--dec" && !(options.dec = numberIn(*v, -90, 90))) return "--dec takes degrees from -90 to 90";
+    } else if (arg == "--atlas" || arg == "--output" || arg == "--paper") {
+      const auto v = value(arg);
+      if (!v || v->empty()) return std::string(arg) + " needs a value";
+      if (arg == "--atlas") options.atlas = std::filesystem::path(*v);
+      if (arg == "--output") options.output = std::filesystem::path(*v);
+      if (arg == "--paper") {
+        if (*v != "a4" && *v != "letter") return "--paper takes a4 or letter";
+        options.paper = std::string(*v);
+      }
     } else if (arg == "--data" || arg == "--printer" || arg == "--script" || arg == "--scale") {
       const auto v = value(arg);
       if (!v || v->empty()) return std::string(arg) + " needs a value";
@@ -88,6 +109,7 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
   }
   if (options.headless != options.script.has_value()) return "--headless and --script go together";
   if (const auto problem = exportProblem(options)) return *problem;
+  if (const auto problem = atlasProblem(options)) return *problem;
   return options;
 }
 

@@ -5,6 +5,8 @@
 //            [--headless --script FILE]
 //   noctavel --export FILE.png|FILE.pdf (--target NAME | --ra HOURS --dec DEGREES)
 //            [--data DIR]
+//   noctavel --atlas LIST --output NIGHT.pdf [--site ...] [--time ...]
+//            [--paper a4|letter] [--data DIR]
 
 #include <filesystem>
 #include <optional>
@@ -30,6 +32,9 @@ struct CommandLine {
   std::optional<std::filesystem::path> exportFile;
   std::optional<std::string> target;
   std::optional<double> ra, dec;
+  // --atlas LIST --output NIGHT.pdf [--paper a4|letter]: the night's booklet.
+  std::optional<std::filesystem::path> atlas, output;
+  std::optional<std::string> paper;
 };
 
 // The options, or a message saying what is wrong with them.
@@ -39,6 +44,7 @@ inline constexpr const char* kUsage =
     "usage: noctavel [--data DIR] [--scale N] [--fullscreen] [--no-mouse] [--printer PATH]\n"
     "                [--site LAT,LON[,ELEV]] [--time YYYY-MM-DDTHH:MM[:SS][Z|+-HH:MM]]\n"
     "                [--headless --script FILE]\n"
-    "       noctavel --export FILE.png|FILE.pdf (--target NAME | --ra HOURS --dec DEGREES) [--data DIR]\n";
+    "       noctavel --export FILE.png|FILE.pdf (--target NAME | --ra HOURS --dec DEGREES) [--data DIR]\n"
+    "       noctavel --atlas LIST --output NIGHT.pdf [--site ...] [--time ...] [--paper a4|letter] [--data DIR]\n";
 
 }  // namespace noctavel

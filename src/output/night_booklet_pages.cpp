@@ -1,0 +1,215 @@
+#include "output/night_booklet_pages.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <cmath>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "common/errors.h"
+#include "output/chart_page.h"
+
+namespace noctavel {
+
+namespace {
+
+constexpr double kA4Width = 595.28, kA4Height = 841.89;
+constexpr double kLetterWidth = 612, kLetterHeight = 792;
+constexpr double kMargin = 36;
+constexpr double kGrey = 0.55;
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  auto* bytes = static_cast<std::vector<std::uint8_t>*>(closure);
+  bytes->insert(bytes->end(), data, data + length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+void check(cairo_status_t status, const char* what) {
+  if (status != CAIRO_STATUS_SUCCESS) {
+    throw RuntimeError(ErrorCode::kDeviceIoError, std::string(what) + ": " + cairo_status_to_string(status));
+  }
+}
+
+struct Page {
+  double width = kA4Width, height = kA4Height;
+};
+
+void text(cairo_t* cr, double x, double y, const std::string& line, double size, bool bold = false,
+          bool mono = false) {
+  cairo_select_font_face(cr, mono ? "DejaVu Sans Mono" : "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, size);
+  cairo_move_to(cr, x, y);
+  cairo_show_text(cr, line.c_str());
+}
+
+double localHours(std::int64_t instantUtc, int offsetMinutes) {
+  const std::int64_t local = instantUtc + offsetMinutes * 60;
+  return static_cast<double>(((local % 86400) + 86400) % 86400) / 3600.0;
+}
+
+void drawTablePages(cairo_t* cr, const Page& page, const NightBooklet& booklet, const std::vector<int>& numbers) {
+  const size_t rows = booklet.tableRows.size();
+  const size_t pages = std::max<size_t>(1, (rows + kTableRowsPerPage - 1) / kTableRowsPerPage);
+  for (size_t p = 0; p < pages; ++p) {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    double y = kMargin + 14;
+    text(cr, kMargin, y, booklet.title + (p > 0 ? " (continued)" : ""), 16, true);
+    y += 20;
+    for (const std::string& line : booklet.nightLines) {
+      text(cr, kMargin, y, line, 10);
+      y += 14;
+    }
+    y += 8;
+    text(cr, kMargin, y, booklet.tableHead + "  Page", 7.6, true, true);
+    cairo_set_line_width(cr, 0.5);
+    cairo_move_to(cr, kMargin, y + 3);
+    cairo_line_to(cr, page.width - kMargin, y + 3);
+    cairo_stroke(cr);
+    y += 12;
+    for (size_t r = p * kTableRowsPerPage; r < std::min(rows, (p + 1) * kTableRowsPerPage); ++r) {
+      std::string line = booklet.tableRows[r];
+      if (r < numbers.size() && numbers[r] > 0) line += "  " + std::to_string(numbers[r]);
+      text(cr, kMargin, y, line, 7.6, false, true);
+      y += 10.5;
+    }
+    cairo_show_page(cr);
+  }
+}
+
+void drawAltitudeGraph(cairo_t* cr, const NightBooklet& booklet, const BookletTarget& target, double x, double y,
+                       double w, double h) {
+  const double from = static_cast<double>(booklet.graphFrom), to = static_cast<double>(booklet.graphTo);
+  if (to <= from) return;
+  auto px = [&](std::int64_t t) { return x + (static_cast<double>(t) - from) / (to - from) * w; };
+  auto py = [&](double altitude) { return y + h - std::clamp(altitude, 0.0, 90.0) / 90.0 * h; };
+  // Daylight and twilight outside dusk and dawn, shaded.
+  if (booklet.dusk > 0 && booklet.dawn > 0) {
+    cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
+    cairo_rectangle(cr, x, y, px(booklet.dusk) - x, h);
+    cairo_rectangle(cr, px(booklet.dawn), y, x + w - px(booklet.dawn), h);
+    cairo_fill(cr);
+  }
+  cairo_set_source_rgb(cr, kGrey, kGrey, kGrey);
+  cairo_set_line_width(cr, 0.4);
+  for (int altitude = 0; altitude <= 90; altitude += 30) {
+    cairo_move_to(cr, x, py(altitude));
+    cairo_line_to(cr, x + w, py(altitude));
+    cairo_stroke(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    text(cr, x - 16, py(altitude) + 3, std::to_string(altitude) + "\xc2\xb0", 7);
+    cairo_set_source_rgb(cr, kGrey, kGrey, kGrey);
+  }
+  // Whole local hours along the foot.
+  const std::int64_t offset = booklet.offsetMinutes * 60;
+  for (std::int64_t t = ((booklet.graphFrom + offset) / 3600 + 1) * 3600 - offset; t < booklet.graphTo; t += 3600) {
+    cairo_set_source_rgb(cr, kGrey, kGrey, kGrey);
+    cairo_move_to(cr, px(t), y + h);
+    cairo_line_to(cr, px(t), y + h + 3);
+    cairo_stroke(cr);
+    const int hour = static_cast<int>(std::lround(localHours(t, booklet.offsetMinutes))) % 24;
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    text(cr, px(t) - 5, y + h + 11, (hour < 10 ? "0" : "") + std::to_string(hour), 7);
+  }
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_line_width(cr, 0.6);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_stroke(cr);
+  // The Moon dotted, the target solid.
+  auto curve = [&](const std::vector<AltitudeSample>& samples) {
+    bool drawing = false;
+    for (const AltitudeSample& s : samples) {
+      if (s.altitude < 0) {
+        drawing = false;
+        continue;
+      }
+      if (drawing) cairo_line_to(cr, px(s.instantUtc), py(s.altitude));
+      else cairo_move_to(cr, px(s.instantUtc), py(s.altitude));
+      drawing = true;
+    }
+    cairo_stroke(cr);
+  };
+  const double dots[] = {1.0, 2.0};
+  cairo_set_dash(cr, dots, 2, 0);
+  cairo_set_line_width(cr, 0.8);
+  curve(booklet.moonAltitude);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  cairo_set_line_width(cr, 1.4);
+  curve(target.altitude);
+  cairo_set_line_width(cr, 0.6);
+  text(cr, x, y - 4, "Altitude (local time; shaded: Sun above -12\xc2\xb0; dotted: the Moon)", 7);
+}
+
+void drawTargetPage(cairo_t* cr, const Page& page, const NightBooklet& booklet, const BookletTarget& target,
+                    const Screen& screen, int number) {
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  text(cr, kMargin, kMargin + 12, target.headLine, 13, true);
+  text(cr, kMargin, kMargin + 27, target.subLine, 9);
+  const double width = page.width - 2 * kMargin;
+  cairo_save(cr);
+  cairo_translate(cr, kMargin, kMargin + 36);
+  drawScreenPicture(cr, screen, width);
+  cairo_restore(cr);
+  double y = kMargin + 36 + width * 480.0 / 640.0 + 14;
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  text(cr, kMargin, y, target.views, 8);
+  y += 16;
+  text(cr, kMargin, y, target.events, 10, true);
+  y += 14;
+  for (const std::string& line : target.information) {
+    text(cr, kMargin, y, line, 8.5, false, true);
+    y += 11;
+  }
+  const double graphTop = std::max(y + 14, page.height - kMargin - 150);
+  drawAltitudeGraph(cr, booklet, target, kMargin + 20, graphTop, width - 20, page.height - kMargin - 28 - graphTop);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_save(cr);
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, 6);
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr, booklet.credits.c_str(), &extents);
+  const double room = page.width - 2 * kMargin - 30;
+  const double size = extents.x_advance > room ? 6 * room / extents.x_advance : 6;
+  cairo_restore(cr);
+  text(cr, kMargin, page.height - kMargin + 2, booklet.credits, size);
+  text(cr, page.width - kMargin - 20, page.height - kMargin + 2, std::to_string(number), 8);
+  cairo_show_page(cr);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> pdfNightBooklet(const NightBooklet& booklet, const DrawTargetChart& drawChart) {
+  Page page;
+  if (booklet.paper == PaperSize::Letter) page = {kLetterWidth, kLetterHeight};
+  std::vector<std::uint8_t> bytes;
+  {
+    Surface surface(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, page.width, page.height),
+                    &cairo_surface_destroy);
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, booklet.title.c_str());
+    // A fixed creation date keeps two runs' booklets identical.
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, "2000-01-01T00:00:00Z");
+    Context cr(cairo_create(surface.get()), &cairo_destroy);
+    const std::vector<int> numbers = bookletPageNumbers(booklet);
+    drawTablePages(cr.get(), page, booklet, numbers);
+    for (size_t i = 0; i < booklet.targets.size(); ++i) {
+      if (!booklet.targets[i].found) continue;
+      drawTargetPage(cr.get(), page, booklet, booklet.targets[i], drawChart(i), numbers[i]);
+    }
+    check(cairo_status(cr.get()), "the booklet could not be drawn");
+    cr.reset();
+    cairo_surface_finish(surface.get());
+    check(cairo_surface_status(surface.get()), "the booklet could not be written");
+  }
+  return bytes;
+}
+
+}  // namespace noctavel

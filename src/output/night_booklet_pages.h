@@ -1,0 +1,13 @@
+#pragma once
+// The booklet's pages drawn with cairo (in the page module).
+
+#include <cstdint>
+#include <vector>
+
+#include "output/night_booklet.h"
+
+namespace noctavel {
+
+std::vector<std::uint8_t> pdfNightBooklet(const NightBooklet& booklet, const DrawTargetChart& drawChart);
+
+}  // namespace noctavel

@@ -1,0 +1,20 @@
+#pragma once
+// What the night's booklet says: its table and each target's page texts and
+// altitude curve, from the night's rows.
+
+#include <vector>
+
+#include "output/night_booklet.h"
+#include "plan/night_plan.h"
+
+namespace noctavel {
+
+// `rows` in the booklet's order (by best time). The views' line is left to
+// the caller, who draws the charts.
+NightBooklet nightBooklet(const NightOverview& overview, const std::vector<NightRow>& rows, PaperSize paper);
+
+// The table's column headings and one row, as the first page prints them.
+std::string bookletTableHead();
+std::string bookletTableRow(const NightRow& row, int offsetMinutes);
+
+}  // namespace noctavel
