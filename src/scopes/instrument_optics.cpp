@@ -90,6 +90,7 @@ std::optional<std::string> refusalOf(const MainOptics& main) {
       if (auto refusal = refusalOf(OpticsValue::ApparentField, eyepiece.apparentField)) return refusal;
     if (eyepiece.fieldStop != 0)
       if (auto refusal = refusalOf(OpticsValue::FieldStop, eyepiece.fieldStop)) return refusal;
+    if (magnification(main.focalLength, eyepiece.focalLength) < 1) return "Magnification under 1";
     if (auto refusal = refusalOfField(trueFieldDegrees(main.focalLength, eyepiece))) return refusal;
   }
   return std::nullopt;
