@@ -23,6 +23,12 @@ std::vector<EquatorialPosition> skyCircle(const EquatorialPosition& centre, doub
   circle.reserve(static_cast<size_t>(points) + 1);
   for (int k = 0; k <= points; ++k) {
     const double p = 2.0 * std::numbers::pi * k / points;
+    if (std::cos(d) < 1e-9) {
+      // Round a pole the position angle is the right ascension.
+      circle.push_back({std::fmod(centre.raHours + p / kRadians / 15.0, 24.0),
+                        std::copysign(90.0 - radiusDegrees, centre.decDegrees)});
+      continue;
+    }
     const double sinDec = std::sin(d) * std::cos(r) + std::cos(d) * std::sin(r) * std::cos(p);
     const double dec = std::asin(std::fmax(-1.0, std::fmin(1.0, sinDec)));
     const double offset = std::atan2(std::sin(p) * std::sin(r) * std::cos(d), std::cos(r) - std::sin(d) * sinDec);
