@@ -14,7 +14,7 @@
 
 namespace noctavel {
 
-enum class SkyOverlay { Horizon, Figures, Boundaries };
+enum class SkyOverlay { Horizon, Figures, Boundaries, Rings };
 
 inline constexpr int kHorizonColour = 6;
 inline constexpr int kFigureColour = 1;
@@ -29,12 +29,18 @@ struct OverlayPixels {
 // What the chart shows of each overlay, and the polylines they are drawn
 // from (read on first use).
 struct SkyOverlays {
-  OverlayPixels horizon, figures, boundaries;
+  OverlayPixels horizon, figures, boundaries, rings;
   std::vector<SkyPolyline> figureLines, boundaryLines;
   bool linesRead = false;
 
   OverlayPixels& of(SkyOverlay overlay) {
-    return overlay == SkyOverlay::Horizon ? horizon : overlay == SkyOverlay::Figures ? figures : boundaries;
+    switch (overlay) {
+      case SkyOverlay::Horizon: return horizon;
+      case SkyOverlay::Figures: return figures;
+      case SkyOverlay::Boundaries: return boundaries;
+      case SkyOverlay::Rings: break;
+    }
+    return rings;
   }
 };
 

@@ -12,6 +12,7 @@
 #include "chart/field_view.h"
 #include "chart/telescope_star_pass.h"
 #include "chart/telescope_walk.h"
+#include "chart/view_marks.h"
 #include "common/number_text.h"
 #include "scopes/telescope_panel.h"
 
@@ -155,10 +156,21 @@ void drawByDeclination(const TelescopeViewInputs& in, TelescopeViewTables& table
   db.closeTable(deep);
 }
 
+void drawStereographicPasses(const TelescopeViewInputs& in, TelescopeViewTables& tables, const ViewCursors& cursors,
+                             const FieldPanel& panel, float magLimit);
+
 void drawStereographicPanel(const TelescopeViewInputs& in, TelescopeViewTables& tables, const ViewCursors& cursors,
                             PanelCode code, float field, float magLimit) {
   const FieldPanel panel = panelFor(in, code, ViewForm::Stereographic, field);
   if (code == PanelCode::Finder) in.chart.finderView = panel.view;
+  drawStereographicPasses(in, tables, cursors, panel, magLimit);
+  // Over the stars, once the view's clip has put back what lay beyond it.
+  drawViewMarks(in.passes.screen, viewMarks(panel));
+}
+
+void drawStereographicPasses(const TelescopeViewInputs& in, TelescopeViewTables& tables, const ViewCursors& cursors,
+                             const FieldPanel& panel, float magLimit) {
+  const PanelCode code = panel.code;
   const double reach = walkReachDegrees(panel.view);
   const RaRange range = raRangeAround(panel.view, reach);
   const RaSlice slice{range.startRa, range.endRa};
@@ -178,11 +190,14 @@ void drawPolarPanel(const TelescopeViewInputs& in, TelescopeViewTables& tables, 
   const FieldPanel panel = panelFor(in, code, ViewForm::Polar, field);
   if (code == PanelCode::Finder) in.chart.finderView = panel.view;
   const DecSlice slice = polarDecSlice(in.chart.fieldDec, field, code);
-  const FieldClip clip(in.passes.screen, panel.circleCentre);
-  brightStarPassPolar(in.passes, tables, cursors.stars, panel, slice);
-  faintStarPassPolar(in.passes, tables, *in.starFiles, panel, slice, magLimit);
-  deepSkyPassPolar(in.passes, tables.objects, cursors.deep, panel, slice);
-  bodyPassInView(in.passes, tables.bodies, panel);
+  {
+    const FieldClip clip(in.passes.screen, panel.circleCentre);
+    brightStarPassPolar(in.passes, tables, cursors.stars, panel, slice);
+    faintStarPassPolar(in.passes, tables, *in.starFiles, panel, slice, magLimit);
+    deepSkyPassPolar(in.passes, tables.objects, cursors.deep, panel, slice);
+    bodyPassInView(in.passes, tables.bodies, panel);
+  }
+  drawViewMarks(in.passes.screen, viewMarks(panel));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "scopes/scope_dialog.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@ constexpr int kNameMode = 0;
 const std::string kDegree = "\xF8";
 constexpr int kRefusalRow = 18;    // free below the prompts of manual entry
 constexpr int kRefusalWidth = 28;  // what fits between the text column and the frame
+constexpr int kOpticsWidth = 6;    // the answer field of an optics value
 
 std::string shortNumber(float value) { return withoutLeadingBlank(numberText(value)); }
 
@@ -47,7 +49,7 @@ EntryLines composeEntryLines(const ScopeSetup& s) {
           "Magnitude Limit (" + numberText(s.mainMagLimit) + " )"};
 }
 
-enum class Step { CutOff, Source, LoadFile, Listing, ManualEntry, Done };
+enum class Step { CutOff, Source, LoadFile, Listing, ManualEntry, OpticsEntry, Done };
 enum class SaveOutcome { Saved, NotSaved, NameEmpty };
 
 class ScopeDialog {
@@ -68,6 +70,7 @@ private:
       case Step::LoadFile: return loadFromFile();
       case Step::Listing: return listSetupFiles();
       case Step::ManualEntry: return enterManually();
+      case Step::OpticsEntry: return enterOptics();
       case Step::Done: break;
     }
     return Step::Done;
@@ -111,11 +114,13 @@ private:
   Step askSource() {
     print(10, kTextColumn, "Input from File (Y/n)  ");
     print(11, kTextColumn, blanks(23));
+    print(12, kTextColumn, "O: by the optics");
     print(20, kTextColumn, "Press return to exit       ");
     failures_ = 0;
     const std::string key = waitForKey();
     if (isLetter(key, 'y')) return Step::LoadFile;
     if (isLetter(key, 'n')) return Step::ManualEntry;
+    if (isLetter(key, 'o')) return Step::OpticsEntry;
     return Step::Done;
   }
 
@@ -159,7 +164,17 @@ private:
       }
 
       const ScopeSetup before = setup_;
-      loadScopeSetup(*file, setup_);
+      try {
+        loadScopeSetup(*file, setup_);
+      } catch (const SetupRefused& refused) {
+        // Optics out of range: the whole file is refused and the set-up in
+        // effect stays.
+        print(12, kTextColumn, "Not taken, set-up kept:");
+        print(13, kTextColumn, refused.refusal.part);
+        print(14, kTextColumn, refused.refusal.reason);
+        delaySeconds(screen_, 2);
+        continue;
+      }
       showLoadedSetup();
       if (!isDrawableSetup(setup_)) {
         print(19, kTextColumn, "Values the views cannot draw");
@@ -248,13 +263,15 @@ private:
     refusalShown_ = false;
   }
 
-  void askField(int row, const std::string& line, int base, std::string& field) {
+  // A field typed in degrees replaces the instrument's optics.
+  void askField(int row, const std::string& line, int base, std::string& field, bool& typed) {
     while (true) {
       float value = 0;
       std::string answer = ask(row, line, base, 5, kNumericInput, &value);
       if (value == 0) break;  // an answer of value 0 never replaces a field
       if (isDrawableField(value)) {
         field = std::move(answer);
+        typed = true;
         break;
       }
       refuseValue("Fields are " + shortNumber(kNarrowestField) + " to " + shortNumber(kWidestField) + " degrees");
@@ -286,12 +303,199 @@ private:
     const EntryLines lines = composeEntryLines(setup_);
     while (true) {
       drawDialogWindow();
-      askField(10, lines.finderField, 37, setup_.finderField);
+      bool finderTyped = false, mainTyped = false;
+      askField(10, lines.finderField, 37, setup_.finderField, finderTyped);
+      if (finderTyped) setup_.finderOptics = {};
       askOrientation(11, lines.finderOrientation, 37, 5, setup_.finderOrientation);
       askMagnitude(12, lines.finderMagnitude, 38, setup_.finderMagLimit);
-      askField(14, lines.mainField, 36, setup_.mainField);
+      askField(14, lines.mainField, 36, setup_.mainField, mainTyped);
+      if (mainTyped) setup_.mainOptics = {};
       askOrientation(15, lines.mainOrientation, 36, 4, setup_.mainOrientation);
       askMagnitude(16, lines.mainMagnitude, 37, setup_.mainMagLimit);
+      if (askToSave() != SaveOutcome::NameEmpty) return Step::Done;
+    }
+  }
+
+  // ---- The instruments by their optics ----
+
+  // One optics value: Enter keeps the value shown (0: none), "." clears it
+  // when `clearable`; anything else must be a number in its range, else the
+  // reason is shown and the value asked again.
+  enum class Answer { Kept, Cleared, Typed };
+  Answer askOpticsValue(int row, const std::string& label, OpticsValue kind, float& value, bool clearable) {
+    Answer outcome = Answer::Kept;
+    while (true) {
+      const std::string line = label + " (" + (value > 0 ? shortNumber(value) : std::string()) + ")";
+      print(row, kTextColumn, blanks(kRefusalWidth));
+      const std::string answer = trimmed(ask(row, line, kTextColumn, kOpticsWidth, kNumericInput));
+      if (answer.empty()) break;
+      if (answer == "." && clearable) {
+        value = 0;
+        outcome = Answer::Cleared;
+        break;
+      }
+      const auto refusal = refusalOfAnswer(kind, answer);
+      if (!refusal) {
+        value = static_cast<float>(parseLeadingNumber(answer)->value);
+        outcome = Answer::Typed;
+        break;
+      }
+      refuseValue(*refusal);
+    }
+    clearRefusal();
+    return outcome;
+  }
+
+  void refuseUntilAnswered(const std::string& reason) {
+    refuseValue(reason);
+    delaySeconds(screen_, 1);
+  }
+
+  // "48x 1.08° pupil 4.2mm": what an instrument shows with these optics.
+  static std::string resultLine(double power, double field, double aperture) {
+    auto tenths = [](double v) { return shortNumber(static_cast<float>(std::round(v * 10.0) / 10.0)); };
+    return tenths(power) + "x " + trueFieldText(field) + kDegree + " pupil " + tenths(exitPupil(aperture, power)) +
+           "mm";
+  }
+  static std::string offerLine(double aperture) {
+    const float offer = static_cast<float>(std::round(magnitudeLimitFromAperture(aperture) * 10.0) / 10.0);
+    return "Aperture gives ML" + numberText(offer);
+  }
+  static float offeredLimit(double aperture) {
+    return static_cast<float>(std::round(magnitudeLimitFromAperture(aperture) * 10.0) / 10.0);
+  }
+
+  // The orientation and the magnitude limit of an instrument given by its
+  // optics; Enter at the limit takes the one the aperture offers.
+  void askOrientationAndLimit(int row, std::string& orientation, float& limit, double aperture) {
+    print(row, kTextColumn, offerLine(aperture));
+    askOrientation(row + 1, "Inverted,Reversed (" + orientation + ")", 37, 5, orientation);
+    const float offer = offeredLimit(aperture);
+    while (true) {
+      float value = 0;
+      if (ask(row + 2, "Magnitude Limit (" + numberText(offer) + " )", 37, 5, kNumericInput, &value).empty()) {
+        limit = offer;
+        break;
+      }
+      if (isDrawableMagLimit(value)) {
+        limit = value;
+        break;
+      }
+      refuseValue("Limits are " + shortNumber(kBrightestMagLimit) + " to " + shortNumber(kFaintestMagLimit));
+    }
+    clearRefusal();
+  }
+
+  // The finder: magnification, aperture, and the apparent field of its
+  // eyepiece or its true field. Enter at the magnification with no optics
+  // given keeps the finder as its field says; "." there gives them up.
+  void enterFinderOptics() {
+    FinderOptics finder = setup_.finderOptics;
+    drawDialogWindow();
+    print(10, kTextColumn, "FINDER OPTICS");
+    if (askOpticsValue(11, "Magnification", OpticsValue::FinderMagnification, finder.magnification, true) ==
+            Answer::Cleared ||
+        finder.magnification == 0) {
+      setup_.finderOptics = {};
+      return;
+    }
+    do {
+      askOpticsValue(12, "Aperture mm", OpticsValue::FinderAperture, finder.aperture, false);
+    } while (finder.aperture == 0);
+    while (true) {
+      askOpticsValue(13, "Apparent field\xF8", OpticsValue::ApparentField, finder.apparentField, true);
+      if (finder.apparentField > 0) finder.trueField = 0;
+      else askOpticsValue(14, "or true field\xF8", OpticsValue::TrueField, finder.trueField, true);
+      const auto refusal = refusalOf(finder);
+      if (!refusal) break;
+      refuseUntilAnswered(*refusal);
+    }
+    setup_.finderOptics = finder;
+    applyOptics(setup_);
+    print(15, kTextColumn, resultLine(finder.magnification, trueFieldDegrees(finder), finder.aperture));
+    askOrientationAndLimit(16, setup_.finderOrientation, setup_.finderMagLimit, finder.aperture);
+  }
+
+  // One eyepiece at rows 13 to 16; false when the list ends here.
+  bool enterEyepiece(MainOptics& main, size_t index) {
+    for (int row = 13; row <= 16; ++row) print(row, kTextColumn, blanks(kRefusalWidth));
+    const bool known = index < main.eyepieces.size();
+    Eyepiece eyepiece = known ? main.eyepieces[index] : Eyepiece{};
+    const std::string label = "Eyepiece " + withoutLeadingBlank(numberText(static_cast<int>(index + 1))) + " mm";
+    const Answer focal = askOpticsValue(13, label, OpticsValue::EyepieceFocalLength, eyepiece.focalLength, true);
+    if (focal == Answer::Cleared || eyepiece.focalLength == 0) {
+      main.eyepieces.resize(index);  // this one and those after it go
+      return false;
+    }
+    while (true) {
+      askOpticsValue(14, "Apparent field\xF8", OpticsValue::ApparentField, eyepiece.apparentField, true);
+      askOpticsValue(15, "Field stop mm", OpticsValue::FieldStop, eyepiece.fieldStop, true);
+      MainOptics alone{main.focalLength, main.aperture, {eyepiece}, 0};
+      const auto refusal = refusalOf(alone);
+      if (!refusal) break;
+      refuseUntilAnswered(*refusal);
+    }
+    if (known) main.eyepieces[index] = eyepiece;
+    else main.eyepieces.push_back(eyepiece);
+    print(16, kTextColumn, resultLine(magnification(main.focalLength, eyepiece.focalLength),
+                                      trueFieldDegrees(main.focalLength, eyepiece), main.aperture));
+    delaySeconds(screen_, 1);
+    return true;
+  }
+
+  // The main telescope: focal length, aperture, up to six eyepieces (Enter
+  // at a new one, or "." at any, ends the list) and the one in use.
+  void enterMainOptics() {
+    MainOptics main = setup_.mainOptics;
+    drawDialogWindow();
+    print(10, kTextColumn, "MAIN TELESCOPE OPTICS");
+    if (askOpticsValue(11, "Focal length mm", OpticsValue::TelescopeFocalLength, main.focalLength, true) ==
+            Answer::Cleared ||
+        main.focalLength == 0) {
+      setup_.mainOptics = {};
+      return;
+    }
+    do {
+      askOpticsValue(12, "Aperture mm", OpticsValue::TelescopeAperture, main.aperture, false);
+    } while (main.aperture == 0);
+    while (true) {
+      size_t index = 0;
+      while (index < static_cast<size_t>(kMaxEyepieces) && enterEyepiece(main, index)) ++index;
+      if (!main.eyepieces.empty()) break;
+      refuseUntilAnswered("At least one eyepiece");
+    }
+    main.chosen = std::min(main.chosen, static_cast<int>(main.eyepieces.size()) - 1);
+
+    drawDialogWindow();
+    std::string list = "Eyepieces";
+    for (const Eyepiece& eyepiece : main.eyepieces) list += numberText(eyepiece.focalLength);
+    print(10, kTextColumn, list.substr(0, kRefusalWidth));
+    float chosen = static_cast<float>(main.chosen + 1);
+    while (true) {
+      const std::string line = "Eyepiece in use (" + shortNumber(chosen) + ")";
+      float value = 0;
+      const std::string answer = trimmed(ask(11, line, 37, 2, kNumericInput, &value));
+      if (answer.empty()) break;
+      if (value >= 1 && value <= main.eyepieces.size() && value == std::floor(value) &&
+          parseLeadingNumber(answer)->length == answer.size()) {
+        chosen = value;
+        break;
+      }
+      refuseValue("Eyepieces 1 to " + withoutLeadingBlank(numberText(static_cast<int>(main.eyepieces.size()))));
+    }
+    clearRefusal();
+    main.chosen = static_cast<int>(chosen) - 1;
+    setup_.mainOptics = main;
+    applyOptics(setup_);
+    print(12, kTextColumn, resultLine(magnification(main.focalLength, main.eyepiece().focalLength),
+                                      trueFieldDegrees(main.focalLength, main.eyepiece()), main.aperture));
+    askOrientationAndLimit(13, setup_.mainOrientation, setup_.mainMagLimit, main.aperture);
+  }
+
+  Step enterOptics() {
+    while (true) {
+      enterFinderOptics();
+      enterMainOptics();
       if (askToSave() != SaveOutcome::NameEmpty) return Step::Done;
     }
   }

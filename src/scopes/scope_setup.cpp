@@ -5,6 +5,8 @@
 #include "common/file_replace.h"
 #include "common/number_text.h"
 
+#include <cmath>
+
 namespace noctavel {
 
 ScopeSetup builtInScopeSetup() {
@@ -31,24 +33,161 @@ bool isDrawableSetup(const ScopeSetup& setup) {
          isDrawableMagLimit(setup.mainMagLimit);
 }
 
+void applyOptics(ScopeSetup& setup) {
+  if (setup.finderOptics.given()) setup.finderField = trueFieldText(trueFieldDegrees(setup.finderOptics));
+  const MainOptics& main = setup.mainOptics;
+  if (main.given()) setup.mainField = trueFieldText(trueFieldDegrees(main.focalLength, main.eyepiece()));
+}
+
+bool chooseNextEyepiece(ScopeSetup& setup) {
+  MainOptics& main = setup.mainOptics;
+  if (!main.given() || main.eyepieces.size() < 2) return false;
+  main.chosen = (main.chosen + 1) % static_cast<int>(main.eyepieces.size());
+  applyOptics(setup);
+  return true;
+}
+
+std::optional<double> finderMagnification(const ScopeSetup& setup) {
+  if (!setup.finderOptics.given()) return std::nullopt;
+  return setup.finderOptics.magnification;
+}
+
+std::optional<double> mainMagnification(const ScopeSetup& setup) {
+  const MainOptics& main = setup.mainOptics;
+  if (!main.given()) return std::nullopt;
+  return magnification(main.focalLength, main.eyepiece().focalLength);
+}
+
+std::optional<OpticsRefusal> opticsRefusal(const ScopeSetup& setup) {
+  if (setup.finderOptics.given())
+    if (auto refusal = refusalOf(setup.finderOptics)) return OpticsRefusal{"Finder", *refusal};
+  if (setup.mainOptics.focalLength != 0 || !setup.mainOptics.eyepieces.empty())
+    if (auto refusal = refusalOf(setup.mainOptics)) return OpticsRefusal{"Main telescope", *refusal};
+  if (setup.ringSizes.size() > static_cast<size_t>(kMaxRings)) return OpticsRefusal{"Rings", "At most 6 rings"};
+  for (float size : setup.ringSizes)
+    if (auto refusal = refusalOf(OpticsValue::RingSize, size)) return OpticsRefusal{"Rings", *refusal};
+  return std::nullopt;
+}
+
+namespace {
+
+const std::string kCrLf = "\r\n";
+
+bool inSixLineForm(const ScopeSetup& setup) {
+  return !setup.finderOptics.given() && setup.mainOptics.focalLength == 0 && setup.mainOptics.eyepieces.empty() &&
+         setup.ringSizes == ScopeSetup::defaultRingSizes();
+}
+
+std::string sixLines(const ScopeSetup& setup) {
+  return setup.finderField + kCrLf + setup.finderOrientation + kCrLf + numberText(setup.finderMagLimit) + " " + kCrLf +
+         setup.mainField + kCrLf + setup.mainOrientation + kCrLf + numberText(setup.mainMagLimit) + " " + kCrLf;
+}
+
+void readSixFields(FieldReader& reader, ScopeSetup& setup) {
+  setup.finderField = reader.readText();
+  setup.finderOrientation = reader.readText();
+  setup.finderMagLimit = static_cast<float>(reader.readNumber());
+  setup.mainField = reader.readText();
+  setup.mainOrientation = reader.readText();
+  setup.mainMagLimit = static_cast<float>(reader.readNumber());
+}
+
+std::string line(const std::string& tag, std::initializer_list<double> values) {
+  std::string text = tag;
+  for (double value : values) text += "," + numberText(static_cast<float>(value));
+  return text + kCrLf;
+}
+
+void expectTag(FieldReader& reader, const std::string& tag, const std::filesystem::path& file) {
+  if (reader.readText() != tag)
+    throw RuntimeError(ErrorCode::kCorruptFile, file.filename().string() + ": \"" + tag + "\" expected");
+}
+
+// A count of the optics form, within its limit.
+int readCount(FieldReader& reader, int limit, const std::filesystem::path& file) {
+  const double count = reader.readNumber();
+  if (!(count >= 0 && count <= limit) || count != std::floor(count))
+    throw RuntimeError(ErrorCode::kCorruptFile, file.filename().string() + ": a count out of range");
+  return static_cast<int>(count);
+}
+
+float readReal(FieldReader& reader) { return static_cast<float>(reader.readNumber()); }
+
+void readOptics(FieldReader& reader, ScopeSetup& setup, const std::filesystem::path& file) {
+  if (reader.readNumber() != kOpticsFileVersion)
+    throw RuntimeError(ErrorCode::kCorruptFile, file.filename().string() + ": not a set-up of this program's form");
+  expectTag(reader, "optics", file);
+  readSixFields(reader, setup);
+  expectTag(reader, "finder", file);
+  FinderOptics& finder = setup.finderOptics;
+  finder.magnification = readReal(reader);
+  finder.aperture = readReal(reader);
+  finder.apparentField = readReal(reader);
+  finder.trueField = readReal(reader);
+  expectTag(reader, "main", file);
+  MainOptics& main = setup.mainOptics;
+  main.focalLength = readReal(reader);
+  main.aperture = readReal(reader);
+  const double chosen = reader.readNumber();
+  main.eyepieces.resize(static_cast<size_t>(readCount(reader, kMaxEyepieces, file)));
+  // Chosen counts from 1 in the file; 0 with no eyepieces.
+  main.chosen = main.eyepieces.empty() ? 0 : static_cast<int>(chosen) - 1;
+  if (!main.eyepieces.empty() && (chosen != std::floor(chosen) || chosen < 1 || chosen > main.eyepieces.size()))
+    throw RuntimeError(ErrorCode::kCorruptFile, file.filename().string() + ": no such eyepiece chosen");
+  for (Eyepiece& eyepiece : main.eyepieces) {
+    expectTag(reader, "eyepiece", file);
+    eyepiece.focalLength = readReal(reader);
+    eyepiece.apparentField = readReal(reader);
+    eyepiece.fieldStop = readReal(reader);
+  }
+  expectTag(reader, "rings", file);
+  setup.ringSizes.resize(static_cast<size_t>(readCount(reader, kMaxRings, file)));
+  for (float& size : setup.ringSizes) size = readReal(reader);
+  if (auto refusal = opticsRefusal(setup)) throw SetupRefused(file.filename().string(), std::move(*refusal));
+  applyOptics(setup);
+}
+
+}  // namespace
+
 void loadScopeSetup(const std::filesystem::path& file, ScopeSetup& setup) {
   // Read into a copy so a damaged file leaves the set-up in effect untouched.
   FieldReader reader = FieldReader::fromFile(file);
   ScopeSetup loaded = setup;
-  loaded.finderField = reader.readText();
-  loaded.finderOrientation = reader.readText();
-  loaded.finderMagLimit = static_cast<float>(reader.readNumber());
-  loaded.mainField = reader.readText();
-  loaded.mainOrientation = reader.readText();
-  loaded.mainMagLimit = static_cast<float>(reader.readNumber());
+  const std::string first = reader.readText();
+  if (first == kOpticsFileMarker) {
+    readOptics(reader, loaded, file);
+  } else {
+    // The six-line form: exactly as it always read, with no optics.
+    loaded.finderField = first;
+    loaded.finderOrientation = reader.readText();
+    loaded.finderMagLimit = static_cast<float>(reader.readNumber());
+    loaded.mainField = reader.readText();
+    loaded.mainOrientation = reader.readText();
+    loaded.mainMagLimit = static_cast<float>(reader.readNumber());
+    loaded.finderOptics = {};
+    loaded.mainOptics = {};
+    loaded.ringSizes = ScopeSetup::defaultRingSizes();
+  }
   setup = loaded;
 }
 
 void saveScopeSetup(const std::filesystem::path& file, const ScopeSetup& setup) {
-  const std::string crlf = "\r\n";
-  const std::string content = setup.finderField + crlf + setup.finderOrientation + crlf +
-                              numberText(setup.finderMagLimit) + " " + crlf + setup.mainField + crlf +
-                              setup.mainOrientation + crlf + numberText(setup.mainMagLimit) + " " + crlf;
+  if (inSixLineForm(setup)) {
+    replaceFile(file, sixLines(setup));
+    return;
+  }
+  std::string content = std::string(kOpticsFileMarker) + "," + withoutLeadingBlank(numberText(kOpticsFileVersion)) +
+                        ",optics" + kCrLf + sixLines(setup);
+  const FinderOptics& finder = setup.finderOptics;
+  content += line("finder", {finder.magnification, finder.aperture, finder.apparentField, finder.trueField});
+  const MainOptics& main = setup.mainOptics;
+  const double chosen = main.eyepieces.empty() ? 0 : main.chosen + 1;
+  content += line("main", {main.focalLength, main.aperture, chosen, static_cast<double>(main.eyepieces.size())});
+  for (const Eyepiece& eyepiece : main.eyepieces)
+    content += line("eyepiece", {eyepiece.focalLength, eyepiece.apparentField, eyepiece.fieldStop});
+  std::string rings = "rings," + withoutLeadingBlank(numberText(static_cast<int>(setup.ringSizes.size())));
+  for (float size : setup.ringSizes) rings += "," + numberText(size);
+  content += rings + kCrLf;
   replaceFile(file, content);
 }
 

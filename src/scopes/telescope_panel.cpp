@@ -60,6 +60,19 @@ void drawValueBox(Screen& screen, int top) {
   for (int row = top + 1; row <= top + 3; ++row) screen.printAt(row, 75, "     ");
 }
 
+// Under each instrument's name, when it is given by its optics: the
+// magnification, and the main telescope's eyepiece in use, each within the
+// six columns of the name.
+void drawOpticsLabels(Screen& screen, const ScopeSetup& setup) {
+  auto power = [](double x) { return withoutLeadingBlank(numberText(static_cast<float>(std::round(x)))) + "x"; };
+  if (const auto finder = finderMagnification(setup)) screen.printAt(3, 50, power(*finder).substr(0, 6));
+  if (const auto main = mainMagnification(setup)) {
+    screen.printAt(28, 50, power(*main).substr(0, 6));
+    const std::string eyepiece = withoutLeadingBlank(numberText(setup.mainOptics.eyepiece().focalLength)) + "mm";
+    screen.printAt(29, 50, eyepiece.substr(0, 6));
+  }
+}
+
 }  // namespace
 
 void drawObjectInformationBox(Screen& screen) {
@@ -100,6 +113,7 @@ void drawTelescopePanel(Screen& screen, const TelescopePanelInputs& panel) {
   screen.printAt(2, 50, "SCOPE");
   screen.printAt(26, 50, "MAIN ");
   screen.printAt(27, 50, "SCOPE");
+  drawOpticsLabels(screen, setup);
 
   screen.setTextColour(15, 1);
   drawValueBox(screen, 1);

@@ -142,6 +142,10 @@ void toggleMainScopeOutline(Program& program) {
   traps.enable(kTrapF8);
 }
 
+void nextEyepiece(Program& program) {
+  if (chooseNextEyepiece(program.scopes)) program.requests.scopeRedrawRequest = 1;
+}
+
 void changeMagnitudeOffset(Program& program, int step) {
   std::int16_t& offset = program.shell.magnitudeOffset;
   offset = static_cast<std::int16_t>(std::clamp(offset + step, 0, 5));
@@ -246,6 +250,7 @@ void rightClick(Program& program, int x, int y) {
       program.catalogue.closeAllTables();
       centreFieldOnChartPixel(program, x, y);
     }
+    moveReflexRings(program);
     const bool polarViews = polarChart && std::fabs(program.chart.fieldDec) > 75;
     if (program.activities.drawTelescopeViews) {
       screen.mouseHide();
@@ -272,6 +277,7 @@ void mainLoopPass(Program& program) {
   const Activities& activities = program.activities;
   if ((key == "P" || key == "p") && activities.panMode) {
     activities.panMode(program);
+    moveReflexRings(program);
     screen.mouseShow();
   }
   if (key == "?" && activities.helpViewer) {
@@ -282,6 +288,8 @@ void mainLoopPass(Program& program) {
   if (key == "H" || key == "h") toggleSkyOverlay(program, SkyOverlay::Horizon);
   if (key == "L" || key == "l") toggleSkyOverlay(program, SkyOverlay::Figures);
   if (key == "B" || key == "b") toggleSkyOverlay(program, SkyOverlay::Boundaries);
+  if (key == "R" || key == "r") toggleSkyOverlay(program, SkyOverlay::Rings);
+  if (key == "E" || key == "e") nextEyepiece(program);
   if (key == "T" || key == "t") siteAndTimeKey(program);
   if (key == "A" || key == "a") addSelectedToList(program);
   if (key == "O" || key == "o") {

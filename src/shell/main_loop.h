@@ -19,6 +19,9 @@ void mainLoopPass(Program& program);
 void leftClick(Program& program, int x, int y);
 void identify(Program& program, int x, int y);
 void rightClick(Program& program, int x, int y);
+// E: the main telescope's next eyepiece, with the views drawn again for it;
+// nothing without two eyepieces.
+void nextEyepiece(Program& program);
 void changeMagnitudeOffset(Program& program, int step);
 
 // The F2 and F8 trap handlers.

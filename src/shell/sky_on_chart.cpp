@@ -4,6 +4,7 @@
 
 #include "chart/body_views.h"
 #include "chart/main_chart_middle.h"
+#include "chart/reflex_rings.h"
 #include "chart/sky_overlay_mapping.h"
 #include "search/body_pages.h"
 #include "shell/chart_parts.h"
@@ -57,6 +58,11 @@ void drawOverlay(Program& program, SkyOverlay overlay, const MainChartMapping& m
       drawOverlayPixels(program.screen, polylineDots(mapping, program.skyOverlays.boundaryLines), {},
                         kBoundaryColour, mask, drawn);
       break;
+    case SkyOverlay::Rings:
+      drawOverlayPixels(program.screen,
+                        reflexRingDots(mapping, {program.chart.fieldRa, program.chart.fieldDec}, program.scopes.ringSizes),
+                        {}, kReflexRingColour, mask, drawn);
+      break;
   }
 }
 
@@ -107,7 +113,7 @@ void drawSkyOnMainChart(Program& program) {
   program.screen.mouseHide();
   drawBodiesOnMainChart(program, mapping);
   std::vector<bool> mask;  // made only when an overlay is shown
-  for (SkyOverlay overlay : {SkyOverlay::Boundaries, SkyOverlay::Figures, SkyOverlay::Horizon}) {
+  for (SkyOverlay overlay : {SkyOverlay::Boundaries, SkyOverlay::Figures, SkyOverlay::Horizon, SkyOverlay::Rings}) {
     OverlayPixels& drawn = program.skyOverlays.of(overlay);
     drawn.pixels.clear();  // the chart was drawn afresh
     if (!drawn.shown) continue;
@@ -127,6 +133,16 @@ void toggleSkyOverlay(Program& program, SkyOverlay overlay) {
   } else {
     eraseOverlayPixels(program.screen, drawn);
   }
+  program.screen.mouseShow();
+}
+
+void moveReflexRings(Program& program) {
+  OverlayPixels& drawn = program.skyOverlays.rings;
+  if (!drawn.shown) return;
+  program.screen.mouseHide();
+  eraseOverlayPixels(program.screen, drawn);
+  drawOverlay(program, SkyOverlay::Rings, mainChartMapping(program.chart), julianDay(skyInstantOf(program)),
+              gridMask(program.gridDots));
   program.screen.mouseShow();
 }
 

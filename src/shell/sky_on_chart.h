@@ -13,8 +13,11 @@ namespace noctavel {
 // After the main chart is drawn: the bodies, then every overlay shown.
 void drawSkyOnMainChart(Program& program);
 
-// H, L and B: shows or hides one overlay.
+// H, L, B and R: shows or hides one overlay.
 void toggleSkyOverlay(Program& program, SkyOverlay overlay);
+
+// The reflex-sight rings, when shown, go round the views' new centre.
+void moveReflexRings(Program& program);
 
 // The body drawn within 3 pixels of (x, y) on the main chart or in the
 // views, whose page is then shown; false when there is none.

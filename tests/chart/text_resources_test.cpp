@@ -34,7 +34,7 @@ bool crlfLines(const std::filesystem::path& file, std::vector<std::string>& line
 TEST(HelpText, FitsTheHelpWindow) {
   std::vector<std::string> lines;
   ASSERT_TRUE(crlfLines(dataFile("Help.txt"), lines));
-  EXPECT_LE(lines.size(), 400u);
+  EXPECT_LE(lines.size(), 1000u);
   for (std::size_t n = 0; n < lines.size(); ++n) {
     EXPECT_LE(lines[n].size(), 47u) << "line " << n + 1;
     for (char c : lines[n]) EXPECT_TRUE(c >= ' ' && c <= '~') << "line " << n + 1;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "chart/telescope_views.h"
+#include "chart/view_marks.h"
 #include "scopes/telescope_panel.h"
 #include "shell/chart_parts.h"
 #include "support/real_data_program.h"
@@ -207,6 +208,84 @@ TEST_P(ViewsMatchTheSky, InBothFormsEveryOrientationAndField) {
     }
   }
 }
+
+// North and east at each view's rim, against the independent projection of
+// points just north (towards the pole) and just east (increasing right
+// ascension) of the target, mirrored as the telescope shows them: the tick
+// is drawn where that direction meets the rim, in every orientation and in
+// both forms.
+class MarksMatchTheSky : public ::testing::TestWithParam<Target> {};
+
+TEST_P(MarksMatchTheSky, NorthAndEastInEveryOrientation) {
+  const Target& target = GetParam();
+  Sky t;
+  for (bool polar : {false, true}) {
+    if (polar && std::fabs(target.dec) < 75.0) continue;
+    for (const char* orientation : kOrientations) {
+      Program& program = t.program;
+      program.scopes.finderField = "10";
+      program.scopes.mainField = "1";
+      program.scopes.finderOrientation = orientation;
+      program.scopes.mainOrientation = orientation;
+      program.scopes.finderMagLimit = 5.0f;
+      program.scopes.mainMagLimit = 6.0f;
+      program.chart.chartRa = target.ra;
+      program.chart.chartDec = static_cast<float>(target.dec);
+      program.chart.fieldRa = target.ra;
+      program.chart.fieldDec = static_cast<float>(target.dec);
+      program.requests.scopeRedrawRequest = 1;
+      drawTelescopeViewsOf(program, polar);
+      const Framebuffer& frame = t.screen.screen.framebuffer();
+      for (const bool finder : {true, false}) {
+        const double field = finder ? 10.0 : 1.0;
+        const int cy = finder ? 100 : 300;
+        for (const double angle : {0.0, 90.0}) {
+          const auto [ra, dec] = testing::offsetPoint(target.ra, target.dec, field / 20.0, angle);
+          const Expected e = expectedPixel(polar, field, target.ra, target.dec, ra, dec, 500, cy, orientation);
+          const double length = std::hypot(e.x - 500, e.y - cy);
+          const double ux = (e.x - 500) / length, uy = (e.y - cy) / length;
+          const std::string where = std::string(target.name) + (polar ? " polar" : " stereographic") +
+                                    (finder ? " finder" : " main") + " \"" + orientation + "\" " +
+                                    (angle == 0.0 ? "north" : "east");
+          // The middle of the tick, and nothing of it a quarter turn away.
+          const int x = static_cast<int>(std::lround(500 + 89 * ux)), y = static_cast<int>(std::lround(cy + 89 * uy));
+          auto litNear = [&](int px, int py) {
+            int lit = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+              for (int dx = -1; dx <= 1; ++dx) lit += frame.pixel(px + dx, py + dy) == kViewMarkColour;
+            return lit > 0;
+          };
+          EXPECT_TRUE(litNear(x, y)) << where << " tick expected at " << x << "," << y;
+          const int qx = static_cast<int>(std::lround(500 - 89 * uy)), qy = static_cast<int>(std::lround(cy + 89 * ux));
+          const int other = static_cast<int>(std::lround(500 + 89 * uy)), otherY = static_cast<int>(std::lround(cy - 89 * ux));
+          // The two marks are a quarter turn apart: one of those two places
+          // holds the other mark, so exactly one is lit.
+          const bool a = litNear(qx, qy), b = litNear(other, otherY);
+          EXPECT_NE(a, b) << where << ": the other mark a quarter turn away";
+          // The letter inward of its tick.
+          const char letter = angle == 0.0 ? 'N' : 'E';
+          const int lx = static_cast<int>(std::lround(500 + kLetterRadius * ux));
+          const int ly = static_cast<int>(std::lround(cy + kLetterRadius * uy));
+          int letterPixels = 0;
+          for (int dy = -5; dy <= 5; ++dy)
+            for (int dx = -5; dx <= 5; ++dx) letterPixels += frame.pixel(lx + dx, ly + dy) == kViewMarkColour;
+          EXPECT_GE(letterPixels, 8) << where << " letter " << letter;
+        }
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, MarksMatchTheSky, ::testing::ValuesIn(kTargets),
+                         [](const ::testing::TestParamInfo<Target>& info) {
+                           std::string name;
+                           for (const char* c = info.param.name; *c; ++c) {
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             else if (*c == '-') name += "minus";
+                             else if (*c == '+') name += "plus";
+                           }
+                           return name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Targets, ViewsMatchTheSky, ::testing::ValuesIn(kTargets),
                          [](const ::testing::TestParamInfo<Target>& info) {

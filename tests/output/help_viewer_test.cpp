@@ -19,12 +19,13 @@ using testing::TestProgram;
 const std::string kF7("\0A", 2);
 const std::string kUp("\0H", 2), kDown("\0P", 2), kPgUp("\0I", 2), kPgDn("\0Q", 2), kF1("\0;", 2);
 
-// "L001" to "Lnnn": every line says its number, in the same width.
+// "L001" to "Lnnn": every line says its number, in the same width (at
+// least three digits).
 std::string numberedLines(int count) {
   std::string text;
   for (int n = 1; n <= count; ++n) {
     std::string number = std::to_string(n);
-    text += "L" + std::string(3 - number.size(), '0') + number + "\r\n";
+    text += "L" + std::string(number.size() < 3 ? 3 - number.size() : 0, '0') + number + "\r\n";
   }
   return text;
 }
@@ -80,6 +81,7 @@ TEST(HelpRegions, ThePointerChoosesTheFirstLine) {
 }
 
 TEST(HelpPaging, KeysMoveThePageAndF7Closes) {
+  constexpr int last = HelpText::kMaxLines;
   struct Case {
     int start;
     std::string key;
@@ -87,7 +89,7 @@ TEST(HelpPaging, KeysMoveThePageAndF7Closes) {
   } cases[] = {
       {148, "a", 158},   {148, " ", 158},    {148, "\r", 158}, {148, kDown, 149}, {148, kUp, 147},
       {148, kPgDn, 157}, {148, kPgUp, 139},  {148, kF1, 158},  {148, kF7, std::nullopt},
-      {1, kUp, 1},       {5, kPgUp, 1},      {395, "x", 401},  {401, kDown, 401}, {401, kUp, 400},
+      {1, kUp, 1},       {5, kPgUp, 1},      {last - 5, "x", last + 1},  {last + 1, kDown, last + 1}, {last + 1, kUp, last},
   };
   for (const Case& c : cases) EXPECT_EQ(nextHelpPageStart(c.start, c.key), c.next) << c.start << " " << c.key.size();
 }
@@ -116,13 +118,13 @@ TEST(HelpText, ReadsLinesWithoutTheirEndsAndCutsThemToTheWindow) {
   }
 }
 
-TEST(HelpText, KeepsTheFirstFourHundredLines) {
+TEST(HelpText, KeepsTheFirstThousandLines) {
   TestProgram t;
-  std::ofstream(t.dir / "Help.txt", std::ios::binary) << numberedLines(500);
+  std::ofstream(t.dir / "Help.txt", std::ios::binary) << numberedLines(1100);
   const HelpText text = HelpText::fromFile(t.dir / "Help.txt");
-  EXPECT_EQ(text.lineCount(), 400);
-  EXPECT_EQ(text.line(400), "L400");
-  EXPECT_EQ(text.line(401), "");
+  EXPECT_EQ(text.lineCount(), 1000);
+  EXPECT_EQ(text.line(1000), "L1000");
+  EXPECT_EQ(text.line(1001), "");
 }
 
 // Like the other text files, a help file longer than any real one is

@@ -300,3 +300,53 @@ TEST(SetupNames, OnlyPlainNamesWithoutADotAreAccepted) {
 
 }  // namespace
 }  // namespace noctavel
+
+namespace noctavel {
+namespace {
+
+// The instruments by their optics: bad answers are refused at their prompt
+// with the reason and asked again; the fields come from the optics and the
+// limits from the apertures (Enter takes them); saved in the optics form.
+TEST(ScopeDialogOptics, TheOpticsGiveTheFieldsAndBadAnswersAreAskedAgain) {
+  Dialog t("key n\nexpect 12 37 O: by the optics\nkey o\n"
+           "expect 10 37 FINDER OPTICS\n" +
+           answer(".5") + "expect 18 37 Magnification 1 to 100\n" + answer("9") + answer("0") +
+           "expect 18 37 Must be more than 0\n" + answer("50") + answer("130") +
+           "expect 18 37 Apparent field 10 to 120\xC2\xB0\n" + answer("") + answer("5.8") +
+           "expect 15 37 9x 5.8\xC2\xB0 pupil 5.6mm\nexpect 16 37 Aperture gives ML 10.5\n" + answer("ir") +
+           answer("") + "expect 10 37 MAIN TELESCOPE OPTICS\n" + answer("-1200") +
+           "expect 18 37 Must be more than 0\n" + answer("1.2.3") + "expect 18 37 Not a number\n" +
+           answer("1200") + answer("200") + answer("25") + answer("52") + answer("") +
+           "expect 16 37 48x 1.08\xC2\xB0 pupil 4.2mm\n" + answer("10") + answer("52") + answer("") + answer("") +
+           "expect 10 37 Eyepieces 25 10\n" + answer("3") + "expect 18 37 Eyepieces 1 to 2\n" + answer("") +
+           answer("r") + answer("") + "key y\n" + answer("dob"));
+  t.run();
+  const ScopeSetup& s = t.program.scopes;
+  EXPECT_EQ(std::make_tuple(s.finderField, s.finderOrientation, s.mainField, s.mainOrientation),
+            std::make_tuple("5.8", "ir", "1.08", "r"));
+  EXPECT_FLOAT_EQ(s.finderMagLimit, 10.5f);
+  EXPECT_FLOAT_EQ(s.mainMagLimit, 13.5f);
+  EXPECT_EQ(s.mainOptics.eyepieces.size(), 2u);
+  ScopeSetup loaded;
+  loadScopeSetup(t.dir / "dob.sav", loaded);
+  EXPECT_EQ(loaded.mainOptics, s.mainOptics);
+  EXPECT_EQ(loaded.finderOptics, s.finderOptics);
+  t.expectScriptDone();
+}
+
+// A set-up file with optics out of range is refused whole with its reason;
+// the set-up in effect stays and the name is asked again.
+TEST(ScopeDialogOptics, AFileWithBadOpticsIsRefusedWhole) {
+  Dialog t("key n\nkey y\n" + answer("bad") + "expect 12 37 Not taken, set-up kept:\nexpect 13 37 Finder\n" +
+           "expect 14 37 Magnification 1 to 100\nexpect 10 37 Filename? \n" + answer("scopes") + answer("y"));
+  std::ofstream(t.dir / "bad.sav", std::ios::binary)
+      << "NOCTAVEL SCOPES,2,optics\r\n5\r\ni\r\n 8 \r\n1\r\nr\r\n 10 \r\nfinder,0.5,50,52,0\r\n"
+         "main,0,0,0,0\r\nrings,0\r\n";
+  t.run();
+  EXPECT_EQ(t.program.scopes.finderField, "5");
+  EXPECT_FALSE(t.program.scopes.finderOptics.given());
+  t.expectScriptDone();
+}
+
+}  // namespace
+}  // namespace noctavel

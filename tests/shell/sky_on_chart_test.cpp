@@ -10,6 +10,7 @@
 
 #include "chart/body_views.h"
 #include "chart/main_chart.h"
+#include "chart/reflex_rings.h"
 #include "chart/sky_overlay_mapping.h"
 #include "chart/telescope_views.h"
 #include "search/finder_chart.h"
@@ -19,6 +20,7 @@
 #include "sky/planet_estimate.h"
 #include "sky/sky_vector.h"
 #include "support/real_data_program.h"
+#include "support/sky_vectors.h"
 
 namespace noctavel {
 namespace {
@@ -79,6 +81,61 @@ TEST(SkyOverlaysOnChart, AShownOverlayComesBackOnTheNextChart) {
   t.plot(5, 0);  // Orion stands high in the south: no horizon there
   EXPECT_TRUE(t.program.skyOverlays.horizon.shown);
   EXPECT_TRUE(t.program.skyOverlays.horizon.pixels.empty());
+}
+
+// The reflex-sight rings against the chart's own scale: 0.96 * 350 / 30
+// pixels per degree at the stereographic chart's reference point, growing
+// by 2 / (1 + cos c) at c degrees from it; 10.7 pixels per degree of polar
+// distance round the pole of the polar chart.
+TEST(ReflexRingsOnChart, RadiiFollowTheChartsScaleAndTheRingsStayFromChartToChart) {
+  SkyChart t;
+  t.plot(5.5, 0);
+  t.program.chart.fieldRa = 6.1;
+  t.program.chart.fieldDec = 3;
+  const std::vector<std::uint8_t> before = t.pixels();
+  toggleSkyOverlay(t.program, SkyOverlay::Rings);
+  const MainChartMapping mapping = mainChartMapping(t.program.chart);
+  const double c = testing::separationDegrees(mapping.stereographic.refRa, mapping.stereographic.refDec, 6.1, 3.0);
+  const double perDegree = 0.96 * 350.0 / 30.0 * 2.0 / (1.0 + std::cos(c * testing::kRadPerDeg));
+  const PixelPoint centre = *mainChartPixel(mapping, {6.1, 3.0});
+  for (float size : t.program.scopes.ringSizes) {
+    const std::vector<PixelPoint> dots = reflexRingDots(mapping, {6.1, 3.0}, {size});
+    ASSERT_GT(dots.size(), 3u) << size;
+    double sum = 0;
+    size_t lit = 0;
+    for (PixelPoint p : dots) {
+      const double r = std::hypot(p.x - centre.x, p.y - centre.y);
+      sum += r;
+      EXPECT_NEAR(r, perDegree * size / 2.0, 1.5) << size << ": both rounded to pixels";
+      lit += t.screen.screen.pixel(p.x, p.y) == kReflexRingColour;
+    }
+    EXPECT_NEAR(sum / static_cast<double>(dots.size()), perDegree * size / 2.0, 0.5) << size;
+    // Only grid places and lit pixels are left out.
+    EXPECT_GT(static_cast<double>(lit), 0.8 * static_cast<double>(dots.size())) << size;
+  }
+  // The 4-degree ring is about 45 pixels across: dots every 3 pixels.
+  EXPECT_NEAR(static_cast<double>(reflexRingDots(mapping, {6.1, 3.0}, {4.0f}).size()),
+              2 * 3.14159 * perDegree * 2.0 / kReflexRingSpacing, 2.0);
+  const size_t drawn = t.program.skyOverlays.rings.pixels.size();
+  t.plot(5.5, 0);
+  EXPECT_EQ(t.program.skyOverlays.rings.pixels.size(), drawn) << "shown again on the next chart";
+  toggleSkyOverlay(t.program, SkyOverlay::Rings);
+  EXPECT_EQ(t.pixels(), before) << "R takes them off again";
+
+  // The polar chart with the views' centre on the north pole.
+  t.program.chart.chartRa = 0;
+  t.program.chart.chartDec = 85;
+  plotPolarMainChart(mainChartDrawingOf(t.program));
+  t.program.chart.fieldRa = 0;
+  t.program.chart.fieldDec = 90;
+  const MainChartMapping polar = mainChartMapping(t.program.chart);
+  ASSERT_TRUE(polar.polar);
+  const ExactPixel pole = polarChartPole(polar.polarFrame);
+  for (float size : t.program.scopes.ringSizes) {
+    const std::vector<PixelPoint> dots = reflexRingDots(polar, {0.0, 90.0}, {size});
+    ASSERT_GT(dots.size(), 3u) << size;
+    for (PixelPoint p : dots) EXPECT_NEAR(std::hypot(p.x - pole.x, p.y - pole.y), 10.7 * size / 2.0, 0.75) << size;
+  }
 }
 
 TEST(BodiesOnChart, JupiterIsDrawnWhereItStandsAndAClickShowsItsPage) {

@@ -1,0 +1,24 @@
+#pragma once
+// The reflex-sight rings on the main chart: circles on the sky of the sizes
+// the set-up names (degrees across) round the views' centre, mapped through
+// the chart's own projection, as dots. Pure mapping, no drawing.
+
+#include <vector>
+
+#include "chart/sky_overlay_mapping.h"
+
+namespace noctavel {
+
+// The rings' own colour: cyan, which no star, grid, overlay or body takes.
+inline constexpr int kReflexRingColour = 3;
+// Pixels from one dot of a ring to the next.
+inline constexpr int kReflexRingSpacing = 3;
+
+// The sky circle of `radiusDegrees` round `centre`, in `points` steps.
+std::vector<EquatorialPosition> skyCircle(const EquatorialPosition& centre, double radiusDegrees, int points);
+
+// The dots of every ring (sizes in degrees across) on the chart.
+std::vector<PixelPoint> reflexRingDots(const MainChartMapping& mapping, const EquatorialPosition& centre,
+                                       const std::vector<float>& sizes);
+
+}  // namespace noctavel
