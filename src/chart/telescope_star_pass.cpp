@@ -73,7 +73,7 @@ void brightStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& ta
 
 void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tables, StarFiles& files,
                          const FieldPanel& panel, RaSlice slice, float magLimit) {
-  files.startRaWalk(slice.startRa);
+  files.startRaWalk(slice.startRa, slice.reach);
   int wraps = 0;
   while (true) {
     in.screen.pollPoint();

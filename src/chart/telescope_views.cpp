@@ -161,7 +161,7 @@ void drawStereographicPanel(const TelescopeViewInputs& in, TelescopeViewTables& 
   if (code == PanelCode::Finder) in.chart.finderView = panel.view;
   const double reach = walkReachDegrees(panel.view);
   const RaRange range = raRangeAround(panel.view, reach);
-  const RaSlice slice{range.startRa, range.endRa};
+  const RaSlice slice{range.startRa, range.endRa, decRangeAround(panel.view.centreDec, reach)};
   const FieldClip clip(in.passes.screen, {panel.circleCentre.x, screenY(code, panel.circleCentre.y)});
   if (const auto band = polarBand(panel.view, reach, range)) {
     drawByDeclination(in, tables, panel, *band, magLimit);
