@@ -12,6 +12,7 @@ namespace noctavel {
 
 namespace {
 constexpr std::size_t kIndexRecordSize = 4;
+std::int64_t recordsReadInProcess = 0;
 
 // Nearest integer, halves to the even neighbour, as a record number; values
 // beyond any file are held at a bound that still names no record.
@@ -27,6 +28,8 @@ RecordFile openRecordFile(const WorkingDirectory& directory, std::string_view na
   return RecordFile(*file, recordSize);
 }
 }  // namespace
+
+std::int64_t starRecordsReadInProcess() { return recordsReadInProcess; }
 
 StarFileSet polarStarFilesFor(float chartDec) {
   return chartDec > 0 ? StarFileSet::NorthPolar : StarFileSet::SouthPolar;
@@ -61,6 +64,7 @@ StarFiles::StarFiles(StarFileSet set, RecordFile stars, RecordFile index, std::o
 
 SaoStarRecord StarFiles::readStar(std::int64_t n) {
   ++recordsRead_;
+  ++recordsReadInProcess;
   const std::uint8_t* bytes = stars_.recordBytes(n);
   pastEnd_ = bytes == nullptr;
   lastRead_ = n;

@@ -120,6 +120,9 @@ private:
   std::priority_queue<HeapItem, std::vector<HeapItem>, std::greater<>> heap_;
 };
 
+// Star records read by every StarFiles of the process, for the benchmarks.
+std::int64_t starRecordsReadInProcess();
+
 // Opens a star file and its index in `directory` (the whole-sky file also
 // its band index where there is one), names matched without regard to letter case. Throws
 // RuntimeError: file not found (53), corrupt file (87) for a size that is

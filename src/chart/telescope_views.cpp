@@ -35,6 +35,7 @@ void resetPlottedTables(TelescopeViewTables& tables) {
   for (PlottedObject& entry : tables.objects.entries) entry.x = entry.y = 0;
   tables.objects.count = 1;
   tables.stars.count = 1;
+  tables.stars.drawn = 0;
   tables.bodies.clear();
 }
 
