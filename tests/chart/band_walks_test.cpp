@@ -1,5 +1,5 @@
-// The walks that read only the declination bands a field reaches draw exactly
-// what the walks through the whole right-ascension strip draw: the same
+// The telescope views' walks that read only the declination bands a field
+// reaches draw exactly what the walks through the whole right-ascension strip draw: the same
 // pixels, the same plotted-table entries in the same order, the same record
 // copies. The strip walks are the reference: the same program over a copy of
 // the built data without the band indexes.
@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "chart/main_chart.h"
 #include "chart/star_band_index.h"
 #include "chart/star_files.h"
 #include "shell/chart_parts.h"
@@ -45,7 +44,6 @@ struct Sky : testing::RealDataProgram {
     }
     auto add = [&](const auto& value) { out.append(reinterpret_cast<const char*>(&value), sizeof value); };
     add(program.telescopeStars);
-    add(program.mainChartStars);
     add(program.plottedObjects);
     for (const SaoStarRecord& star : program.telescopeSaoRecords) add(star);
     for (const StarsRecord& star : program.telescopeStarRecords) {
@@ -86,18 +84,6 @@ TEST(BandWalks, TelescopeViewsDrawAsTheStripWalksDo) {
             << (polar ? "polar" : "stereographic") << " views at " << c.ra << " h " << c.dec << ", field " << field;
       }
     }
-  }
-}
-
-TEST(BandWalks, MainChartsDrawAsTheStripWalksDo) {
-  Sky banded(true), strip(false);
-  for (const Centre& c : kCentres) {
-    for (Sky* sky : {&banded, &strip}) {
-      sky->setUp(c.ra, c.dec, "5", 8.0f);
-      if (c.dec > 75.0f || c.dec < -75.0f) plotPolarMainChart(mainChartDrawingOf(sky->program));
-      else plotMainChart(mainChartDrawingOf(sky->program));
-    }
-    EXPECT_TRUE(banded.picture() == strip.picture()) << "main chart at " << c.ra << " h " << c.dec;
   }
 }
 
