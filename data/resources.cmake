@@ -4,7 +4,7 @@ set(NOCTAVEL_FAINT_STAR_SOURCE ${CMAKE_CURRENT_LIST_DIR}/sources/faint_stars.tsv
 set(NOCTAVEL_BRIGHT_STAR_SOURCE ${CMAKE_CURRENT_LIST_DIR}/sources/bright_stars.tsv)
 
 set(NOCTAVEL_STAR_FILES
-  ${NOCTAVEL_DATA_DIR}/sao.dat ${NOCTAVEL_DATA_DIR}/saoindex.rnd
+  ${NOCTAVEL_DATA_DIR}/sao.dat ${NOCTAVEL_DATA_DIR}/saoindex.rnd ${NOCTAVEL_DATA_DIR}/saobands.idx
   ${NOCTAVEL_DATA_DIR}/saonorth.dat ${NOCTAVEL_DATA_DIR}/saonorth.idx
   ${NOCTAVEL_DATA_DIR}/saosouth.dat ${NOCTAVEL_DATA_DIR}/saosouth.idx)
 add_custom_command(OUTPUT ${NOCTAVEL_STAR_FILES}
@@ -45,9 +45,11 @@ noctavel_crlf_copy(${CMAKE_CURRENT_LIST_DIR}/Help.txt ${NOCTAVEL_DATA_DIR}/Help.
 # the real one (bench/star_files_bench.cpp). Kept out of the data directory.
 set(NOCTAVEL_BENCH_DATA_DIR ${CMAKE_BINARY_DIR}/bench-data)
 add_custom_command(OUTPUT ${NOCTAVEL_BENCH_DATA_DIR}/sao.dat ${NOCTAVEL_BENCH_DATA_DIR}/saoindex.rnd
+         ${NOCTAVEL_BENCH_DATA_DIR}/saobands.idx
   COMMAND build-resources stars --synthetic 2500000 ${NOCTAVEL_BENCH_DATA_DIR}
   DEPENDS build-resources
   COMMENT "Synthetic star files for the benchmarks"
   VERBATIM)
 add_custom_target(noctavel_bench_data ALL
-  DEPENDS ${NOCTAVEL_BENCH_DATA_DIR}/sao.dat ${NOCTAVEL_BENCH_DATA_DIR}/saoindex.rnd)
+  DEPENDS ${NOCTAVEL_BENCH_DATA_DIR}/sao.dat ${NOCTAVEL_BENCH_DATA_DIR}/saoindex.rnd
+          ${NOCTAVEL_BENCH_DATA_DIR}/saobands.idx)

@@ -15,6 +15,7 @@ struct PlottedStarTable {
   // file); columns 1 and 2: x and y of the dot.
   std::array<std::array<std::int32_t, 3>, kEntries + 1> entries{};
   std::int16_t count = 1;  // the next free entry
+  std::int64_t drawn = 0;  // telescope views: stars drawn since the reset, recorded or not
 };
 
 struct PlottedObject {

@@ -3,6 +3,7 @@ target_sources(noctavel_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/planisphere.cpp
   ${CMAKE_CURRENT_LIST_DIR}/record_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sao_star_record.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/star_band_index.cpp
   ${CMAKE_CURRENT_LIST_DIR}/star_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/star_symbol.cpp
   ${CMAKE_CURRENT_LIST_DIR}/symbol_images.cpp)

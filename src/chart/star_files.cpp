@@ -12,6 +12,7 @@ namespace noctavel {
 
 namespace {
 constexpr std::size_t kIndexRecordSize = 4;
+std::int64_t recordsReadInProcess = 0;
 
 // Nearest integer, halves to the even neighbour, as a record number; values
 // beyond any file are held at a bound that still names no record.
@@ -27,6 +28,8 @@ RecordFile openRecordFile(const WorkingDirectory& directory, std::string_view na
   return RecordFile(*file, recordSize);
 }
 }  // namespace
+
+std::int64_t starRecordsReadInProcess() { return recordsReadInProcess; }
 
 StarFileSet polarStarFilesFor(float chartDec) {
   return chartDec > 0 ? StarFileSet::NorthPolar : StarFileSet::SouthPolar;
@@ -56,10 +59,12 @@ std::int64_t polarIndexRecord(float startDec, StarFileSet set) {
 
 double polarIndexBound(std::int64_t j) { return (static_cast<double>(j) + 0.5) * kPolarBandDegrees; }
 
-StarFiles::StarFiles(StarFileSet set, RecordFile stars, RecordFile index)
-    : set_(set), stars_(std::move(stars)), index_(std::move(index)) {}
+StarFiles::StarFiles(StarFileSet set, RecordFile stars, RecordFile index, std::optional<StarBandIndex> bands)
+    : set_(set), stars_(std::move(stars)), index_(std::move(index)), bands_(std::move(bands)) {}
 
 SaoStarRecord StarFiles::readStar(std::int64_t n) {
+  ++recordsRead_;
+  ++recordsReadInProcess;
   const std::uint8_t* bytes = stars_.recordBytes(n);
   pastEnd_ = bytes == nullptr;
   lastRead_ = n;
@@ -81,7 +86,7 @@ void StarFiles::requireSet(bool polar) const {
   }
 }
 
-void StarFiles::startRaWalk(double referenceRa) {
+void StarFiles::startRaWalk(double referenceRa, DecRange reach) {
   requireSet(false);
   const std::int64_t k = raIndexRecord(referenceRa);
   const std::int32_t start = readIndex(k);
@@ -89,12 +94,81 @@ void StarFiles::startRaWalk(double referenceRa) {
     throw RuntimeError(ErrorCode::kBadRecordNumber,
                        "saoindex.rnd record " + std::to_string(k) + " names record " + std::to_string(start));
   }
-  readStar(start);  // positions the walk; the star itself is not part of it
+  const int low = declinationBand(reach.low), high = declinationBand(reach.high);
+  banded_ = bands_ && (low > 0 || high < kDecBandCount - 1);
+  if (!banded_) {
+    readStar(start);  // positions the walk; the star itself is not part of it
+    return;
+  }
+  cursors_.clear();
+  for (int band = low; band <= high; ++band) cursors_.push_back({band});
+  // The walk goes on after the record the index names, as the plain walk does.
+  pastEnd_ = start > stars_.recordCount();
+  lastRead_ = start;
+  if (!pastEnd_) positionBands(start);
+}
+
+void StarFiles::positionBands(std::int64_t after) {
+  heap_ = {};
+  for (std::size_t i = 0; i < cursors_.size(); ++i) {
+    BandCursor& cursor = cursors_[i];
+    cursor.next = bands_->firstAbove(cursor.band, after);
+    cursor.end = bands_->bandEnd(cursor.band);
+    cursor.chunk.clear();
+    cursor.chunkAt = 0;
+    cursor.lastRecord = after;
+    pushNextOf(i);
+  }
+}
+
+void StarFiles::pushNextOf(std::size_t i) {
+  // Each band is read a few entries at a time, so that a wide walk over
+  // many bands costs one read per few dozen stars of each.
+  constexpr std::int64_t kChunkEntries = 64;
+  BandCursor& cursor = cursors_[i];
+  if (cursor.chunkAt == cursor.chunk.size()) {
+    const std::int64_t count = std::min(kChunkEntries, cursor.end - cursor.next);
+    if (count <= 0) return;
+    cursor.chunk.resize(static_cast<std::size_t>(count));
+    bands_->readEntries(cursor.next, cursor.chunk);
+    cursor.next += count;
+    cursor.chunkAt = 0;
+  }
+  const std::uint32_t record = cursor.chunk[cursor.chunkAt++];
+  if (record <= cursor.lastRecord || record > stars_.recordCount()) {
+    throw RuntimeError(ErrorCode::kCorruptFile,
+                       std::string(kStarBandIndexName) + " does not agree with sao.dat: band " +
+                           std::to_string(cursor.band) + " names record " + std::to_string(record));
+  }
+  cursor.lastRecord = record;
+  heap_.push({record, i});
+}
+
+SaoStarRecord StarFiles::nextBandRecord() {
+  if (heap_.empty()) return readStar(stars_.recordCount() + 1);  // the empty record past the end
+  const auto [record, cursor] = heap_.top();
+  heap_.pop();
+  const SaoStarRecord star = readStar(record);
+  if (declinationBand(star.declinationDegrees()) != cursors_[cursor].band) {
+    throw RuntimeError(ErrorCode::kCorruptFile, std::string(kStarBandIndexName) + " does not agree with sao.dat: record " +
+                                                    std::to_string(record) + " lies outside band " +
+                                                    std::to_string(cursors_[cursor].band));
+  }
+  pushNextOf(cursor);
+  return star;
 }
 
 RaWalkStep StarFiles::nextRaStar() {
   requireSet(false);
   RaWalkStep step;
+  if (banded_) {
+    if (pastEnd_) {
+      positionBands(1);  // as the plain walk's wrap: on from record 2
+      step.wrapped = true;
+    }
+    step.star = nextBandRecord();
+    return step;
+  }
   if (pastEnd_) {
     readStar(1);  // positioning read of the wrap: the walk goes on at record 2
     step.wrapped = true;
@@ -119,7 +193,25 @@ StarFiles openStarFiles(const WorkingDirectory& directory, StarFileSet set) {
   const StarFileNames names = starFileNames(set);
   RecordFile stars = openRecordFile(directory, names.stars, kSaoRecordSize);
   RecordFile index = openRecordFile(directory, names.index, kIndexRecordSize);
-  return StarFiles(set, std::move(stars), std::move(index));
+  std::optional<StarBandIndex> bands;
+  if (set == StarFileSet::WholeSky) {
+    // Without its band index the file is still walked whole: start-up has
+    // refused a data directory without one.
+    if (const auto file = directory.find(kStarBandIndexName)) bands.emplace(*file, stars.recordCount());
+  }
+  return StarFiles(set, std::move(stars), std::move(index), std::move(bands));
+}
+
+void checkStarBandIndex(const WorkingDirectory& directory) {
+  const auto starFile = directory.find("sao.dat");
+  const auto indexFile = directory.find(kStarBandIndexName);
+  if (!starFile) throw RuntimeError(ErrorCode::kFileNotFound, "sao.dat cannot be opened");
+  if (!indexFile) throw RuntimeError(ErrorCode::kFileNotFound, std::string(kStarBandIndexName) + " cannot be opened");
+  const RecordFile stars(*starFile, kSaoRecordSize);
+  const StarBandIndex bands(*indexFile, stars.recordCount());
+  if (bands.fingerprint() != starFileFingerprint(*starFile)) {
+    throw RuntimeError(ErrorCode::kCorruptFile, std::string(kStarBandIndexName) + " does not agree with sao.dat");
+  }
 }
 
 }  // namespace noctavel

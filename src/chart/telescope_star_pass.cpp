@@ -24,6 +24,7 @@ int drawAndTakeEntry(const TelescopePassInputs& in, PlottedStarTable& table, Pan
   const PixelPoint p = orientFieldPoint(code, at, in.scopes.finderOrientation, in.scopes.mainOrientation);
   const int y = screenY(code, p.y);
   drawStarDot(in.screen, p.x, y, dot.radius, dot.colour);
+  ++table.drawn;
   if (table.count < 1 || table.count > PlottedStarTable::kEntries) return 0;
   const int n = table.count;
   table.entries[n] = {source, p.x, y};
@@ -73,7 +74,7 @@ void brightStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& ta
 
 void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tables, StarFiles& files,
                          const FieldPanel& panel, RaSlice slice, float magLimit) {
-  files.startRaWalk(slice.startRa);
+  files.startRaWalk(slice.startRa, slice.reach);
   int wraps = 0;
   while (true) {
     in.screen.pollPoint();

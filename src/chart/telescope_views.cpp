@@ -36,6 +36,7 @@ void resetPlottedTables(TelescopeViewTables& tables) {
   for (PlottedObject& entry : tables.objects.entries) entry.x = entry.y = 0;
   tables.objects.count = 1;
   tables.stars.count = 1;
+  tables.stars.drawn = 0;
   tables.bodies.clear();
 }
 
@@ -173,7 +174,7 @@ void drawStereographicPasses(const TelescopeViewInputs& in, TelescopeViewTables&
   const PanelCode code = panel.code;
   const double reach = walkReachDegrees(panel.view);
   const RaRange range = raRangeAround(panel.view, reach);
-  const RaSlice slice{range.startRa, range.endRa};
+  const RaSlice slice{range.startRa, range.endRa, decRangeAround(panel.view.centreDec, reach)};
   const FieldClip clip(in.passes.screen, {panel.circleCentre.x, screenY(code, panel.circleCentre.y)});
   if (const auto band = polarBand(panel.view, reach, range)) {
     drawByDeclination(in, tables, panel, *band, magLimit);

@@ -4,6 +4,11 @@
 
 namespace noctavel {
 
+DecRange decRangeAround(double centreDec, double reach) {
+  const double spare = 0.01 + reach / 100.0;
+  return {centreDec - reach - spare, centreDec + reach + spare};
+}
+
 DecSlice polarDecSlice(float refDec, float fieldDegrees, PanelCode code) {
   DecSlice slice;
   slice.descending = refDec >= 0.0f;

@@ -12,6 +12,7 @@
 #include "chart/plotted_tables.h"
 #include "chart/sao_star_record.h"
 #include "chart/sky_bodies_cache.h"
+#include "chart/star_files.h"
 #include "scopes/scope_setup.h"
 #include "screen/image_block.h"
 #include "screen/screen.h"
@@ -47,10 +48,17 @@ struct TelescopeViewTables {
 // Stereographic panels walk right ascension from the panel's reference
 // right ascension to its east edge; the end may exceed 24 hours, and a walk
 // that wraps past 24 hours subtracts 24 from its own copy of it.
+// The declinations it reaches bound the bands the walks read: a star beyond
+// them lies outside the field circle.
 struct RaSlice {
   double startRa = 0.0;  // hours, below 24
   double endRa = 0.0;    // hours
+  DecRange reach;        // degrees
 };
+
+// The declinations within `reach` degrees of a centre, with a little to
+// spare for the rounding of the projection.
+DecRange decRangeAround(double centreDec, double reach);
 
 // Polar panels walk declination from a start beyond the field towards the
 // equator (northern reference) or away from the south pole (southern).

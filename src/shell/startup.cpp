@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "chart/star_files.h"
 #include "chart/symbol_images.h"
 #include "common/errors.h"
 #include "common/file_replace.h"
@@ -46,6 +47,8 @@ void checkDataFilesPresent(const WorkingDirectory& directory) {
   }
 }
 
+void checkStarFileIndexes(const WorkingDirectory& directory) { checkStarBandIndex(directory); }
+
 void loadSymbolImages(Program& program) {
   // All six are opened before any is read, so a missing one is reported
   // before anything is loaded.
@@ -69,6 +72,7 @@ void resetSharedTables(Program& program) {
 
 void loadResources(Program& program) {
   checkDataFilesPresent(program.directory);
+  checkStarFileIndexes(program.directory);
   program.gridDots.hidden = 1;
   program.screen.setTextColour(11, program.screen.textBackground());
   loadSymbolImages(program);

@@ -9,7 +9,7 @@ namespace noctavel {
 
 // The data files start-up checks for, in the order it checks them.
 inline constexpr const char* kRequiredDataFiles[] = {
-    "stardata.dbf", "sao.dat",      "saoindex.rnd", "saonorth.dat", "saosouth.dat", "saonorth.idx", "saosouth.idx",
+    "stardata.dbf", "sao.dat",      "saoindex.rnd", "saobands.idx", "saonorth.dat", "saosouth.dat", "saonorth.idx", "saosouth.idx",
     "showcon.dat",  "constell.dat", "scopes.sav",   "graphic5.grp", "graphic6.grp", "scopes.grh",
 };
 
@@ -19,10 +19,12 @@ void startUp(Program& program);
 void showTitleWindow(Program& program);
 void showInitializingWindow(Program& program);
 void checkDataFilesPresent(const WorkingDirectory& directory);
+// The declination-band index of "sao.dat" whole and made for that file.
+void checkStarFileIndexes(const WorkingDirectory& directory);
 void loadSymbolImages(Program& program);
 // The deep-sky toggles all on and the printer's name.
 void resetSharedTables(Program& program);
-// The presence check, then the symbols, constellation tables and scopes.sav.
+// The presence check and the star-file index check, then the symbols, constellation tables and scopes.sav.
 void loadResources(Program& program);
 
 }  // namespace noctavel

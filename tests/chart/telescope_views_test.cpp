@@ -97,6 +97,7 @@ struct Views : testing::RealDataProgram {
   void useStarFile(const std::vector<SaoStarRecord>& stars) {
     test_support::writeStarFile(dir / "sao.dat", stars);
     test_support::writeIndexFile(dir / "saoindex.rnd", std::vector<std::int32_t>(kRaIndexRecordsUsed, 1));
+    test_support::writeBandIndexFile(dir / "saobands.idx", stars);
   }
 
   void maybeWriteShot(const std::string& name) const {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <string>
 
 #include "common/field_reader.h"
 #include "common/errors.h"
@@ -83,6 +85,43 @@ TEST(StartUp, OverLongTextDataFilesAreReportedWithoutBeingRead) {
   TestProgram t("key x\n");
   std::filesystem::resize_file(t.dir / "scopes.sav", FieldReader::kMaxFileBytes);
   EXPECT_EQ(errorCodeOf([&] { startUp(t.program); }), 0) << "a file of the longest length is read";
+}
+
+// The band index of sao.dat: missing, cut short, too long, or made for
+// another file (another length, other records) stops start-up naming it.
+TEST(StartUp, ABandIndexThatDoesNotFitSaoDatIsRefused) {
+  const struct {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> damage;
+    int code;
+  } cases[] = {
+      {"missing", [](const auto& dir) { std::filesystem::remove(dir / "saobands.idx"); }, ErrorCode::kFileNotFound},
+      {"short",
+       [](const auto& dir) { std::filesystem::resize_file(dir / "saobands.idx", std::filesystem::file_size(dir / "saobands.idx") - 4); },
+       ErrorCode::kCorruptFile},
+      {"cut to its header", [](const auto& dir) { std::filesystem::resize_file(dir / "saobands.idx", 10); }, ErrorCode::kCorruptFile},
+      {"too long", [](const auto& dir) { std::ofstream(dir / "saobands.idx", std::ios::app | std::ios::binary) << "0000"; },
+       ErrorCode::kCorruptFile},
+      {"for a longer sao.dat", [](const auto& dir) { std::ofstream(dir / "sao.dat", std::ios::app | std::ios::binary) << std::string(17, '\0'); },
+       ErrorCode::kCorruptFile},
+      {"for other records", [](const auto& dir) { std::ofstream(dir / "sao.dat", std::ios::binary) << std::string(16, '\0') << 'x'; },
+       ErrorCode::kCorruptFile},
+  };
+  for (const auto& c : cases) {
+    TestProgram t("key x\n");
+    EXPECT_EQ(errorCodeOf([&] { checkStarFileIndexes(t.program.directory); }), 0) << "the fixture fits";
+    c.damage(t.dir);
+    std::string message;
+    int code = 0;
+    try {
+      startUp(t.program);
+    } catch (const RuntimeError& error) {
+      code = error.code();
+      message = error.what();
+    }
+    EXPECT_EQ(code, c.code) << c.what;
+    EXPECT_NE(message.find("saobands.idx"), std::string::npos) << c.what << ": " << message;
+  }
 }
 
 TEST(StartUp, ADamagedSetUpFileLeavesTheBuiltInSetUp) {

@@ -1,7 +1,8 @@
 #pragma once
-// Lays out the six faint-star files from a list of stars: "sao.dat" in
+// Lays out the seven faint-star files from a list of stars: "sao.dat" in
 // ascending right ascension behind one all-zero record, with its bin index
-// "saoindex.rnd", and the two polar files in order of distance from their
+// "saoindex.rnd" and its declination-band index "saobands.idx", and the two
+// polar files in order of distance from their
 // pole with their half-degree band indexes.
 
 #include <cstdint>
@@ -32,7 +33,7 @@ SaoStarRecord toRecord(const FaintStar& star);
 
 StarFileImages layOutStarFiles(std::vector<SaoStarRecord> stars);
 
-// Writes the six files into `directory`; throws std::runtime_error when a
+// Writes the seven files into `directory`; throws std::runtime_error when a
 // file cannot be written.
 void writeStarFiles(const StarFileImages& images, const std::filesystem::path& directory);
 

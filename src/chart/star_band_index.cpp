@@ -1,0 +1,143 @@
+#include "chart/star_band_index.h"
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+#include "common/errors.h"
+
+namespace noctavel {
+
+namespace {
+
+constexpr int kFingerprintSamples = 64;
+
+std::uint32_t fnv(std::uint32_t hash, std::uint8_t byte) { return (hash ^ byte) * 16777619u; }
+
+std::uint32_t wordAt(const std::uint8_t* bytes) {
+  return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+         static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+
+[[noreturn]] void refuse(const std::filesystem::path& file, const std::string& why) {
+  throw RuntimeError(ErrorCode::kCorruptFile, file.filename().string() + " " + why);
+}
+
+}  // namespace
+
+int declinationBand(double dec) {
+  const double band = std::floor((dec + 90.0) / kDecBandDegrees);
+  if (!(band >= 0.0)) return 0;
+  return band >= kDecBandCount ? kDecBandCount - 1 : static_cast<int>(band);
+}
+
+std::uint32_t starFileFingerprint(std::int64_t count,
+                                  const std::function<std::array<std::uint8_t, kSaoRecordSize>(std::int64_t)>& recordAt) {
+  std::uint32_t hash = 2166136261u;
+  for (int i = 0; i < 8; ++i) hash = fnv(hash, static_cast<std::uint8_t>(static_cast<std::uint64_t>(count) >> (8 * i)));
+  if (count < 1) return hash;
+  for (int i = 0; i < kFingerprintSamples; ++i) {
+    const std::int64_t n = 1 + i * (count - 1) / (kFingerprintSamples - 1);
+    for (const std::uint8_t byte : recordAt(n)) hash = fnv(hash, byte);
+  }
+  return hash;
+}
+
+std::uint32_t starFileFingerprint(const std::filesystem::path& starFile) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(starFile, error);
+  std::ifstream in(starFile, std::ios::binary);
+  if (error || !in) throw RuntimeError(ErrorCode::kFileNotFound, starFile.filename().string() + " cannot be opened");
+  const auto count = static_cast<std::int64_t>(size / kSaoRecordSize);
+  return starFileFingerprint(count, [&](std::int64_t n) {
+    std::array<std::uint8_t, kSaoRecordSize> bytes{};
+    in.clear();
+    in.seekg(static_cast<std::streamoff>((n - 1) * static_cast<std::int64_t>(kSaoRecordSize)));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.gcount() != static_cast<std::streamsize>(bytes.size())) {
+      throw RuntimeError(ErrorCode::kDeviceIoError, "cannot read " + starFile.filename().string());
+    }
+    return bytes;
+  });
+}
+
+std::vector<std::uint32_t> starBandIndexWords(std::span<const SaoStarRecord> records, std::uint32_t fingerprint) {
+  std::vector<std::vector<std::uint32_t>> bands(kDecBandCount);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    bands[static_cast<std::size_t>(declinationBand(records[i].declinationDegrees()))].push_back(
+        static_cast<std::uint32_t>(i + 1));
+  }
+  std::vector<std::uint32_t> words = {kStarBandMagic, static_cast<std::uint32_t>(kDecBandCount),
+                                      static_cast<std::uint32_t>(records.size()), fingerprint};
+  std::uint32_t offset = 0;
+  for (const auto& band : bands) {
+    words.push_back(offset);
+    offset += static_cast<std::uint32_t>(band.size());
+  }
+  words.push_back(offset);
+  for (const auto& band : bands) words.insert(words.end(), band.begin(), band.end());
+  return words;
+}
+
+StarBandIndex::StarBandIndex(const std::filesystem::path& file, std::int64_t starRecords) : file_(file) {
+  in_.open(file, std::ios::binary);
+  if (!in_) throw RuntimeError(ErrorCode::kFileNotFound, file.filename().string() + " cannot be opened");
+  std::error_code error;
+  const auto size = static_cast<std::int64_t>(std::filesystem::file_size(file, error));
+  if (error) throw RuntimeError(ErrorCode::kDeviceIoError, "cannot read the size of " + file.filename().string());
+  std::array<std::uint8_t, kStarBandHeaderWords * 4> header{};
+  in_.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
+  if (in_.gcount() != static_cast<std::streamsize>(header.size())) refuse(file, "is short");
+  if (wordAt(&header[0]) != kStarBandMagic || wordAt(&header[4]) != static_cast<std::uint32_t>(kDecBandCount)) {
+    refuse(file, "is not a declination-band index");
+  }
+  if (static_cast<std::int64_t>(wordAt(&header[8])) != starRecords) {
+    refuse(file, "does not agree with its star file (" + std::to_string(wordAt(&header[8])) + " records, not " +
+                     std::to_string(starRecords) + ")");
+  }
+  fingerprint_ = wordAt(&header[12]);
+  const std::int64_t expected = (static_cast<std::int64_t>(kStarBandHeaderWords) + kDecBandCount + 1 + starRecords) * 4;
+  if (size < expected) refuse(file, "is short");
+  if (size > expected) refuse(file, "is longer than its star file needs");
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kDecBandCount + 1) * 4);
+  in_.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (in_.gcount() != static_cast<std::streamsize>(bytes.size())) refuse(file, "is short");
+  offsets_.resize(kDecBandCount + 1);
+  for (int b = 0; b <= kDecBandCount; ++b) {
+    offsets_[static_cast<std::size_t>(b)] = wordAt(&bytes[static_cast<std::size_t>(b) * 4]);
+    if (b > 0 && offsets_[static_cast<std::size_t>(b)] < offsets_[static_cast<std::size_t>(b) - 1]) {
+      refuse(file, "has bands out of order");
+    }
+  }
+  if (offsets_.front() != 0 || offsets_.back() != starRecords) refuse(file, "does not cover its star file");
+}
+
+void StarBandIndex::readEntries(std::int64_t first, std::span<std::uint32_t> out) {
+  const std::int64_t base = static_cast<std::int64_t>(kStarBandHeaderWords) + kDecBandCount + 1;
+  std::vector<std::uint8_t> bytes(out.size() * 4);
+  in_.clear();
+  in_.seekg(static_cast<std::streamoff>((base + first) * 4));
+  in_.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (in_.gcount() != static_cast<std::streamsize>(bytes.size())) {
+    throw RuntimeError(ErrorCode::kDeviceIoError, "cannot read " + file_.filename().string());
+  }
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = wordAt(&bytes[i * 4]);
+}
+
+std::uint32_t StarBandIndex::entry(std::int64_t i) {
+  std::uint32_t value = 0;
+  readEntries(i, std::span<std::uint32_t>(&value, 1));
+  return value;
+}
+
+std::int64_t StarBandIndex::firstAbove(int band, std::int64_t record) {
+  std::int64_t low = bandBegin(band), high = bandEnd(band);
+  while (low < high) {
+    const std::int64_t middle = low + (high - low) / 2;
+    if (static_cast<std::int64_t>(entry(middle)) > record) high = middle;
+    else low = middle + 1;
+  }
+  return low;
+}
+
+}  // namespace noctavel

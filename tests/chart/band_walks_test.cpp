@@ -1,0 +1,91 @@
+// The telescope views' walks that read only the declination bands a field
+// reaches draw exactly what the walks through the whole right-ascension strip draw: the same
+// pixels, the same plotted-table entries in the same order, the same record
+// copies. The strip walks are the reference: the same program over a copy of
+// the built data without the band indexes.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "chart/star_band_index.h"
+#include "chart/star_files.h"
+#include "shell/chart_parts.h"
+#include "support/real_data_program.h"
+
+namespace noctavel {
+namespace {
+
+struct Sky : testing::RealDataProgram {
+  explicit Sky(bool banded) {
+    screen.screen.setTextRows(60);
+    program.shell.pointer = {0, 100, 100};
+    if (!banded) std::filesystem::remove(dir / kStarBandIndexName);
+  }
+
+  void setUp(double ra, float dec, const std::string& field, float limit) {
+    program.chart.fieldRa = ra;
+    program.chart.fieldDec = dec;
+    program.chart.chartRa = ra;
+    program.chart.chartDec = dec;
+    program.scopes.finderField = field;
+    program.scopes.mainField = field;
+    program.scopes.finderMagLimit = limit;
+    program.scopes.mainMagLimit = limit;
+  }
+
+  // Everything a drawing leaves behind, as bytes.
+  std::string picture() const {
+    std::string out;
+    for (int y = 0; y < Framebuffer::kHeight; ++y) {
+      for (int x = 0; x < Framebuffer::kWidth; ++x) out += static_cast<char>(screen.screen.pixel(x, y));
+    }
+    auto add = [&](const auto& value) { out.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    add(program.telescopeStars);
+    add(program.plottedObjects);
+    for (const SaoStarRecord& star : program.telescopeSaoRecords) add(star);
+    for (const StarsRecord& star : program.telescopeStarRecords) {
+      add(star.HDNUM);
+      add(star.RA);
+      add(star.DEC);
+      add(star.VISMAG);
+    }
+    add(program.chart.chartRa);
+    return out;
+  }
+};
+
+struct Centre {
+  double ra;
+  float dec;
+};
+
+// The equator and mid-latitudes, both sides of 0 h, the band edges of the
+// polar files' region, both sides of the main chart's switch at 75 degrees
+// and the poles themselves.
+constexpr Centre kCentres[] = {{5.58814, -5.3911f}, {0.0, 0.0f},    {23.995, 12.0f}, {0.004, -31.0f},
+                               {12.0, 54.9f},       {7.5, 55.1f},   {6.0, 74.9f},    {18.3, -74.9f},
+                               {2.0, 75.1f},        {14.0, -75.1f}, {3.0, 85.0f},    {9.0, -89.99f},
+                               {0.0, 90.0f},        {23.9, -90.0f}};
+const char* const kFields[] = {"0.5", "1", "2.5", "5", "10", "20", "30", "45", "60"};
+
+TEST(BandWalks, TelescopeViewsDrawAsTheStripWalksDo) {
+  Sky banded(true), strip(false);
+  for (const bool polar : {false, true}) {
+    for (const Centre& c : kCentres) {
+      for (const char* field : kFields) {
+        for (Sky* sky : {&banded, &strip}) {
+          sky->setUp(c.ra, c.dec, field, 12.0f);
+          drawTelescopeViewsOf(sky->program, polar);
+        }
+        EXPECT_TRUE(banded.picture() == strip.picture())
+            << (polar ? "polar" : "stereographic") << " views at " << c.ra << " h " << c.dec << ", field " << field;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace noctavel
