@@ -9,6 +9,7 @@
 #include "search/body_lookup.h"
 #include "search/finder_chart.h"
 #include "search/information_pages.h"
+#include "search/name_field.h"
 
 namespace noctavel {
 
@@ -62,16 +63,17 @@ LookupOutcome lookUpObject(const SearchInputs& search, SearchSession& session) {
   db.setIndex(session.deep, "DeepObject");
 
   selectCaptureSlot(window, kPromptSlot);
-  drawDialogWindow(screen, window, search.windows.saveUnder, {35, 2, 65, 7}, 0, 2);
-  screen.setCursor(4, 51);
-  screen.printAt(4, 39, "Object name?");
-  std::string field(14, ' ');
-  inputLine(screen, kTextInput, field, 4, 51);
+  // Wide enough for the field to end at the frame.
+  drawDialogWindow(screen, window, search.windows.saveUnder, {12, 2, 68, 7}, 0, 2);
+  screen.setCursor(4, 28);
+  screen.printAt(4, 16, "Object name?");
+  std::string field(kNameFieldLength, ' ');
+  inputLine(screen, kTextInput, field, 4, 28);
 
   if (trimmed(field).empty()) return giveUp(search);
   if (const auto body = bodyByName(field)) return lookUpBody(search, *body);
   if (findObject(db, session.deep, field) == ObjectMatch::None) {
-    screen.printAt(5, 37, "Object not found");
+    screen.printAt(5, 14, "Object not found");
     delaySeconds(screen, 1.5f);
     return giveUp(search);
   }

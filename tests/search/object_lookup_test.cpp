@@ -114,7 +114,7 @@ TEST(ObjectLookupDialog, ABlankAnswerLeavesThePageAndTheCentre) {
 }
 
 TEST(ObjectLookupDialog, NotFoundShowsTheMessageThenRemovesThePrompt) {
-  LookupDialog t("type zzz\nkey Enter\nexpect 5 37 Object not found\n");
+  LookupDialog t("type zzz\nkey Enter\nexpect 5 14 Object not found\n");
   t.screen.screen.printAt(4, 39, "chart text here");
   const auto before = t.pixels();
   const double started = t.screen.screen.secondsSinceMidnight();
