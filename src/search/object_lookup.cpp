@@ -1,6 +1,10 @@
 #include "search/object_lookup.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "catalogue/name_keys.h"
 #include "common/blanks.h"
@@ -31,26 +35,74 @@ LookupOutcome giveUp(const SearchInputs& search) {
 
 }  // namespace
 
+namespace {
+
+// One object whose name begins with the typed one, by its best such name.
+struct Candidate {
+  std::string object;
+  bool exact = false;       // a name equal to the typed one
+  std::size_t nameLength = 0;  // of its shortest name that begins with it
+  std::size_t order = 0;    // of its first such name in name order
+};
+
+bool isMessier(std::string_view object) {
+  return object.size() > 1 && object[0] == 'M' &&
+         object.find_first_not_of("0123456789", 1) == std::string_view::npos;
+}
+
+// Every object with a name beginning with the key, in name order.
+std::vector<Candidate> candidatesFor(CatalogueDb& db, const std::string& key) {
+  std::vector<Candidate> candidates;
+  const TableCursor names = db.openTable("stardata.dbf", "DeepName");
+  db.setIndex(names, "Name");
+  for (db.seekGreaterOrEqual(names, {key}); !db.atEnd(names); db.moveNext(names)) {
+    db.retrieve(names);
+    const std::string_view name = db.currentDeepName.NAME.trimmed();
+    if (!name.starts_with(key)) break;
+    const std::string object(db.currentDeepName.OBJECT.trimmed());
+    auto known = std::find_if(candidates.begin(), candidates.end(), [&](const Candidate& c) { return c.object == object; });
+    if (known == candidates.end()) {
+      candidates.push_back({object, name == key, name.size(), candidates.size()});
+    } else {
+      known->exact = known->exact || name == key;
+      known->nameLength = std::min(known->nameLength, name.size());
+    }
+  }
+  db.closeTable(names);
+  return candidates;
+}
+
+}  // namespace
+
 ObjectMatch findObject(CatalogueDb& db, TableCursor deep, std::string_view typed) {
   const std::string key = nameKey(trimmed(typed));
   if (key.empty()) return ObjectMatch::None;
-  const TableCursor names = db.openTable("stardata.dbf", "DeepName");
-  db.setIndex(names, "Name");
-  db.seekEqual(names, {key});
-  ObjectMatch match = ObjectMatch::Name;
-  if (db.atEnd(names)) {
-    db.seekGreaterOrEqual(names, {key});
-    match = ObjectMatch::BeginningOfName;
-  }
-  if (!db.atEnd(names)) db.retrieve(names);
-  const bool found = !db.atEnd(names) && db.currentDeepName.NAME.trimmed().starts_with(key);
-  db.closeTable(names);
-  if (!found) return ObjectMatch::None;
+  std::vector<Candidate> candidates = candidatesFor(db, key);
+  if (candidates.empty()) return ObjectMatch::None;
+  // An exact name first, then Messier objects, then the name nearest to the
+  // typed one (fewest letters more: "Crab" is the Crab Nebula before the
+  // Crab Globular Cluster), then the brightest; name order last.
+  const auto rank = [](const Candidate& c) { return std::make_tuple(!c.exact, !isMessier(c.object), c.nameLength); };
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [&](const Candidate& a, const Candidate& b) { return rank(a) < rank(b); });
   db.setIndex(deep, "DeepObject");
-  db.seekEqual(deep, {db.currentDeepName.OBJECT.trimmed()});
-  if (db.atEnd(deep)) return ObjectMatch::None;  // every name has its object, unless the file is damaged
+  std::optional<DeepRecord> best;
+  bool bestExact = false;
+  for (const Candidate& candidate : candidates) {
+    if (rank(candidate) != rank(candidates.front())) break;
+    db.seekEqual(deep, {candidate.object});
+    if (db.atEnd(deep)) continue;  // every name has its object, unless the file is damaged
+    DeepRecord object;
+    db.retrieve(deep, object);
+    if (!best || object.MAG < best->MAG) {
+      best = object;
+      bestExact = candidate.exact;
+    }
+  }
+  if (!best) return ObjectMatch::None;
+  db.seekEqual(deep, {best->OBJECT.trimmed()});  // the cursor stays on the object shown
   db.retrieve(deep);
-  return match;
+  return bestExact ? ObjectMatch::Name : ObjectMatch::BeginningOfName;
 }
 
 LookupOutcome lookUpObject(const SearchInputs& search, SearchSession& session) {
