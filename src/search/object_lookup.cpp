@@ -81,24 +81,33 @@ ObjectMatch findObject(CatalogueDb& db, TableCursor deep, std::string_view typed
   if (candidates.empty()) return ObjectMatch::None;
   // An exact name first, then Messier objects, then the name nearest to the
   // typed one (fewest letters more: "Crab" is the Crab Nebula before the
-  // Crab Globular Cluster), then the brightest; name order last.
+  // Crab Globular Cluster), then the brightest where every magnitude among
+  // them is known (the Flame Nebula is NGC 2024, whose magnitude is not,
+  // rather than IC 434 of the same name); name order last.
   const auto rank = [](const Candidate& c) { return std::make_tuple(!c.exact, !isMessier(c.object), c.nameLength); };
   std::stable_sort(candidates.begin(), candidates.end(),
                    [&](const Candidate& a, const Candidate& b) { return rank(a) < rank(b); });
   db.setIndex(deep, "DeepObject");
-  std::optional<DeepRecord> best;
-  bool bestExact = false;
+  std::optional<DeepRecord> first, brightest;
+  bool firstExact = false, brightestExact = false, everyMagnitudeKnown = true;
   for (const Candidate& candidate : candidates) {
     if (rank(candidate) != rank(candidates.front())) break;
     db.seekEqual(deep, {candidate.object});
     if (db.atEnd(deep)) continue;  // every name has its object, unless the file is damaged
     DeepRecord object;
     db.retrieve(deep, object);
-    if (!best || object.MAG < best->MAG) {
-      best = object;
-      bestExact = candidate.exact;
+    everyMagnitudeKnown = everyMagnitudeKnown && object.MAG != kUnknownMagnitude;
+    if (!first) {
+      first = object;
+      firstExact = candidate.exact;
+    }
+    if (!brightest || object.MAG < brightest->MAG) {
+      brightest = object;
+      brightestExact = candidate.exact;
     }
   }
+  const std::optional<DeepRecord>& best = everyMagnitudeKnown ? brightest : first;
+  const bool bestExact = everyMagnitudeKnown ? brightestExact : firstExact;
   if (!best) return ObjectMatch::None;
   db.seekEqual(deep, {best->OBJECT.trimmed()});  // the cursor stays on the object shown
   db.retrieve(deep);

@@ -21,8 +21,9 @@ enum class ObjectMatch {
 // and puts the object found into currentObject, read through the open Deep
 // cursor. Of several objects whose names begin with the typed one, an exact
 // name goes first, then a Messier object, then the shortest name, then the
-// brightest object, then name order: "Crab" is M1, "Helix" NGC 7293, "Owl"
-// M97. The name is only ever a key value.
+// brightest object (when the magnitudes of all so far tied are known), then
+// name order: "Crab" is M1, "Helix" NGC 7293, "Owl" M97. The name is only
+// ever a key value.
 ObjectMatch findObject(CatalogueDb& db, TableCursor deep, std::string_view typed);
 
 // The prompt window, the lookup, the object window page and the finder

@@ -79,6 +79,7 @@ TEST(TypedNames, FindTheObjectMeant) {
       {"SMC", "NGC 292"},
       {"Small Magellanic Cloud", "NGC 292"},
       {"Horsehead", "B 33"},
+      {"Flame Nebula", "NGC 2024"},  // IC 434 shares the name; NGC 2024 has no magnitude to compare
       {"Faust V051", "M86"},
       {"PN G 000.0-01.3", "PN G 000.0-01.3"},
   };
