@@ -8,7 +8,8 @@ set(NOCTAVEL_CATALOGUE_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/sources/bright_stars.tsv
   ${CMAKE_CURRENT_SOURCE_DIR}/sources/star_names.tsv
   ${CMAKE_CURRENT_SOURCE_DIR}/sources/deep_sky.tsv
-  ${CMAKE_CURRENT_SOURCE_DIR}/sources/deep_sky_names.tsv)
+  ${CMAKE_CURRENT_SOURCE_DIR}/sources/deep_sky_names.tsv
+  ${CMAKE_CURRENT_SOURCE_DIR}/sources/extra_star_names.tsv)
 add_custom_command(OUTPUT ${NOCTAVEL_DATA_DIR}/stardata.dbf
   COMMAND build-catalogue --sources ${CMAKE_CURRENT_SOURCE_DIR}/sources --tables ${NOCTAVEL_DATA_DIR}
           --output ${NOCTAVEL_DATA_DIR}/stardata.dbf

@@ -23,7 +23,10 @@ void placeCursor(Screen& screen, int row, int column) {
 float inputLine(Screen& screen, int mode, std::string& field, int row, int column) {
   const int length = static_cast<int>(field.size());
   int p = std::clamp(screen.cursorColumn() - column + 1, 1, std::max(length, 1));
-  while (p <= length) {
+  // A full field (p past its last position) takes no more characters: it
+  // waits for Enter, Esc or Backspace, so that typing beyond it never
+  // answers the next question.
+  while (true) {
     placeCursor(screen, row, column + p - 1);
     const std::string key = screen.pollKey();
     if (key.empty()) continue;
@@ -38,7 +41,7 @@ float inputLine(Screen& screen, int mode, std::string& field, int row, int colum
       p = std::max(p, 1);
     } else if (code == 13 || code == 27) {
       break;
-    } else if (editable(code, mode)) {
+    } else if (editable(code, mode) && p <= length) {
       field[p - 1] = static_cast<char>(code);
       screen.printAt(row, column + p, std::string(1, static_cast<char>(code)));
       ++p;

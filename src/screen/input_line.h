@@ -11,9 +11,10 @@ namespace noctavel {
 inline constexpr int kNumericInput = 1;  // any other mode also takes letters
 
 // Edits the fixed-length field in place (its length is the length of the text
-// passed in; position i shows at column + i of the row). On return the field
-// has its trailing blanks removed; the result is its leading number, 0 when it
-// does not start with one.
+// passed in; position i shows at column + i of the row) until Enter or Esc.
+// A full field refuses further characters and waits for Enter (or Backspace).
+// On return the field has its trailing blanks removed; the result is its
+// leading number, 0 when it does not start with one.
 float inputLine(Screen& screen, int mode, std::string& field, int row, int column);
 
 // A typed yes to an "Is this OK?" question: y or yes, in lower, upper or

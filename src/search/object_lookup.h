@@ -14,12 +14,16 @@ namespace noctavel {
 enum class ObjectMatch {
   None,
   Name,              // a name of the object equal to the typed one (letter case, blanks and hyphens aside)
-  BeginningOfName,   // the first name, in name order, that begins with the typed one
+  BeginningOfName,   // a name that begins with the typed one
 };
 
 // Looks the typed name up among every name of every object (table DeepName)
-// and retrieves the object found into currentObject through the open Deep
-// cursor. The name is only ever a key value.
+// and puts the object found into currentObject, read through the open Deep
+// cursor. Of several objects whose names begin with the typed one, an exact
+// name goes first, then a Messier object, then the shortest name, then the
+// brightest object (when the magnitudes of all so far tied are known), then
+// name order: "Crab" is M1, "Helix" NGC 7293, "Owl" M97. The name is only
+// ever a key value.
 ObjectMatch findObject(CatalogueDb& db, TableCursor deep, std::string_view typed);
 
 // The prompt window, the lookup, the object window page and the finder

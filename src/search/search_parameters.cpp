@@ -17,6 +17,7 @@ constexpr int kParameterSlot = 5;
 constexpr int kPromptSlot = 4;
 constexpr int kSearchMenuSlot = 3;
 constexpr int kTextInput = 2;
+constexpr int kNumberFieldLength = 9;  // "-89.54321", "12.34567" hours: ends inside the frame at every column asked
 constexpr int kMarkColumn = 24;
 
 constexpr int kRunItem = 5;
@@ -136,7 +137,7 @@ std::string askText(Screen& screen, int row, const char* question, int length, i
 float askNumber(Screen& screen, int row, const char* question, int column) {
   screen.printAt(row, 35, question);
   screen.setCursor(row, 37);
-  std::string field(6, ' ');
+  std::string field(kNumberFieldLength, ' ');
   return inputLine(screen, kNumericInput, field, row, column);
 }
 

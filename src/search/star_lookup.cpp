@@ -10,6 +10,7 @@
 #include "screen/window.h"
 #include "search/finder_chart.h"
 #include "search/information_pages.h"
+#include "search/name_field.h"
 #include "search/star_lines.h"
 
 namespace noctavel {
@@ -117,11 +118,11 @@ LookupOutcome lookUpStar(const SearchInputs& search, SearchSession& session) {
   db.moveFirst(session.starNames);
 
   selectCaptureSlot(window, kPromptSlot);
-  drawDialogWindow(screen, window, saveUnder, {30, 2, 70, 7}, 0, 2);
-  screen.setCursor(4, 44);
-  screen.printAt(4, 33, "Star name?");
-  std::string field(30, ' ');
-  inputLine(screen, kTextInput, field, 4, 44);
+  drawDialogWindow(screen, window, saveUnder, {13, 2, 67, 7}, 0, 2);
+  screen.setCursor(4, 27);
+  screen.printAt(4, 16, "Star name?");
+  std::string field(kNameFieldLength, ' ');
+  inputLine(screen, kTextInput, field, 4, 27);
   const int promptX = window.frame.left, promptY = window.frame.top;
   saveUnder.restore(screen, kSaveUnderFiles[kPromptSlot], promptX, promptY);
   screen.setTextColour(14, 1);

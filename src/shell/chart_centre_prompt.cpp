@@ -15,7 +15,7 @@ PromptResult askChartCentre(Program& program) {
     // A repeated prompt captures nothing: the file keeps what lay under the first.
     if (repeating) window.saveUnderSlot = 1;
     else selectCaptureSlot(window, 1);
-    drawDialogWindow(screen, window, program.saveUnder, {34, 8, 65, 13}, 0, 2);
+    drawDialogWindow(screen, window, program.saveUnder, {34, 8, 70, 13}, 0, 2);
     repeating = true;
 
     screen.printAt(10, 37, "Right ascension? ");

@@ -11,7 +11,9 @@ namespace noctavel {
 
 namespace {
 
-constexpr int kTextColumn = 37;
+constexpr int kTextColumn = 25;
+constexpr int kTextWidth = 41;        // to column 65, inside the frame
+constexpr int kNumberFieldLength = 14;  // "-122.419420000": more digits than any site needs
 constexpr int kMessageRow = 19;
 constexpr int kLetterMode = 2;
 const std::string kDegree = "\xF8";
@@ -38,7 +40,7 @@ public:
 private:
   void drawWindow() {
     screen_.mouseHide();
-    drawDialogWindow(screen_, window_, saveUnder_, {33, 8, 66, 21}, 0, 6);
+    drawDialogWindow(screen_, window_, saveUnder_, {21, 8, 66, 21}, 0, 6);
     window_.saveUnderSlot = 0;
     print(10, kTextColumn, "Site and time");
   }
@@ -53,20 +55,30 @@ private:
   }
 
   void refuse(const std::string& problem) {
-    print(kMessageRow, kTextColumn, problem.substr(0, 29));
+    print(kMessageRow, kTextColumn, problem.substr(0, kTextWidth));
     delaySeconds(screen_, 2);
-    print(kMessageRow, kTextColumn, blanks(29));
+    print(kMessageRow, kTextColumn, blanks(kTextWidth));
   }
 
   // "Latitude (51.4779°) " and the answer after it; an empty answer keeps
-  // the value.
+  // the value. A value of more digits than leave the answer its room is
+  // shown to 7 significant digits.
+  static std::string numberPrompt(const char* label, double value, const std::string& unit) {
+    const auto prompt = [&](const std::string& number) {
+      return std::string(label) + " (" + withoutLeadingBlank(number) + unit + ") ";
+    };
+    const std::string full = prompt(numberText(value));
+    if (static_cast<int>(full.size()) + kNumberFieldLength <= kTextWidth) return full;
+    return prompt(numberText(static_cast<float>(value)));
+  }
+
   void askNumber(int row, const char* label, double value, const std::string& unit, double ObservingSite::*field) {
-    const std::string prompt = std::string(label) + " (" + withoutLeadingBlank(numberText(value)) + unit + ") ";
+    const std::string prompt = numberPrompt(label, value, unit);
     while (true) {
-      print(row, kTextColumn, blanks(29));
+      print(row, kTextColumn, blanks(kTextWidth));
       print(row, kTextColumn, prompt);
       const int column = kTextColumn + static_cast<int>(prompt.size());
-      const std::string answer = answerAt(row, column, std::max(1, 65 - column));
+      const std::string answer = answerAt(row, column, std::max(1, kTextColumn + kTextWidth - 1 - column));
       if (answer.empty()) return;
       const std::optional<double> number = decimalNumber(answer);
       ObservingSite trial = edited_.site;
@@ -82,10 +94,10 @@ private:
 
   void askTime() {
     while (true) {
-      print(16, kTextColumn, blanks(29));
-      print(16, kTextColumn, ("Time (" + edited_.time.text + ")").substr(0, 29));
+      print(16, kTextColumn, blanks(kTextWidth));
+      print(16, kTextColumn, ("Time (" + edited_.time.text + ")").substr(0, kTextWidth));
       print(18, kTextColumn, "now or YYYY-MM-DDTHH:MM+HH:MM");
-      print(17, kTextColumn, blanks(29));
+      print(17, kTextColumn, blanks(kTextWidth));
       const std::string answer = answerAt(17, kTextColumn, 28);
       if (answer.empty()) return;
       std::string problem;
@@ -99,7 +111,7 @@ private:
 
   bool confirmed() {
     print(20, kTextColumn, "Is this OK?");
-    const std::string answer = answerAt(20, 50, 3);
+    const std::string answer = answerAt(20, kTextColumn + 13, 3);
     return isYesAnswer(answer);
   }
 

@@ -50,7 +50,11 @@ TEST(CatalogueBuilder, WritesEveryTableColumnAndNamedIndex) {
   }
   EXPECT_EQ(countRows(file, "SELECT count(*) FROM sqlite_schema WHERE type = 'index'"), 20);
   EXPECT_EQ(countRows(file, "SELECT count(*) FROM Deep"), 12);
-  EXPECT_EQ(countRows(file, "SELECT count(*) FROM DeepName"), 30);
+  // 30 names: "Messier 1", "Messier 31", "Messier 42" and "Caldwell 20" are the
+  // objects' M1, M31, M42 and C 20 again; "Brocchi's Cluster" is also
+  // "Brocchi Cluster".
+  EXPECT_EQ(countRows(file, "SELECT count(*) FROM DeepName"), 27);
+  EXPECT_EQ(countRows(file, "SELECT count(*) FROM DeepName WHERE NAME = 'BROCCHICLUSTER'"), 1);
   EXPECT_EQ(countRows(file, "SELECT count(*) FROM DeepName WHERE NAME = 'BROCCHISCLUSTER'"), 1) << "compared form";
 }
 
@@ -71,14 +75,14 @@ TEST(CatalogueBuilder, WritesTheDesignationsOfEveryStar) {
 }
 
 TEST(CatalogueBuilder, SharedDesignationsGoToTheNamedThenTheBrightestStar) {
-  const std::string header = "HDNUM\tCONSTELLATION\tVISMAG\tHR\tSAO\tFLAMSTEED\n";
+  const std::string header = "HDNUM\tCONSTELLATION\tVISMAG\tHR\tSAO\tHIP\tFLAMSTEED\n";
   const auto table = catalogue_build::SourceTable::parse(header +
-                                                             "183914\tBet2Cyg\t51\t7418\t87302\t6\n"
-                                                             "183912\tBet1Cyg\t31\t7417\t87301\t6\n"
-                                                             "201092\t61  Cyg\t60\t8086\t\t61\n"
-                                                             "201091\t61  Cyg\t52\t8085\t70919\t61\n"
-                                                             "68243\tGam1Vel\t42\t3206\t219501\t\n"
-                                                             "68273\tGam2Vel\t18\t3207\t219504\t\n",
+                                                             "183914\tBet2Cyg\t51\t7418\t87302\t0\t6\n"
+                                                             "183912\tBet1Cyg\t31\t7417\t87301\t95947\t6\n"
+                                                             "201092\t61  Cyg\t60\t8086\t\t104217\t61\n"
+                                                             "201091\t61  Cyg\t52\t8085\t70919\t104214\t61\n"
+                                                             "68243\tGam1Vel\t42\t3206\t219501\t39953\t\n"
+                                                             "68273\tGam2Vel\t18\t3207\t219504\t39953\t\n",
                                                          "bright_stars.tsv");
   ShowconTable showcon{};
   showcon[0] = {"Cyg", "Cygni"};
@@ -100,6 +104,42 @@ TEST(CatalogueBuilder, SharedDesignationsGoToTheNamedThenTheBrightestStar) {
   EXPECT_EQ(first("GAMVEL"), 68273) << "the bright Gam2, though Gam1 has the lower superscript";
   EXPECT_EQ(first("GAMMAVELORUM"), 68273);
   EXPECT_EQ(first("GAM1VEL"), 68243);
+  EXPECT_EQ(first("HIP95947"), 183912);
+  EXPECT_EQ(first("HIP39953"), 68273) << "a Hipparcos number of two stars: the brighter";
+  EXPECT_EQ(first("HIP0"), 0) << "no Hipparcos match, no number";
+}
+
+// The three-letter Greek forms of the Hipparcos-era catalogues, and names
+// that only the hand-kept table gives.
+TEST(CatalogueBuilder, CatalogueGreekFormsAndHandKeptNamesAreDesignations) {
+  const auto table = catalogue_build::SourceTable::parse(
+      "HDNUM\tCONSTELLATION\tVISMAG\tHR\tSAO\tHIP\tFLAMSTEED\n"
+      "29139\tAlp Tau\t9\t1457\t94027\t21421\t87\n"
+      "3712\tAlp Cas\t22\t168\t21609\t3179\t18\n"
+      "33111\tThe1Tau\t38\t1411\t93955\t20885\t77\n"
+      "112185\tXi  UMa\t38\t4375\t62484\t55203\t53\n",
+      "bright_stars.tsv");
+  const auto extra = catalogue_build::SourceTable::parse("HDNUM\tNAMES\n3712\tSchedar;Schedir\n", "extra_star_names.tsv");
+  ShowconTable showcon{};
+  showcon[0] = {"Tau", "Tauri"};
+  showcon[1] = {"Cas", "Cassiopeiae"};
+  showcon[2] = {"UMa", "Ursae Majoris"};
+  const auto records = catalogue_build::starDesignationRecords(table, showcon, &extra);
+  const auto first = [&](const char* key) {
+    for (const StarDesignationRecord& r : records) {
+      if (r.DESIGNATION.trimmed() == key) return r.HDNUM;
+    }
+    return 0;
+  };
+  EXPECT_EQ(first("ALFTAU"), 29139);
+  EXPECT_EQ(first("ALFTAURI"), 29139);
+  EXPECT_EQ(first("TET1TAU"), 33111);
+  EXPECT_EQ(first("TETTAU"), 33111);
+  EXPECT_EQ(first("KSIUMA"), 112185);
+  EXPECT_EQ(first("SCHEDAR"), 3712);
+  EXPECT_EQ(first("SCHEDIR"), 3712);
+  const auto unknown = catalogue_build::SourceTable::parse("HDNUM\tNAMES\n1\tNobody\n", "extra_star_names.tsv");
+  EXPECT_THROW(catalogue_build::starDesignationRecords(table, showcon, &unknown), catalogue_build::SourceError);
 }
 
 // The fixture sources with one line appended to one table.

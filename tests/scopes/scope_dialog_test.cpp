@@ -92,7 +92,7 @@ TEST(ScopeDialogManualEntry, EachAnswerReplacesOrKeepsItsValue) {
   for (const ManualCase& c : cases) {
     std::string script = "key n\nkey n\n";
     for (const char* a : c.answers) script += answer(a);
-    script += "expect 20 37 Save configuration?\nkey n\n";
+    script += "expect 20 37 Save configuration?\nkey n\nkey Enter\n";
     Dialog t(script);
     t.run();
     const ScopeSetup& s = t.program.scopes;
@@ -117,7 +117,7 @@ TEST(ScopeDialogManualEntry, ValuesTheViewsCannotDrawAreAskedAgain) {
            answer("60") + answer("") +
            answer("1e40") + limits + answer("21") + limits + answer("-3") + limits + answer("-2") +
            answer("61") + fields + answer(".1") + answer("IR") + answer("20") +
-           "expect 18 37                             \nkey n\n");
+           "expect 18 37                             \nkey n\nkey Enter\n");
   t.run();
   const ScopeSetup& s = t.program.scopes;
   EXPECT_EQ(std::make_tuple(s.finderField, s.mainField, s.mainOrientation), std::make_tuple("60", ".1", "IR"));
@@ -134,16 +134,16 @@ TEST(ScopeDialogManualEntry, PromptsShowTheValuesInEffect) {
       "expect 12 37 Magnitude Limit ( 8.5 )\n" + answer("") +
       "expect 14 37 Mainscope Field (.5\xC2\xB0)\n" + answer("") +
       "expect 15 37 Inverted,Reversed (ir)\n" + answer("") +
-      "expect 16 37 Magnitude Limit ( 11 )\n" + answer("") + "key N\n");
+      "expect 16 37 Magnitude Limit ( 11 )\n" + answer("") + answer("N"));
   t.run();
   t.expectScriptDone();
 }
 
 TEST(ScopeDialogManualEntry, AnEmptySaveNameAsksAgainUnderTheFirstPrompts) {
   Dialog t("key n\nkey n\n" + answer("3") + answer("") + answer("") + answer("") + answer("") + answer("") +
-           "key y\n" + answer("") +
+           answer("y") + answer("") +
            "expect 10 37 Finderscope Field (5\xC2\xB0)\n" + answer("4") + answer("r") + answer("") + answer("") +
-           answer("") + answer("") + "key n\n");
+           answer("") + answer("") + answer("n"));
   t.run();
   EXPECT_EQ(t.program.scopes.finderField, "4");
   EXPECT_EQ(t.program.scopes.finderOrientation, "r");
@@ -155,7 +155,7 @@ TEST(ScopeDialogFiles, SavedSetupLoadsBackWithItsMagnitudesThroughNumberText) {
   Dialog t(
       // Cut-off on, typed values, saved as test.
       "key y\nkey n\n" + answer("2.5") + answer("ir") + answer("9.25") + answer("1") + answer("r") + answer("12.5") +
-      "key Y\n" + answer("test") +
+      answer("Y") + answer("test") +
       // Loaded back: the values shown, then accepted.
       "key n\nkey y\n" + answer("test") +
       "expect 10 48 test.sav\n"
@@ -185,7 +185,7 @@ TEST(ScopeDialogFiles, SavedSetupLoadsBackWithItsMagnitudesThroughNumberText) {
 
 TEST(ScopeDialogFiles, SavingUnderAnExistingNameOverwritesIt) {
   Dialog t("key n\nkey n\n" + answer("3") + answer("") + answer("") + answer("") + answer("") + answer("") +
-           "key y\n" + answer("SCOPES"));
+           answer("y") + answer("SCOPES"));
   t.run();
   EXPECT_EQ(t.fileText("scopes.sav"), "3\r\n\r\n 8.5 \r\n.5\r\n\r\n 11 \r\n");
   EXPECT_EQ(setupFileNames(t.dir), std::vector<std::string>{"scopes.sav"}) << "the letter case of the file is kept";
@@ -241,8 +241,8 @@ TEST(ScopeDialogNames, ADottedNameIsRefusedAtTheLoadAndTheSavePrompt) {
     std::string after;
   } cases[] = {
       {"key n\nkey y\n", 12, answer("scopes") + answer("y")},
-      {"key n\nkey n\n" + answer("") + answer("") + answer("") + answer("") + answer("") + answer("") + "key y\n", 20,
-       "key n\n"},  // back at the save question
+      {"key n\nkey n\n" + answer("") + answer("") + answer("") + answer("") + answer("") + answer("") + answer("y"), 20,
+       answer("n")},  // back at the save question
   };
   for (const Case& c : cases) {
     Dialog t(c.before + answer("../x") + "expect " + std::to_string(c.messageRow) + " 37 Illegal...  file name\n" +
@@ -279,7 +279,7 @@ TEST(ScopeDialogNames, ThirdUnknownNameOffersTheListing) {
 TEST(ScopeDialogNames, TheListingPagesEighteenNames) {
   Dialog t("key n\nkey y\n" + answer("a") + answer("a") + answer("a") + "key y\n" +
            "expect 10 37 s01.sav\nexpect 10 52 s02.sav\nexpect 18 37 s17.sav\nexpect 18 52 s18.sav\n"
-           "expect 20 37 More--\nkey Space\n"
+           "expect 20 37 More--\nkey Space\nkey Enter\n"
            "expect 10 37 s19.sav\nexpect 10 52 s20.sav\nexpect 11 37 scopes.sav\nexpect 20 37       \n" +
            answer("scopes") + answer("y"));
   for (int n = 1; n <= 20; ++n) {

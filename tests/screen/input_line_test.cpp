@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"TextModeKeepsLetters", "type 12.5x\nkey Enter\n", 2, 15, "12.5x", 12.5f},
         InputCase{"BackspaceAtFirstPositionChangesNothing", "key Backspace\ntype 7\nkey Enter\n", 1, 15, "7", 7.0f},
         InputCase{"BackspaceErasesTheLastCharacter", "type 45\nkey Backspace\nkey Enter\n", 1, 15, "4", 4.0f},
-        InputCase{"FullFieldReturnsWithoutEnter", "type 123\n", 1, 3, "123", 123.0f},
+        InputCase{"FullFieldRefusesMoreAndWaitsForEnter", "type 12345\nkey Enter\n", 1, 3, "123", 123.0f},
+        InputCase{"BackspaceInAFullFieldFreesItsLastPosition", "type 123\nkey Backspace\ntype 9\nkey Enter\n", 1, 3, "129", 129.0f},
         InputCase{"UntouchedFieldIsEmpty", "key Enter\n", 1, 15, "", 0.0f},
         InputCase{"EscEndsLikeEnter", "type -3\nkey Esc\n", 1, 15, "-3", -3.0f},
         InputCase{"FunctionKeysAreIgnored", "key F5\ntype 2\nkey Enter\n", 1, 15, "2", 2.0f},
@@ -44,6 +45,19 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"TextThatIsNoNumberReadsZero", "type abc\nkey Enter\n", 2, 15, "abc", 0.0f},
         InputCase{"BlankInsideANumberEndsIt", "type 1 2\nkey Enter\n", 1, 15, "1 2", 1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InputLine, KeysRefusedByAFullFieldNeverReachTheNextQuestion) {
+  testing::TestScreen t("type Whirlpool Galaxy\nkey Enter\ntype y\nkey Enter\n");
+  t.screen.setCursor(10, 37);
+  std::string field(9, ' ');
+  inputLine(t.screen, 3, field, 10, 54);
+  EXPECT_EQ(field, "Whirlpool");
+  EXPECT_EQ(t.textAt(10, 55, 10), "Whirlpool ");  // nothing drawn past the field
+  std::string next(4, ' ');
+  t.screen.setCursor(10, 37);
+  inputLine(t.screen, 3, next, 10, 54);
+  EXPECT_EQ(next, "y");
+}
 
 TEST(InputLine, ShowsEachCharacterOneColumnRightOfTheColumnPassed) {
   testing::TestScreen t("type 24\nkey Enter\n");

@@ -47,7 +47,7 @@ TEST(ObjectLookup, OnlyANameBeginningWithTheTypedTextIsTaken) {
   EXPECT_EQ(t.find("Andromeda Gala"), ObjectMatch::BeginningOfName) << "the 14 characters of the prompt";
   EXPECT_EQ(t.program.catalogue.currentObject.OBJECT.trimmed(), "M31");
   EXPECT_EQ(t.find("whirl"), ObjectMatch::BeginningOfName);
-  EXPECT_EQ(t.program.catalogue.currentObject.AKA.trimmed(), "Whirligig Galaxy") << "first in name order";
+  EXPECT_EQ(t.program.catalogue.currentObject.AKA.trimmed(), "Whirlpool Galaxy") << "M51 before the Whirligig Galaxy";
   t.program.catalogue.currentObject = t.object("M42");
   for (const char* typed : {"ZZZ", "Orion Nebulae", "Andromeda Galaxies", "Omega Centaurus"}) {
     EXPECT_EQ(t.find(typed), ObjectMatch::None) << typed;
@@ -114,7 +114,7 @@ TEST(ObjectLookupDialog, ABlankAnswerLeavesThePageAndTheCentre) {
 }
 
 TEST(ObjectLookupDialog, NotFoundShowsTheMessageThenRemovesThePrompt) {
-  LookupDialog t("type zzz\nkey Enter\nexpect 5 37 Object not found\n");
+  LookupDialog t("type zzz\nkey Enter\nexpect 5 14 Object not found\n");
   t.screen.screen.printAt(4, 39, "chart text here");
   const auto before = t.pixels();
   const double started = t.screen.screen.secondsSinceMidnight();

@@ -234,6 +234,24 @@ TEST(BodiesInViews, TheMoonIsAmongTheBodiesNearAViewExactlyWhenItsPlaceSeenFromT
   }
 }
 
+// Coordinates to every digit typed: the fields hold them, and a full
+// field waits for Enter rather than spilling into the next question.
+TEST(SiteDialog, SavesCoordinatesToTheirLastDigit) {
+  SkyChart t(
+      "type 37.77493\nkey Enter\n"
+      "type -122.41942\nkey Enter\n"
+      "type 16\nkey Enter\n"
+      "key Enter\n"
+      "type y\nkey Enter\n");
+  siteAndTimeKey(t.program);
+  EXPECT_EQ(t.screen.backend.failures(), 0) << t.screen.report.str();
+  SiteSetup saved;
+  loadSiteSetup(t.dir / kSiteFileName, saved);
+  EXPECT_DOUBLE_EQ(saved.site.latitude, 37.77493);
+  EXPECT_DOUBLE_EQ(saved.site.longitude, -122.41942);
+  EXPECT_DOUBLE_EQ(saved.site.elevation, 16);
+}
+
 TEST(SiteDialog, RefusesWhatCannotBeAndGoesBackWithTheAnswersKept) {
   SkyChart t(
       "type 95\nkey Enter\n"            // refused: latitude
@@ -243,7 +261,7 @@ TEST(SiteDialog, RefusesWhatCannotBeAndGoesBackWithTheAnswersKept) {
       "type 2026-02-30T10:00Z\nkey Enter\n"  // refused: no such date
       "type 2026-03-01T21:00+11:00\nkey Enter\n"
       "type n\nkey Enter\n"              // not OK: the questions again
-      "expect 12 37 Latitude (-33.87°) \n"
+      "expect 12 25 Latitude (-33.87°) \n"
       "key Enter\nkey Enter\nkey Enter\nkey Enter\n"
       "type y\nkey Enter\n");
   siteAndTimeKey(t.program);

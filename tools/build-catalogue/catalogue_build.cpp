@@ -1,5 +1,7 @@
 #include "catalogue_build.h"
 
+#include <optional>
+
 #include "catalogue_invariants.h"
 #include "catalogue_rows.h"
 #include "chart/constellation_tables.h"
@@ -10,6 +12,8 @@
 namespace noctavel::catalogue_build {
 
 namespace {
+constexpr const char* kExtraStarNames = "extra_star_names.tsv";  // kept by hand; optional
+
 template <typename Record>
 std::vector<Record> recordsOf(const std::vector<SourcedRecord<Record>>& sourced) {
   std::vector<Record> records;
@@ -36,8 +40,12 @@ CatalogueCounts buildCatalogue(const std::filesystem::path& sourcesDirectory,
   checkStarDesignationSuffixes(stars, showcon);
   checkNamesHaveObjects(objects, objectNames);
 
+  std::optional<SourceTable> extraStarNames;
+  if (std::filesystem::exists(sourcesDirectory / kExtraStarNames)) {
+    extraStarNames = SourceTable::read(sourcesDirectory / kExtraStarNames);
+  }
   CatalogueRecords records{recordsOf(stars), recordsOf(names), recordsOf(objects), recordsOf(objectNames),
-                           starDesignationRecords(brightStars, showcon)};
+                           starDesignationRecords(brightStars, showcon, extraStarNames ? &*extraStarNames : nullptr)};
   writeCatalogueDatabase(output, records);
   return {stars.size(), names.size(), objects.size(), objectNames.size(), records.starDesignations.size()};
 }

@@ -28,16 +28,18 @@ const std::vector<std::string> kDeepSkySources{
     std::string(kD3Package) + ": data/dsos.20.json (the other catalogues; classes of NGC and IC objects), "
                               "data/dsonames.json (their common names), data/constellations.bounds.json "
                               "(constellation)",
-    "data/sources/caldwell.tsv (Caldwell numbers), data/sources/extra_names.tsv (names no source gives)",
+    "data/sources/caldwell.tsv (Caldwell numbers), data/sources/extra_names.tsv (names no source gives), "
+    "data/sources/extra_objects.csv (objects no source has)",
 };
 
 // The catalogues in table order: those of d3-celestial's objects come up to
 // SNR; after them those of OpenNGC's addendum (ESO for the Large Magellanic
 // Cloud, Harvard, Hickson, Melotte, MWSC, PGC and UGC), whose entries of
-// d3-celestial are galaxy filler and left out.
-constexpr std::array<const char*, 23> kCatalogueOrder{"M",   "NGC", "IC",  "C",   "Cr",  "B",   "LDN", "LBN",
+// d3-celestial are galaxy filler and left out; last the objects no source
+// has (Stock, of extra_objects.csv).
+constexpr std::array<const char*, 24> kCatalogueOrder{"M",   "NGC", "IC",  "C",   "Cr",  "B",   "LDN", "LBN",
                                                       "Sh2", "VdB", "VdBH", "RCW", "Ced", "PN",  "PK",  "SNR",
-                                                      "ESO", "H",   "HCG", "Mel", "MWSC", "PGC", "UGC"};
+                                                      "ESO", "H",   "HCG", "Mel", "MWSC", "PGC", "UGC", "St"};
 constexpr std::size_t kD3Catalogues = 16;  // M up to SNR
 
 std::size_t catalogueRank(const std::string& prefix) {

@@ -117,6 +117,9 @@ void run(const Options& options) {
   DeepSkySources deepSky;
   deepSky.openNgc = readOpenNgc(options.inputs / "openngc-NGC.csv");
   deepSky.addendum = readOpenNgc(options.inputs / "openngc-addendum.csv");
+  // Objects no source has, kept by hand in the addendum's form: they are
+  // taken as the addendum's are.
+  for (OpenNgcEntry& entry : readOpenNgc(options.inputs / "extra_objects.csv")) deepSky.addendum.push_back(std::move(entry));
   deepSky.objects = parseDeepSkyObjects(readJson(d3 / "dsos.20.json"));
   deepSky.commonNames = parseDeepSkyNames(readJson(d3 / "dsonames.json"));
   deepSky.caldwell = parseNameList(readWholeFile(options.inputs / "caldwell.tsv"), "caldwell.tsv");

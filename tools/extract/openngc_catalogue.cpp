@@ -161,7 +161,7 @@ std::vector<OpenNgcEntry> readOpenNgc(const std::filesystem::path& file) {
 }
 
 std::string designationOfIdentifier(const std::string& identifier) {
-  static const std::regex pattern(R"(^(NGC|IC|ESO|Mel|MWSC|HCG|PGC|UGC|Cl|B|C|H|M)0*([0-9]+)(.*)$)");
+  static const std::regex pattern(R"(^(NGC|IC|ESO|Mel|MWSC|HCG|PGC|UGC|Cl|St|B|C|H|M)0*([0-9]+)(.*)$)");
   std::smatch match;
   if (!std::regex_match(identifier, match, pattern)) return identifier;
   const std::string catalogue = match[1].str() == "Cl" ? "Cr" : match[1].str();
