@@ -84,10 +84,10 @@ WindowBackend::WindowBackend(const WindowOptions& options) : options_(options), 
   }
   // The window opens on the first screen, as large as asked for (or as the
   // largest whole factor) while it fits in what the screen leaves free.
-  std::optional<PixelSize> usable;
+  std::optional<LayoutSize> usable;
   SDL_Rect bounds{};
-  if (SDL_GetDisplayUsableBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) usable = PixelSize{bounds.w, bounds.h};
-  const PixelSize size = openingWindowSize(options_.scale, usable);
+  if (SDL_GetDisplayUsableBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) usable = LayoutSize{bounds.w, bounds.h};
+  const LayoutSize size = openingWindowSize(options_.scale, usable);
   Uint32 flags = SDL_WINDOW_RESIZABLE | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow("Noctavel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
   if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
@@ -152,7 +152,7 @@ void WindowBackend::handle(const SDL_Event& event) {
   }
 }
 
-PixelRect WindowBackend::pictureInWindow() const {
+LayoutRect WindowBackend::pictureInWindow() const {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);
   return letterbox({width, height});
@@ -160,7 +160,7 @@ PixelRect WindowBackend::pictureInWindow() const {
 
 void WindowBackend::placePointer(int windowX, int windowY) {
   windowPointer_ = {windowX, windowY};
-  const PixelPoint pixel = pictureFromWindow(pictureInWindow(), windowPointer_);
+  const LayoutPoint pixel = pictureFromWindow(pictureInWindow(), windowPointer_);
   pointer_.x = pixel.x;
   pointer_.y = pixel.y;
 }
@@ -189,7 +189,7 @@ void WindowBackend::present() {
   // high-density screen): the letterbox is worked out for each.
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const PixelRect shown = letterbox({width, height});
+  const LayoutRect shown = letterbox({width, height});
   // Scaled down, neighbouring pixels are blended, so one-pixel lines and
   // small text fade rather than vanish; scaled up, pixels stay sharp.
   SDL_SetTextureScaleMode(texture_, shown.width < kPictureWidth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);

@@ -45,7 +45,7 @@ private:
   // not taken yet.
   bool inputPending() const;
   // The picture's place in the window, in window coordinates.
-  PixelRect pictureInWindow() const;
+  LayoutRect pictureInWindow() const;
   void placePointer(int windowX, int windowY);
 
   WindowOptions options_;
@@ -61,7 +61,7 @@ private:
   KeyQueue keys_;
   PointerState pointer_;            // in picture pixels
   PointerState reportedPointer_;    // pointer_ as the last pointer poll saw it
-  PixelPoint windowPointer_;        // where pointer_ is in window coordinates
+  LayoutPoint windowPointer_;        // where pointer_ is in window coordinates
   int latchedButtons_ = 0;          // presses released before the program polled
   int passesOverPending_ = 0;       // idle calls that found input pending but did not wait
   bool quit_ = false;

@@ -6,7 +6,7 @@ namespace noctavel {
 
 namespace {
 // The largest 4:3 size within the given one (at least one pixel each way).
-PixelSize fitted(PixelSize room) {
+LayoutSize fitted(LayoutSize room) {
   if (static_cast<long long>(room.width) * kPictureHeight <= static_cast<long long>(room.height) * kPictureWidth) {
     return {std::max(room.width, 1), std::max(room.width * kPictureHeight / kPictureWidth, 1)};
   }
@@ -15,16 +15,16 @@ PixelSize fitted(PixelSize room) {
 
 // The smallest window worth fitting the picture into; below it the screen's
 // report is not believed.
-constexpr PixelSize kSmallestFit{160, 120};
+constexpr LayoutSize kSmallestFit{160, 120};
 }  // namespace
 
-PixelSize openingWindowSize(int requestedScale, std::optional<PixelSize> usable) {
-  const PixelSize whole{kPictureWidth, kPictureHeight};
+LayoutSize openingWindowSize(int requestedScale, std::optional<LayoutSize> usable) {
+  const LayoutSize whole{kPictureWidth, kPictureHeight};
   if (!usable) {
     const int scale = std::clamp(requestedScale > 0 ? requestedScale : kScaleOnUnknownScreen, 1, kLargestScale);
     return {whole.width * scale, whole.height * scale};
   }
-  const PixelSize room{usable->width - kFrameAllowanceWidth, usable->height - kFrameAllowanceHeight};
+  const LayoutSize room{usable->width - kFrameAllowanceWidth, usable->height - kFrameAllowanceHeight};
   if (room.width < kSmallestFit.width || room.height < kSmallestFit.height) return whole;
   const int fits = std::min({room.width / kPictureWidth, room.height / kPictureHeight, kLargestScale});
   if (fits < 1) return fitted(room);
@@ -32,15 +32,15 @@ PixelSize openingWindowSize(int requestedScale, std::optional<PixelSize> usable)
   return {whole.width * scale, whole.height * scale};
 }
 
-PixelRect letterbox(PixelSize window) {
+LayoutRect letterbox(LayoutSize window) {
   const int width = std::max(window.width, 1), height = std::max(window.height, 1);
   const int scale = std::min(width / kPictureWidth, height / kPictureHeight);
-  const PixelSize shown =
-      scale >= 1 ? PixelSize{kPictureWidth * scale, kPictureHeight * scale} : fitted({width, height});
+  const LayoutSize shown =
+      scale >= 1 ? LayoutSize{kPictureWidth * scale, kPictureHeight * scale} : fitted({width, height});
   return {(width - shown.width) / 2, (height - shown.height) / 2, shown.width, shown.height};
 }
 
-PixelPoint pictureFromWindow(const PixelRect& picture, PixelPoint window) {
+LayoutPoint pictureFromWindow(const LayoutRect& picture, LayoutPoint window) {
   if (picture.width <= 0 || picture.height <= 0) return {};
   auto axis = [](int at, int start, int length, int pixels) {
     const long long offset = static_cast<long long>(at) - start;
@@ -51,7 +51,7 @@ PixelPoint pictureFromWindow(const PixelRect& picture, PixelPoint window) {
           axis(window.y, picture.y, picture.height, kPictureHeight)};
 }
 
-PixelPoint windowFromPicture(const PixelRect& picture, PixelPoint pixel) {
+LayoutPoint windowFromPicture(const LayoutRect& picture, LayoutPoint pixel) {
   auto axis = [](int at, int start, int length, int pixels) {
     const int clamped = std::clamp(at, 0, pixels - 1);
     return start + static_cast<int>((2LL * clamped + 1) * length / (2LL * pixels));

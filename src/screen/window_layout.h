@@ -8,20 +8,20 @@
 
 namespace noctavel {
 
-struct PixelSize {
+struct LayoutSize {
   int width = 0;
   int height = 0;
-  bool operator==(const PixelSize&) const = default;
+  bool operator==(const LayoutSize&) const = default;
 };
 
-struct PixelRect {
+struct LayoutRect {
   int x = 0, y = 0, width = 0, height = 0;
-  bool operator==(const PixelRect&) const = default;
+  bool operator==(const LayoutRect&) const = default;
 };
 
-struct PixelPoint {
+struct LayoutPoint {
   int x = 0, y = 0;
-  bool operator==(const PixelPoint&) const = default;
+  bool operator==(const LayoutPoint&) const = default;
 };
 
 inline constexpr int kPictureWidth = 640;
@@ -39,17 +39,17 @@ inline constexpr int kScaleOnUnknownScreen = 2;
 // area, when known. A requested factor that does not fit shrinks to the
 // largest that does. A screen too small even for 640 x 480 gets the picture
 // scaled down to fit; a screen that reports a nonsensical area gets 640 x 480.
-PixelSize openingWindowSize(int requestedScale, std::optional<PixelSize> usable);
+LayoutSize openingWindowSize(int requestedScale, std::optional<LayoutSize> usable);
 
 // The picture's place in a window (or drawable) of the given size: scaled by
 // the largest whole factor that fits when the window holds 640 x 480 at
 // least, otherwise scaled down to fit, keeping 4:3; centred either way.
-PixelRect letterbox(PixelSize window);
+LayoutRect letterbox(LayoutSize window);
 
 // The picture pixel under a window point (outside the picture: the nearest
 // pixel on its edge).
-PixelPoint pictureFromWindow(const PixelRect& picture, PixelPoint window);
+LayoutPoint pictureFromWindow(const LayoutRect& picture, LayoutPoint window);
 // The window point at the centre of a picture pixel.
-PixelPoint windowFromPicture(const PixelRect& picture, PixelPoint pixel);
+LayoutPoint windowFromPicture(const LayoutRect& picture, LayoutPoint pixel);
 
 }  // namespace noctavel

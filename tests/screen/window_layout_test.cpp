@@ -7,38 +7,38 @@
 
 namespace noctavel {
 
-void PrintTo(const PixelSize& size, std::ostream* out) { *out << size.width << " x " << size.height; }
-void PrintTo(const PixelRect& rect, std::ostream* out) {
+void PrintTo(const LayoutSize& size, std::ostream* out) { *out << size.width << " x " << size.height; }
+void PrintTo(const LayoutRect& rect, std::ostream* out) {
   *out << rect.width << " x " << rect.height << " at " << rect.x << ", " << rect.y;
 }
-void PrintTo(const PixelPoint& point, std::ostream* out) { *out << point.x << ", " << point.y; }
+void PrintTo(const LayoutPoint& point, std::ostream* out) { *out << point.x << ", " << point.y; }
 
 namespace {
 
 TEST(WindowLayout, TheWindowOpensAtTheLargestWholeFactorTheScreenHolds) {
   const struct {
     int requested;
-    std::optional<PixelSize> usable;
-    PixelSize window;
+    std::optional<LayoutSize> usable;
+    LayoutSize window;
   } kCases[] = {
-      {0, PixelSize{1600, 1200}, {1280, 960}},  // 3x would need 1920 x 1440
-      {3, PixelSize{1600, 1200}, {1280, 960}},  // a factor that does not fit shrinks
-      {1, PixelSize{1600, 1200}, {640, 480}},
-      {0, PixelSize{1920, 1050}, {1280, 960}},
-      {0, PixelSize{1920, 1000}, {640, 480}},   // 960 high leaves no room for the title bar
-      {0, PixelSize{2560, 1600}, {1920, 1440}},
-      {0, PixelSize{3840, 2160}, {2560, 1920}},
-      {8, PixelSize{30000, 30000}, {5120, 3840}},
-      {0, PixelSize{30000, 30000}, {5120, 3840}},  // never beyond --scale's range
-      {0, PixelSize{656, 528}, {640, 480}},
-      {0, PixelSize{800, 480}, {576, 432}},   // too small for 1x: scaled down to fit
-      {2, PixelSize{640, 480}, {576, 432}},
-      {0, PixelSize{100, 80}, {640, 480}},    // a nonsensical screen: left to the window manager
+      {0, LayoutSize{1600, 1200}, {1280, 960}},  // 3x would need 1920 x 1440
+      {3, LayoutSize{1600, 1200}, {1280, 960}},  // a factor that does not fit shrinks
+      {1, LayoutSize{1600, 1200}, {640, 480}},
+      {0, LayoutSize{1920, 1050}, {1280, 960}},
+      {0, LayoutSize{1920, 1000}, {640, 480}},   // 960 high leaves no room for the title bar
+      {0, LayoutSize{2560, 1600}, {1920, 1440}},
+      {0, LayoutSize{3840, 2160}, {2560, 1920}},
+      {8, LayoutSize{30000, 30000}, {5120, 3840}},
+      {0, LayoutSize{30000, 30000}, {5120, 3840}},  // never beyond --scale's range
+      {0, LayoutSize{656, 528}, {640, 480}},
+      {0, LayoutSize{800, 480}, {576, 432}},   // too small for 1x: scaled down to fit
+      {2, LayoutSize{640, 480}, {576, 432}},
+      {0, LayoutSize{100, 80}, {640, 480}},    // a nonsensical screen: left to the window manager
       {0, std::nullopt, {1280, 960}},         // a screen that cannot say
       {3, std::nullopt, {1920, 1440}},
   };
   for (const auto& c : kCases) {
-    const PixelSize size = openingWindowSize(c.requested, c.usable);
+    const LayoutSize size = openingWindowSize(c.requested, c.usable);
     EXPECT_EQ(size, c.window) << "--scale " << c.requested << " on "
                               << (c.usable ? ::testing::PrintToString(*c.usable) : "an unknown screen");
   }
@@ -46,8 +46,8 @@ TEST(WindowLayout, TheWindowOpensAtTheLargestWholeFactorTheScreenHolds) {
 
 TEST(WindowLayout, ThePictureIsCentredAtAWholeFactorOrScaledDownToFit) {
   const struct {
-    PixelSize window;
-    PixelRect picture;
+    LayoutSize window;
+    LayoutRect picture;
   } kCases[] = {
       {{640, 480}, {0, 0, 640, 480}},
       {{1280, 960}, {0, 0, 1280, 960}},
@@ -65,10 +65,10 @@ TEST(WindowLayout, ThePictureIsCentredAtAWholeFactorOrScaledDownToFit) {
 }
 
 TEST(WindowLayout, PointerPositionsMapToThePixelUnderThem) {
-  const PixelRect twice{10, 20, 1280, 960}, small{200, 0, 400, 300};
+  const LayoutRect twice{10, 20, 1280, 960}, small{200, 0, 400, 300};
   const struct {
-    PixelRect picture;
-    PixelPoint window, pixel;
+    LayoutRect picture;
+    LayoutPoint window, pixel;
   } kCases[] = {
       {twice, {10, 20}, {0, 0}},       {twice, {11, 21}, {0, 0}},       {twice, {12, 22}, {1, 1}},
       {twice, {1289, 979}, {639, 479}}, {twice, {0, 0}, {0, 0}},        // in the border: the nearest edge
@@ -82,14 +82,14 @@ TEST(WindowLayout, PointerPositionsMapToThePixelUnderThem) {
 }
 
 TEST(WindowLayout, AWarpedPointerReadsBackAsThePixelItWasSentTo) {
-  for (const PixelSize window : {PixelSize{640, 480}, PixelSize{1300, 1000}, PixelSize{1920, 1080}, PixelSize{800, 300},
-                                 PixelSize{500, 700}}) {
-    const PixelRect picture = letterbox(window);
+  for (const LayoutSize window : {LayoutSize{640, 480}, LayoutSize{1300, 1000}, LayoutSize{1920, 1080}, LayoutSize{800, 300},
+                                 LayoutSize{500, 700}}) {
+    const LayoutRect picture = letterbox(window);
     // Scaled down, several pixels share a window point: the read-back is one of them.
     const int spread = picture.width < kPictureWidth ? kPictureWidth / picture.width + 1 : 0;
     for (int x = 0; x < kPictureWidth; x += 7) {
       for (int y = 0; y < kPictureHeight; y += 5) {
-        const PixelPoint back = pictureFromWindow(picture, windowFromPicture(picture, {x, y}));
+        const LayoutPoint back = pictureFromWindow(picture, windowFromPicture(picture, {x, y}));
         ASSERT_LE(std::abs(back.x - x), spread) << window.width << " x " << window.height << " at " << x << ", " << y;
         ASSERT_LE(std::abs(back.y - y), spread) << window.width << " x " << window.height << " at " << x << ", " << y;
       }
