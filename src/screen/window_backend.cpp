@@ -86,7 +86,9 @@ WindowBackend::WindowBackend(const WindowOptions& options) : options_(options), 
   // largest whole factor) while it fits in what the screen leaves free.
   std::optional<LayoutSize> usable;
   SDL_Rect bounds{};
-  if (SDL_GetDisplayUsableBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) usable = LayoutSize{bounds.w, bounds.h};
+  if (SDL_GetDisplayUsableBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+    usable = LayoutSize{bounds.w, bounds.h};
+  }
   const LayoutSize size = openingWindowSize(options_.scale, usable);
   Uint32 flags = SDL_WINDOW_RESIZABLE | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow("Noctavel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);

@@ -59,11 +59,11 @@ private:
   std::chrono::steady_clock::time_point lastPump_{};
 
   KeyQueue keys_;
-  PointerState pointer_;            // in picture pixels
-  PointerState reportedPointer_;    // pointer_ as the last pointer poll saw it
-  LayoutPoint windowPointer_;        // where pointer_ is in window coordinates
-  int latchedButtons_ = 0;          // presses released before the program polled
-  int passesOverPending_ = 0;       // idle calls that found input pending but did not wait
+  PointerState pointer_;          // in picture pixels
+  PointerState reportedPointer_;  // pointer_ as the last pointer poll saw it
+  LayoutPoint windowPointer_;     // where pointer_ is in window coordinates
+  int latchedButtons_ = 0;        // presses released before the program polled
+  int passesOverPending_ = 0;     // idle calls that found input pending but did not wait
   bool quit_ = false;
 };
 
