@@ -82,8 +82,8 @@ TEST(WindowLayout, PointerPositionsMapToThePixelUnderThem) {
 }
 
 TEST(WindowLayout, AWarpedPointerReadsBackAsThePixelItWasSentTo) {
-  for (const LayoutSize window : {LayoutSize{640, 480}, LayoutSize{1300, 1000}, LayoutSize{1920, 1080}, LayoutSize{800, 300},
-                                 LayoutSize{500, 700}}) {
+  for (const LayoutSize window : {LayoutSize{640, 480}, LayoutSize{1300, 1000}, LayoutSize{1920, 1080},
+                                  LayoutSize{800, 300}, LayoutSize{500, 700}}) {
     const LayoutRect picture = letterbox(window);
     // Scaled down, several pixels share a window point: the read-back is one of them.
     const int spread = picture.width < kPictureWidth ? kPictureWidth / picture.width + 1 : 0;
