@@ -48,8 +48,11 @@ public:
   virtual void warpPointer(int x, int y) = 0;
 
   virtual double secondsSinceMidnight() = 0;
-  // A timed pause: returns after about that many seconds, without spinning.
-  virtual void sleep(double seconds) = 0;
+  // A timed pause: returns after about that many seconds, without spinning,
+  // and true; or false as soon as an Esc waits to be delivered, when the
+  // backend cuts pauses short for it (the window does, the script runner
+  // never does).
+  virtual bool sleep(double seconds) = 0;
   // The program has polled several times without finding input or drawing.
   virtual void idle() = 0;
   // True once the user asked to close the window.

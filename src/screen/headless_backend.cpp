@@ -136,7 +136,7 @@ double HeadlessBackend::secondsSinceMidnight() {
   return std::fmod(startSeconds_ + static_cast<double>(clockMillis_) / 1000.0, 86400.0);
 }
 
-void HeadlessBackend::sleep(double seconds) {
+bool HeadlessBackend::sleep(double seconds) {
   const std::int64_t target = clockMillis_ + std::llround(seconds * 1000.0);
   // A timed pause is a waiting point: checks due during it see the screen as
   // it stands in the pause.
@@ -147,6 +147,7 @@ void HeadlessBackend::sleep(double seconds) {
     if (cursor_ < commands_.size() && held() && notBefore_ < target) next = notBefore_;
     clockMillis_ = next;
   }
+  return true;
 }
 
 void HeadlessBackend::runCheck(const ScriptCommand& command) {

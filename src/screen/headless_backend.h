@@ -29,7 +29,7 @@ public:
   void setPointerVisible(bool) override {}
   void warpPointer(int x, int y) override;
   double secondsSinceMidnight() override;
-  void sleep(double seconds) override;
+  bool sleep(double seconds) override;
   void idle() override {}
   bool closeRequested() override { return false; }
 

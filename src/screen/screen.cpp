@@ -230,9 +230,9 @@ void Screen::mouseSetRange(MouseAxis axis, int min, int max) {
   }
 }
 
-void Screen::sleep(double seconds) {
+bool Screen::sleep(double seconds) {
   serviceBackend();
-  if (seconds > 0) backend_.sleep(seconds);
+  return seconds <= 0 || backend_.sleep(seconds);
 }
 
 }  // namespace noctavel

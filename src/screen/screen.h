@@ -72,7 +72,8 @@ public:
 
   // Clock.
   double secondsSinceMidnight() { return backend_.secondsSinceMidnight(); }
-  void sleep(double seconds);
+  // A timed pause; false when the backend cut it short for a waiting Esc.
+  bool sleep(double seconds);
 
   // Runs when the user closes the window (the program's exit path).
   void onCloseRequest(std::function<void()> handler) { closeHandler_ = std::move(handler); }

@@ -64,7 +64,9 @@ void delaySeconds(Screen& screen, float seconds) {
     if (t < t0) t += 86400;  // midnight passed
     const double elapsed = t - t0;
     if (elapsed >= seconds) return;
-    screen.sleep(seconds - elapsed);
+    // An Esc waiting in the window ends the pause: it abandons the activity
+    // at the next poll anyway.
+    if (!screen.sleep(seconds - elapsed)) return;
   }
 }
 

@@ -42,7 +42,8 @@ void drawDialogWindow(Screen& screen, WindowState& window, const SaveUnderFiles&
 void selectCaptureSlot(WindowState& window, int slot);
 void clearScreen(Screen& screen, int colour);
 void busySpinner(Screen& screen, WindowState& window);
-// Returns after that many seconds of the time-of-day clock, across midnight.
+// Returns after that many seconds of the time-of-day clock, across midnight,
+// or earlier when the backend cuts the pause short for a waiting Esc.
 void delaySeconds(Screen& screen, float seconds);
 
 }  // namespace noctavel

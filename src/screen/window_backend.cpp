@@ -14,6 +14,12 @@ namespace noctavel {
 namespace {
 constexpr auto kFrameInterval = std::chrono::milliseconds(15);
 constexpr auto kTrapPollInterval = std::chrono::milliseconds(1);
+// Idle calls in a row that may pass over input lying in the backend's own
+// state without waiting: enough for the program's loop to reach the poll that
+// takes it (a click fetched by the key poll goes to the next pointer poll).
+// A loop that reads only keys leaves a click lying; after these passes it
+// waits as any idle program does.
+constexpr int kPassesOverPending = 4;
 
 std::string scanKey(int code) { return std::string(1, '\0') + static_cast<char>(code); }
 
@@ -76,15 +82,23 @@ WindowBackend::WindowBackend(const WindowOptions& options) : options_(options), 
     SDL_Quit();
     throw std::runtime_error("cannot open the window: no display (set DISPLAY, or run --headless)");
   }
-  const int scale = std::max(1, options_.scale);
+  // The window opens on the first screen, as large as asked for (or as the
+  // largest whole factor) while it fits in what the screen leaves free.
+  std::optional<LayoutSize> usable;
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayUsableBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+    usable = LayoutSize{bounds.w, bounds.h};
+  }
+  const LayoutSize size = openingWindowSize(options_.scale, usable);
   Uint32 flags = SDL_WINDOW_RESIZABLE | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_ = SDL_CreateWindow("Noctavel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale, 480 * scale, flags);
+  window_ =
+      SDL_CreateWindow("Noctavel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
   if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
-  // A logical size gives letterboxing and maps pointer positions back to pixels.
-  SDL_RenderSetLogicalSize(renderer_, 640, 480);
-  SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+  // The backend letterboxes the picture itself (window_layout.h) and maps
+  // pointer positions back to picture pixels, so the renderer draws in
+  // window pixels.
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 640, 480);
   if (!texture_) throw std::runtime_error(std::string("cannot create the frame texture: ") + SDL_GetError());
   SDL_StartTextInput();
@@ -106,32 +120,56 @@ void WindowBackend::handle(const SDL_Event& event) {
       if (event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) break;
       const SDL_Keycode keypad = cursorKeyOfKeypad(event.key.keysym.sym, event.key.keysym.mod);
       std::string key = keyText(keypad != SDLK_UNKNOWN ? keypad : event.key.keysym.sym);
-      if (!key.empty()) keys_.push_back({key, caps, num});
+      if (!key.empty()) keys_.push({key, caps, num});
+      passesOverPending_ = 0;
       break;
     }
     case SDL_TEXTINPUT: {
       const std::string text = utf8ToCp437(event.text.text);
-      for (char c : text) keys_.push_back({std::string(1, c), caps, num});
+      for (char c : text) keys_.push({std::string(1, c), caps, num});
+      passesOverPending_ = 0;
       break;
     }
     case SDL_MOUSEMOTION:
-      pointer_.x = event.motion.x;
-      pointer_.y = event.motion.y;
+      placePointer(event.motion.x, event.motion.y);
+      passesOverPending_ = 0;
       break;
     case SDL_MOUSEBUTTONDOWN:
       pointer_.buttons |= buttonBit(event.button.button);
       latchedButtons_ |= buttonBit(event.button.button);
-      pointer_.x = event.button.x;
-      pointer_.y = event.button.y;
+      placePointer(event.button.x, event.button.y);
+      passesOverPending_ = 0;
       break;
-    case SDL_MOUSEBUTTONUP: pointer_.buttons &= ~buttonBit(event.button.button); break;
+    case SDL_MOUSEBUTTONUP:
+      pointer_.buttons &= ~buttonBit(event.button.button);
+      passesOverPending_ = 0;
+      break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         shownGeneration_ = ~0ull;
       }
+      // The picture moved under the pointer.
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) placePointer(windowPointer_.x, windowPointer_.y);
       break;
     default: break;
   }
+}
+
+LayoutRect WindowBackend::pictureInWindow() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return letterbox({width, height});
+}
+
+void WindowBackend::placePointer(int windowX, int windowY) {
+  windowPointer_ = {windowX, windowY};
+  const LayoutPoint pixel = pictureFromWindow(pictureInWindow(), windowPointer_);
+  pointer_.x = pixel.x;
+  pointer_.y = pixel.y;
+}
+
+bool WindowBackend::inputPending() const {
+  return !keys_.empty() || latchedButtons_ != 0 || pointer_ != reportedPointer_;
 }
 
 void WindowBackend::pumpEvents() {
@@ -150,7 +188,16 @@ void WindowBackend::present() {
   SDL_UpdateTexture(texture_, nullptr, rgba_.data(), 640 * 4);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  // The drawable may have more pixels than the window has points (a
+  // high-density screen): the letterbox is worked out for each.
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const LayoutRect shown = letterbox({width, height});
+  // Scaled down, neighbouring pixels are blended, so one-pixel lines and
+  // small text fade rather than vanish; scaled up, pixels stay sharp.
+  SDL_SetTextureScaleMode(texture_, shown.width < kPictureWidth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  const SDL_Rect target{shown.x, shown.y, shown.width, shown.height};
+  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   SDL_RenderPresent(renderer_);
   shownGeneration_ = screen_->framebuffer().generation();
   lastPresent_ = std::chrono::steady_clock::now();
@@ -170,43 +217,29 @@ std::optional<KeyEvent> WindowBackend::takeKey(PollKind kind, const std::functio
     pumpEvents();
     presentIfDue(false);
   }
-  if (kind == PollKind::Key) {
-    if (keys_.empty()) return std::nullopt;
-    KeyEvent event = keys_.front();
-    keys_.pop_front();
-    return event;
-  }
+  if (kind == PollKind::Key) return keys_.takeFirst();
   // Inside drawing only a trapped key is taken; other keys wait their turn.
-  for (auto it = keys_.begin(); it != keys_.end(); ++it) {
-    if (goesToTrap(*it)) {
-      KeyEvent event = *it;
-      keys_.erase(it);
-      return event;
-    }
-  }
-  return std::nullopt;
+  return keys_.takeFirst(goesToTrap);
 }
 
 PointerState WindowBackend::pollPointer() {
   pumpEvents();
   presentIfDue(false);
+  reportedPointer_ = pointer_;
   PointerState state = pointer_;
   state.buttons |= latchedButtons_;
   latchedButtons_ = 0;
-  state.x = std::clamp(state.x, 0, 639);
-  state.y = std::clamp(state.y, 0, 479);
   return state;
 }
 
 void WindowBackend::setPointerVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 
 void WindowBackend::warpPointer(int x, int y) {
-  // The renderer knows the letterbox: logical pixel centre to window point.
-  int windowX = 0, windowY = 0;
-  SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, &windowX, &windowY);
-  SDL_WarpMouseInWindow(window_, windowX, windowY);
-  pointer_.x = x;
-  pointer_.y = y;
+  // To the window point at the centre of the picture pixel.
+  windowPointer_ = windowFromPicture(pictureInWindow(), {x, y});
+  SDL_WarpMouseInWindow(window_, windowPointer_.x, windowPointer_.y);
+  pointer_.x = std::clamp(x, 0, kPictureWidth - 1);
+  pointer_.y = std::clamp(y, 0, kPictureHeight - 1);
 }
 
 double WindowBackend::secondsSinceMidnight() {
@@ -219,22 +252,32 @@ double WindowBackend::secondsSinceMidnight() {
   return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
 }
 
-void WindowBackend::sleep(double seconds) {
-  // Sleeps in short steps so the window stays responsive and can be closed.
+bool WindowBackend::sleep(double seconds) {
+  // Sleeps in short steps so the window stays responsive and can be closed,
+  // and so that an Esc, which abandons what the program is doing, need not
+  // wait out the pause first.
   const auto end = std::chrono::steady_clock::now() +
                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
   while (!quit_) {
     pumpEvents();
     presentIfDue(true);
+    if (keys_.escNext()) return false;
     const auto left = end - std::chrono::steady_clock::now();
     if (left <= std::chrono::steady_clock::duration::zero()) break;
     const std::chrono::steady_clock::duration step = std::chrono::milliseconds(10);
     std::this_thread::sleep_for(std::min(left, step));
   }
+  return true;
 }
 
 void WindowBackend::idle() {
   presentIfDue(true);
+  // Input already in the backend's hands is for the program's next poll, not
+  // a reason to wait for more.
+  if (inputPending() && passesOverPending_ < kPassesOverPending) {
+    ++passesOverPending_;
+    return;
+  }
   // Returns at once when an event arrives; each wake-up costs SDL a dozen
   // reads of the display connection, so an idle program wakes ~100 times a second.
   SDL_WaitEventTimeout(nullptr, 10);

@@ -1,16 +1,19 @@
 #pragma once
 // The window backend: SDL2. The 640 x 480 picture is shown scaled by a whole
-// factor (letterboxed when the window is resized); keys arrive as characters
-// or code 0 plus the PC scan code; the clock is the local time of day.
+// factor, letterboxed in a larger window or full screen and scaled down to
+// fit a smaller one (see window_layout.h); keys arrive as characters or code
+// 0 plus the PC scan code, through a bounded buffer (key_queue.h); the clock
+// is the local time of day.
 
 #include <SDL.h>
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "screen/backend.h"
+#include "screen/key_queue.h"
+#include "screen/window_layout.h"
 #include "screen/window_options.h"
 
 namespace noctavel {
@@ -29,7 +32,7 @@ public:
   void setPointerVisible(bool visible) override;
   void warpPointer(int x, int y) override;
   double secondsSinceMidnight() override;
-  void sleep(double seconds) override;
+  bool sleep(double seconds) override;
   void idle() override;
   bool closeRequested() override { return quit_; }
 
@@ -38,6 +41,12 @@ private:
   void handle(const SDL_Event& event);
   void presentIfDue(bool force);
   void present();
+  // Input already fetched into the backend's own state that the program has
+  // not taken yet.
+  bool inputPending() const;
+  // The picture's place in the window, in window coordinates.
+  LayoutRect pictureInWindow() const;
+  void placePointer(int windowX, int windowY);
 
   WindowOptions options_;
   const Screen* screen_ = nullptr;
@@ -49,9 +58,12 @@ private:
   std::chrono::steady_clock::time_point lastPresent_{};
   std::chrono::steady_clock::time_point lastPump_{};
 
-  std::deque<KeyEvent> keys_;
-  PointerState pointer_;
-  int latchedButtons_ = 0;  // presses released before the program polled
+  KeyQueue keys_;
+  PointerState pointer_;          // in picture pixels
+  PointerState reportedPointer_;  // pointer_ as the last pointer poll saw it
+  LayoutPoint windowPointer_;     // where pointer_ is in window coordinates
+  int latchedButtons_ = 0;        // presses released before the program polled
+  int passesOverPending_ = 0;     // idle calls that found input pending but did not wait
   bool quit_ = false;
 };
 

@@ -5,6 +5,8 @@
 find_package(SDL2 REQUIRED)
 add_library(noctavel_window MODULE
   ${CMAKE_CURRENT_LIST_DIR}/window_backend.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/key_queue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_module.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cp437.cpp)
 target_include_directories(noctavel_window PRIVATE ${PROJECT_SOURCE_DIR}/src)

@@ -11,7 +11,7 @@
 
 extern "C" __attribute__((visibility("default"))) noctavel::ScreenBackend* noctavelOpenWindowBackend(
     const noctavel::WindowOptions& options, std::string& problem) {
-  // The picture is 640 x 480 palette pixels scaled by a whole factor: SDL's
+  // The picture is 640 x 480 palette pixels, scaled: SDL's
   // software renderer draws it cheaply and spares loading a GL driver (a
   // software GL alone costs about 100 MB where there is no GPU). A
   // SDL_RENDER_DRIVER or SDL_FRAMEBUFFER_ACCELERATION set in the environment

@@ -4,7 +4,7 @@
 namespace noctavel {
 
 struct WindowOptions {
-  int scale = 2;
+  int scale = 0;  // each picture pixel as scale x scale; 0: the largest that fits the screen
   bool fullscreen = false;
   bool mousePresent = true;
 };

@@ -20,7 +20,7 @@ namespace noctavel {
 
 struct CommandLine {
   std::optional<std::filesystem::path> dataDir;
-  int scale = 2;
+  int scale = 0;  // --scale; 0 when not given: the window picks the largest that fits
   bool fullscreen = false;
   bool noMouse = false;
   std::optional<std::filesystem::path> printer;

@@ -2,8 +2,9 @@
 # window_smoke.sh NOCTAVEL DATA_DIR
 # Starts the program in a real window under Xvfb and drives it with xdotool,
 # capturing the window with ImageMagick: the title window, a key, the chart
-# screen, the help page turned with the keypad, the Plot button's prompt; then
-# asks the program to quit. Every check waits for what it looks for (up to a
+# screen, the help page turned with the keypad, the Plot button's prompt, Esc
+# out of a flood of keys typed into the Scopes dialog, the picture in a window
+# smaller than 640 x 480; then asks the program to quit. Every check waits for what it looks for (up to a
 # generous bound), never for a fixed time, so a busy machine only makes it
 # slower. The "Initializing variables" window lasts two seconds of real time;
 # the headless start-up scenario checks it.
@@ -65,9 +66,11 @@ await() {
   fail "no $what"
 }
 blue="0,0,170 0000AA" cyan="0,170,170 00AAAA" grey="85,85,85 555555" green="0,170,0 00AA00"
+brown="170,85,0 AA5500"
 title_shown() { is now 400 200 $blue && is now 40 40 $cyan; }
 chart_shown() { is now 720 400 $grey && is now 400 800 $blue; }
 prompt_shown() { is now 600 180 $green; }
+prompt_gone() { chart_shown && ! is now 600 180 $green; }
 
 # The 2x window: the title window fill (blue) at logical (200, 100), the cyan
 # background at logical (20, 20).
@@ -100,9 +103,41 @@ await "chart screen after the help page" chart_shown
 xdotool mousemove --window "$wid" 900 880 click 1
 await "centre prompt after the click" prompt_shown
 
+# An empty answer leaves the chart as it was.
+xdotool key --window "$wid" Return
+await "chart screen after the empty answer" prompt_gone
+
+# The Scopes button (logical (440, 425)) opens its dialog over logical
+# (360, 100); "n" to its first question, "y" to reading a file, then 560 keys
+# of file names with an extension, each refused with a two-second pause: the
+# window's keyboard buffer keeps a few of them, and Esc drops what is left and
+# ends the pause, so Esc is taken within the usual bound (all 140 refusals
+# would take 280 seconds). After the Plot button's prompt Esc leads to that
+# prompt over a cleared screen; an empty answer there plots the chart.
+dialog_shown() { is now 720 200 $brown; }
+centre_prompt_alone() { is now 600 180 $green && is now 40 40 $cyan; }
+xdotool mousemove --window "$wid" 880 850 click 1
+await "Scopes dialog" dialog_shown
+xdotool key --window "$wid" n y
+xdotool key --window "$wid" --delay 2 $(for i in $(seq 140); do printf 'a period b Return '; done)
+xdotool key --window "$wid" Escape
+await "centre prompt after Esc out of the flooded dialog" centre_prompt_alone
+xdotool key --window "$wid" Return
+await "chart screen after the empty answer over a cleared screen" prompt_gone
+
+# A window smaller than the picture shows all of it scaled down: at 480 x 360
+# the information box's logical (200, 400) shows at (150, 300), and a click
+# where the Plot button shows opens the centre prompt, whose green fills
+# logical (300, 90).
+xdotool windowsize "$wid" 480 360
+chart_small() { is now 270 150 $grey && is now 150 300 $blue; }
+await "the chart at three quarters" chart_small
+xdotool mousemove --window "$wid" 337 330 click 1
+await "centre prompt after the click at three quarters" is now 225 67 $green
+
 # SDL turns SIGTERM into a quit request: the program runs its exit path.
 kill -TERM "$pid"
 wait "$pid"
 status=$?
 [ $status = 0 ] || { echo "exit status $status after the quit request"; exit 1; }
-echo "real window: title, chart, help with keypad, prompt, exit"
+echo "real window: title, chart, help with keypad, prompt, Esc out of a flood, small window, exit"
