@@ -319,7 +319,7 @@ TEST(ScopeDialogOptics, TheOpticsGiveTheFieldsAndBadAnswersAreAskedAgain) {
            answer("1200") + answer("200") + answer("25") + answer("52") + answer("") +
            "expect 16 37 48x 1.08\xC2\xB0 pupil 4.2mm\n" + answer("10") + answer("52") + answer("") + answer("") +
            "expect 10 37 Eyepieces 25 10\n" + answer("3") + "expect 18 37 Eyepieces 1 to 2\n" + answer("") +
-           answer("r") + answer("") + "key y\n" + answer("dob"));
+           answer("r") + answer("") + answer("y") + answer("dob"));
   t.run();
   const ScopeSetup& s = t.program.scopes;
   EXPECT_EQ(std::make_tuple(s.finderField, s.finderOrientation, s.mainField, s.mainOrientation),
