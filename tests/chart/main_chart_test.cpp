@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <set>
 
 #include "chart/polar_projection.h"
@@ -71,9 +72,9 @@ TEST(MainChart, AChartAcrossZeroHoursWrapsTheWalk) {
     after |= star.RA < 1.0;
   }
   EXPECT_TRUE(before && after);
-  EXPECT_NE(t.screen.screen.textGrid().rowText(43).find(" 0h0\""), std::string::npos)
+  EXPECT_NE(t.screen.screen.textGrid().rowText(43).find(" 0h "), std::string::npos)
       << "the 0h line is labelled below the chart";
-  EXPECT_NE(t.screen.screen.textGrid().rowText(43).find(" 23h30\""), std::string::npos);
+  EXPECT_NE(t.screen.screen.textGrid().rowText(43).find(" 23h30m "), std::string::npos);
 }
 
 TEST(MainChart, PolarChartWalksFromThePoleAndKeepsItsGridOffThePole) {
@@ -135,8 +136,7 @@ TEST(MainChart, TheGridHoldsEveryLineAndEachLabelStandsApartAtItsLine) {
     std::set<std::string> distinct;
     for (const auto& [text, x] : hours) {
       const bool wellFormed = polar ? text.find_first_not_of("0123456789") == std::string::npos && text.size() <= 2
-                                    : text.size() >= 4 && text.find('h') != std::string::npos &&
-                                          text.back() == '"' && text.find('"') == text.size() - 1;
+                                    : std::regex_match(text, std::regex("([0-9]|1[0-9]|2[0-3])h(30m)?"));
       EXPECT_TRUE(wellFormed) << where << ": \"" << text << "\"";
       EXPECT_TRUE(distinct.insert(text).second) << where << ": " << text << " twice";
       EXPECT_TRUE(gridDotNear(grid, x, edgeY, 8, 3)) << where << ": no line at the label " << text;
