@@ -91,6 +91,20 @@ TEST(MainChart, PolarChartWalksFromThePoleAndKeepsItsGridOffThePole) {
   }
 }
 
+TEST(MainChart, PolarChartDrawsDownToItsBottomEdge) {
+  // Kappa Cephei lands in the chart's bottom rows at 2 h, +80.
+  RealChart t(2.0, 80.0f);
+  plotPolarMainChart(mainChartDrawingOf(t.program));
+  const PixelPoint kappa = projectPolarChart(20.1481533, 77.7114, 2.0, 80.0);
+  ASSERT_GT(kappa.y, 325);
+  ASSERT_LE(kappa.y, 333);
+  const auto* entry = t.plotted(192907);
+  ASSERT_NE(entry, nullptr) << "Kappa Cephei";
+  EXPECT_EQ((*entry)[1], kappa.x);
+  EXPECT_EQ((*entry)[2], kappa.y);
+  EXPECT_NE(t.screen.screen.pixel(kappa.x, kappa.y), 0);
+}
+
 // The labels of one text row, each with the pixel x of its middle.
 std::vector<std::pair<std::string, double>> labelsOnRow(const testing::TestScreen& screen, int row, int last) {
   std::vector<std::pair<std::string, double>> labels;
