@@ -54,10 +54,13 @@ void keepCrossingLines(ChartGrid& grid, GridLine line) {
 }
 
 // The text of a right-ascension line's label on a stereographic chart:
-// whole hours, "h", minutes and a double quote ("22h30\"", "5h0\"").
+// hours and minutes ("22h30m"), a whole hour without its minutes ("5h").
 std::string stereographicHourText(double hours) {
-  const double whole = std::floor(hours);
-  return withoutLeadingBlank(numberText(whole)) + "h" + withoutLeadingBlank(numberText((hours - whole) * 60)) + "\"";
+  long minutes = std::lround(hours * 60);
+  minutes = ((minutes % (24 * 60)) + 24 * 60) % (24 * 60);
+  std::string text = std::to_string(minutes / 60) + "h";
+  if (minutes % 60 != 0) text += std::to_string(minutes % 60) + "m";
+  return text;
 }
 
 bool multipleOf(double value, double step) {

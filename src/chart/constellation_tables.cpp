@@ -93,7 +93,11 @@ std::string expandStarDesignation(const ShowconTable& table, std::string_view de
   const std::string last = upperCase(trimmed.size() >= 3 ? std::string_view(trimmed).substr(trimmed.size() - 3) : trimmed);
   for (const ShowconEntry& entry : table) {
     if (upperCase(entry.suffix) == last && trimmed.size() >= 3) {
-      return trimmed.substr(0, trimmed.size() - 3) + entry.expansion;
+      // The letter or number with its superscript digit fills the field up
+      // to the constellation ("Alp1Cen", "Pi 3Ori"): the name gets a blank.
+      std::string letter = trimmed.substr(0, trimmed.size() - 3);
+      if (!letter.empty() && letter.back() != ' ') letter += ' ';
+      return letter + entry.expansion;
     }
   }
   return trimmed;

@@ -41,7 +41,8 @@ std::optional<std::string> constellationFullName(const ConstellationTable& table
 std::optional<std::string> constellationAbbreviationFor(const ConstellationTable& table, const ShowconTable& showcon,
                                                         std::string_view text);
 // The designation without trailing blanks, its last three characters replaced
-// by the long form of the first suffix they equal (letter case ignored).
+// by the long form of the first suffix they equal (letter case ignored), a
+// blank put before it where the letter runs up to it ("Alp1 Centauri").
 std::string expandStarDesignation(const ShowconTable& table, std::string_view designation);
 
 }  // namespace noctavel

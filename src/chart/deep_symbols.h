@@ -18,7 +18,8 @@ enum class SymbolPanel { MainChart, StereoFinder, StereoMainScope, Polar };
 // nebula, 6 bright nebula, 7 anything else.
 int deepSkyType(std::string_view typeText);
 
-// A disc of the radius filled with its colour; radius 0 is a single pixel.
+// A disc of the radius filled with its colour, whole whatever lies under
+// it; radius 0 is a single pixel.
 void drawStarDot(Screen& screen, int x, int y, int radius, int colour);
 
 // The type's symbol (images by type 1..6) centred on panel pixel (x, y),

@@ -38,7 +38,9 @@ FieldView makeFieldView(ViewForm form, double centreRa, double centreDec, float 
   view.centreRa = centreRa;
   view.centreDec = std::clamp(centreDec, -90.0, 90.0);
   view.centre = centre;
-  const double pixelsPerDegree = (form == ViewForm::Stereographic ? 0.96 : 1.0) * 200.0 / fieldDegrees;
+  // One scale in both forms: half the field reaches the field circle's edge
+  // (96 pixels; the circle's radius is 94.9).
+  const double pixelsPerDegree = 0.96 * 200.0 / fieldDegrees;
   view.pixelsPerRadian = pixelsPerDegree / kRadiansPerDegree;
   view.sinCentreDec = std::sin(view.centreDec * kRadiansPerDegree);
   view.cosCentreDec = std::cos(view.centreDec * kRadiansPerDegree);

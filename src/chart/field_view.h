@@ -31,8 +31,8 @@ struct FieldView {
 };
 
 // A view of `fieldDegrees` across centred on (centreRa, centreDec), drawn
-// around `centre`. Scales: 0.96 * 200 / F pixels per degree in the
-// stereographic form, 200 / F in the polar form. Throws RuntimeError for an
+// around `centre`. Scale: 0.96 * 200 / F pixels per degree in both forms,
+// so that the set field fills the field circle. Throws RuntimeError for an
 // unusable field (see field_size_check.h).
 FieldView makeFieldView(ViewForm form, double centreRa, double centreDec, float fieldDegrees, PixelPoint centre);
 

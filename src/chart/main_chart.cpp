@@ -174,7 +174,8 @@ void plotPolarMainChart(const MainChartDrawing& d) {
     screen.pollPoint();
     const double dec = db.numberField(stars, "DEC");
     const PixelPoint p = project(db.numberField(stars, "RA"), dec);
-    if (p.x <= 350 && p.y >= 10 && p.y <= 325) {
+    // Down to the chart's bottom edge, as the stereographic walk draws.
+    if (p.x <= 350 && p.y >= 10 && p.y <= 334) {
       StarsRecord star;
       db.retrieve(stars, star);
       plotStar(d, star, p.x, p.y, n);

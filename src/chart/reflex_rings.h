@@ -9,8 +9,10 @@
 
 namespace noctavel {
 
-// The rings' own colour: cyan, which no star, grid, overlay or body takes.
-inline constexpr int kReflexRingColour = 3;
+// The rings' own colour on the main chart: light cyan, which no star, grid
+// dot, overlay or body takes (only the grid's labels are printed in it), and
+// which prints.
+inline constexpr int kReflexRingColour = 11;
 // Pixels from one dot of a ring to the next.
 inline constexpr int kReflexRingSpacing = 3;
 

@@ -39,6 +39,9 @@ MainChartMapping mainChartMapping(const ChartView& chart) {
 }
 
 std::optional<PixelPoint> mainChartPixel(const MainChartMapping& mapping, const EquatorialPosition& position) {
+  // The polar form maps the distance from its own pole; a place beyond the
+  // equator would land mirrored among the chart's own stars.
+  if (mapping.polar && (position.decDegrees < 0) == mapping.polarFrame.northern) return std::nullopt;
   if (!mapping.polar) {
     // The stereographic chart shows a 30-degree field: anything more than a
     // right angle from its reference is on the far side.

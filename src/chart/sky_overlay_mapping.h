@@ -28,7 +28,8 @@ MainChartMapping mainChartMapping(const ChartView& chart);
 inline bool insideMainChart(PixelPoint p) { return ChartInterior::contains(p); }
 
 // The pixel of a position, or nullopt when it falls far off the chart (the
-// far side of the sky in the stereographic form lands there too).
+// far side of the sky in the stereographic form lands there too, and the
+// other hemisphere in the polar form).
 std::optional<PixelPoint> mainChartPixel(const MainChartMapping& mapping, const EquatorialPosition& position);
 
 // The points of a polyline with steps of at most `maxStepDegrees` along the

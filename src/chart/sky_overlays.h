@@ -17,7 +17,7 @@ namespace noctavel {
 enum class SkyOverlay { Horizon, Figures, Boundaries, Rings };
 
 inline constexpr int kHorizonColour = 6;
-inline constexpr int kFigureColour = 1;
+inline constexpr int kFigureColour = 3;  // dark cyan: dim, yet it reads on black
 inline constexpr int kBoundaryColour = 5;
 
 struct OverlayPixels {

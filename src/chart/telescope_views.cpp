@@ -101,8 +101,11 @@ void drawReadoutBox(Screen& screen, const ChartView& chart) {
   screen.printAt(52, 70, std::string(10, ' '));
   const float ra = static_cast<float>(chart.fieldRa);
   const float dec = chart.fieldDec;
-  screen.printAt(52, 70, "R.A.=" + numberText(std::floor(ra * 10.0f) / 10.0f));
-  screen.printAt(53, 70, "Dec= " + numberText(std::trunc(dec * 10.0f) / 10.0f));
+  // Rounded to tenths (5.588 h reads 5.6); 23.96 h reads 0.
+  float raTenths = std::round(ra * 10.0f) / 10.0f;
+  if (raTenths >= 24.0f) raTenths -= 24.0f;
+  screen.printAt(52, 70, "R.A.=" + numberText(raTenths));
+  screen.printAt(53, 70, "Dec= " + numberText(std::round(dec * 10.0f) / 10.0f));
 }
 
 ScopePanel scopeOf(PanelCode code) { return code == PanelCode::Finder ? ScopePanel::Finder : ScopePanel::MainScope; }
@@ -245,6 +248,8 @@ void drawTelescopeViews(const TelescopeViewInputs& in, TelescopeViewTables& tabl
     drawStereographicPanel(in, tables, cursors, PanelCode::Finder, finderField, setup.finderMagLimit);
     drawStereographicPanel(in, tables, cursors, PanelCode::MainStereographic, mainField, setup.mainMagLimit);
   }
+  // The busy glyph goes in the colours it was drawn in: the frame's grey.
+  screen.setTextColour(screen.textForeground(), 8);
   screen.printAt(1, 1, " ");
   screen.setTextColour(screen.textForeground(), 1);
 }

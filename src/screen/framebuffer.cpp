@@ -59,6 +59,33 @@ void Framebuffer::fillBox(int x1, int y1, int x2, int y2, int colour) {
   ++generation_;
 }
 
+PixelRect Framebuffer::fillDisc(int cx, int cy, double radius, int colour) {
+  PixelRect filled;
+  const long r = std::lround(std::fabs(radius));
+  if (r > 4 * kWidth) return filled;
+  // The outline's leftmost and rightmost pixel on each of its rows.
+  std::vector<std::pair<long, long>> spans(static_cast<size_t>(2 * r + 1), {1L << 40, -(1L << 40)});
+  forEachCirclePixel(cx, cy, radius, [&](int x, int y) {
+    auto& span = spans[static_cast<size_t>(static_cast<long>(y) - cy + r)];
+    span = {std::min<long>(span.first, x), std::max<long>(span.second, x)};
+  });
+  for (long row = 0; row <= 2 * r; ++row) {
+    const long y = cy - r + row;
+    const auto [left, right] = spans[static_cast<size_t>(row)];
+    if (y < 0 || y >= kHeight || left > right) continue;
+    const long from = std::max(left, 0L), to = std::min(right, static_cast<long>(kWidth - 1));
+    if (from > to) continue;
+    std::fill(pixels_.begin() + y * kWidth + from, pixels_.begin() + y * kWidth + to + 1,
+              static_cast<std::uint8_t>(colour & 15));
+    const int top = static_cast<int>(y), l = static_cast<int>(from), rt = static_cast<int>(to);
+    filled = filled.right < filled.left ? PixelRect{l, top, rt, top}
+                                        : PixelRect{std::min(filled.left, l), std::min(filled.top, top),
+                                                    std::max(filled.right, rt), std::max(filled.bottom, top)};
+  }
+  ++generation_;
+  return filled;
+}
+
 void Framebuffer::clear(int colour) { fillBox(0, 0, kWidth - 1, kHeight - 1, colour); }
 
 void Framebuffer::drawCircle(int cx, int cy, double radius, int colour) {

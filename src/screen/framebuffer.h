@@ -55,6 +55,11 @@ public:
   // colour; nothing happens when (x, y) itself has the border colour.
   // Returns the rectangle holding every pixel it filled.
   PixelRect floodFill(int x, int y, int fill, int border);
+  // Fills every pixel of the circle of drawCircle and all between its
+  // outline pixels on each row, whatever the screen holds there: the pixels
+  // a flood fill from the centre reaches when nothing lies inside the
+  // outline, and the outline itself. Returns the rectangle it filled.
+  PixelRect fillDisc(int x, int y, double radius, int colour);
   void clear(int colour);
 
   ImageBlock getImage(int x1, int y1, int x2, int y2) const;  // inclusive rectangle

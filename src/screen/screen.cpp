@@ -53,6 +53,11 @@ void Screen::floodFill(int x, int y, int fill, int border) {
   circles_.changed(filled.left, filled.top, filled.right, filled.bottom);
 }
 
+void Screen::fillDisc(int x, int y, double radius, int colour) {
+  const PixelRect filled = frame_.fillDisc(x, y, radius, colour);
+  circles_.changed(filled.left, filled.top, filled.right, filled.bottom);
+}
+
 void Screen::putImage(int x, int y, const ImageBlock& block, PutMode mode) {
   frame_.putImage(x, y, block, mode);
   if (block.width > 0 && block.height > 0) {

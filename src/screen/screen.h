@@ -29,6 +29,7 @@ public:
   void drawLine(int x1, int y1, int x2, int y2, int colour, LineShape shape = LineShape::Line);
   void drawCircle(int x, int y, double radius, int colour);
   void floodFill(int x, int y, int fill, int border);
+  void fillDisc(int x, int y, double radius, int colour);  // Framebuffer::fillDisc
   ImageBlock getImage(int x1, int y1, int x2, int y2) const { return frame_.getImage(x1, y1, x2, y2); }
   void putImage(int x, int y, const ImageBlock& block, PutMode mode);
   void fillScreen(int colour);

@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string_view>
 
+#include "chart/sky_overlay_mapping.h"
+#include "chart/target_mark.h"
 #include "chart/telescope_views.h"
 #include "common/errors.h"
 #include "common/file_replace.h"
@@ -13,6 +15,7 @@
 #include "screen/png_writer.h"
 #include "search/finder_chart.h"
 #include "search/object_lookup.h"
+#include "search/star_lines.h"
 #include "search/star_lookup.h"
 #include "shell/activities.h"
 #include "shell/chart_parts.h"
@@ -26,9 +29,12 @@ namespace noctavel {
 
 namespace {
 
+// What a target is decides its page in the information box: the kind of
+// PageSelection (0 a bare position, 1 an object, 2 a star, 3 a body).
 struct FoundTarget {
   double ra = 0, dec = 0;
-  bool isObject = false;
+  std::int16_t pageKind = 0;
+  std::optional<SolarSystemBody> body;
 };
 
 std::optional<FoundTarget> findObjectNamed(CatalogueDb& db, const std::string& name) {
@@ -37,7 +43,7 @@ std::optional<FoundTarget> findObjectNamed(CatalogueDb& db, const std::string& n
   db.closeAllTables();
   // Only a whole name: its beginning could name some other object.
   if (match != ObjectMatch::Name) return std::nullopt;
-  return FoundTarget{db.currentObject.RA, db.currentObject.DEC, true};
+  return FoundTarget{db.currentObject.RA, db.currentObject.DEC, 1, std::nullopt};
 }
 
 std::optional<FoundTarget> findStarNamed(CatalogueDb& db, const std::string& name) {
@@ -48,8 +54,10 @@ std::optional<FoundTarget> findStarNamed(CatalogueDb& db, const std::string& nam
     return std::nullopt;
   }
   loadMatchedStar(db, *match);
+  // The page is that of the star found, named as its window page names it.
+  if (!match->named) setHenryDraperName(db.currentStarName, match->hdNumber);
   db.closeAllTables();
-  return FoundTarget{db.currentStar.RA, db.currentStar.DEC, false};
+  return FoundTarget{db.currentStar.RA, db.currentStar.DEC, 2, std::nullopt};
 }
 
 // The Sun, the Moon and the planets: where they stand at the chart's time.
@@ -57,7 +65,7 @@ std::optional<FoundTarget> findBodyTarget(const Program& program, const std::str
   const auto body = bodyByName(name);
   if (!body) return std::nullopt;
   const BodyPageLines lines = bodyPageLines(*body, program.site, skyInstantOf(program));
-  return FoundTarget{lines.position.raHours, lines.position.decDegrees, false};
+  return FoundTarget{lines.position.raHours, lines.position.decDegrees, 3, *body};
 }
 
 // Where a name lies: the Sun, the Moon or a planet by its name, else an
@@ -72,17 +80,24 @@ std::optional<FoundTarget> findTarget(Program& program, const std::string& name)
 }
 
 void drawFinderChart(Program& program, const FoundTarget& target) {
-  drawExportFinderChart(program, target.ra, target.dec, target.isObject);
+  drawExportFinderChart(program, target.ra, target.dec, target.pageKind, target.body);
 }
 
 }  // namespace
 
-void drawExportFinderChart(Program& program, double ra, double dec, bool isObject) {
+void drawExportFinderChart(Program& program, double ra, double dec, std::int16_t pageKind,
+                           std::optional<SolarSystemBody> body) {
   handOffFinderChart(program.chart, program.requests, ra, dec);
-  program.selection.kind = isObject ? 1 : 0;
-  // Only a found object is marked on the main chart.
-  if (!isObject) program.requests.scopeRedrawRequest = 0;
+  program.selection.kind = pageKind;
+  if (body) program.selectedBody = *body;
+  // The main chart marks a found object with its symbol; any other target
+  // gets the target mark once the chart and its sky are drawn.
+  if (pageKind != 1) program.requests.scopeRedrawRequest = 0;
   chartCentreStep(program, false);
+  if (pageKind != 1) {
+    const std::optional<PixelPoint> at = mainChartPixel(mainChartMapping(program.chart), {ra, dec});
+    if (at && insideMainChart(*at)) drawTargetMark(program.screen, *at);
+  }
   program.shell.scopeViewSelector = scopeViewSelectorFor(program.chart.chartDec);
   drawTelescopeViewsOf(program, program.shell.scopeViewSelector == 1.0f);
 }
@@ -96,7 +111,7 @@ int exportChart(Program& program, const ExportRequest& request, std::ostream& er
     resetSharedTables(program);
     program.screen.setTextRows(30);
     loadResources(program);
-    FoundTarget target{request.ra, request.dec, false};
+    FoundTarget target{request.ra, request.dec, 0, std::nullopt};
     if (request.target) {
       const std::optional<FoundTarget> found = findTarget(program, *request.target);
       if (!found) {

@@ -23,8 +23,11 @@ struct ExportRequest {
 // with one line on `errors` (unknown name, a file that cannot be written, a
 // data file that cannot be read).
 // The finder chart of a position as the export draws it: the chart and the
-// views centred, the object (isObject: catalogue.currentObject) marked.
-void drawExportFinderChart(Program& program, double ra, double dec, bool isObject);
+// views centred; an object (pageKind 1: catalogue.currentObject) marked with
+// its symbol, anything else with the target mark; the information box shows
+// the page of that kind (2 a star, 3 the body given, 0 none).
+void drawExportFinderChart(Program& program, double ra, double dec, std::int16_t pageKind,
+                           std::optional<SolarSystemBody> body = std::nullopt);
 
 int exportChart(Program& program, const ExportRequest& request, std::ostream& errors);
 

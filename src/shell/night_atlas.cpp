@@ -58,7 +58,7 @@ std::vector<std::uint8_t> nightBookletPdf(Program& program, const ObservingList&
     try {
       const NightRow fresh = nightRow(program.catalogue, program.constellations, overview, rows[index].entry);
       drawExportFinderChart(program, fresh.target.position.raHours, fresh.target.position.decDegrees,
-                            fresh.target.kind == ResolvedTarget::Kind::Object);
+                            fresh.target.kind == ResolvedTarget::Kind::Object ? 1 : 0);
     } catch (const RuntimeError& error) {
       failure = error;
     } catch (...) {

@@ -143,7 +143,7 @@ TEST(ChartGrid, StereographicChartsDrawEveryCrossingLineOnceAndLabelItAtTheLine)
       EXPECT_LE(std::abs(line.labelEdgeDot->y - edgeY), 2) << where << " " << ra;
       expectCentredOn(*line.label, line.labelEdgeDot->x, where);
       const int hours = static_cast<int>(ra);
-      EXPECT_EQ(line.label->text, std::to_string(hours) + "h" + (ra > hours ? "30" : "0") + "\"") << where;
+      EXPECT_EQ(line.label->text, std::to_string(hours) + "h" + (ra > hours ? "30m" : "")) << where;
     }
     EXPECT_GE(labelled, 2) << where << ": right-ascension lines are named";
   }

@@ -94,6 +94,10 @@ TEST(ConstellationTables, DesignationSuffixExpansion) {
   EXPECT_EQ(expandStarDesignation(table, "Alp Ori"), "Alp Orionis");
   EXPECT_EQ(expandStarDesignation(table, " 47 uma   "), " 47 Ursae Majoris");
   EXPECT_EQ(expandStarDesignation(table, "Alp Cyg"), "Alp Cyg");
+  // A superscript digit runs up to the constellation: a blank keeps them apart.
+  EXPECT_EQ(expandStarDesignation(table, "Pi 3Ori"), "Pi 3 Orionis");
+  EXPECT_EQ(expandStarDesignation(table, "Alp1Ori"), "Alp1 Orionis");
+  EXPECT_EQ(expandStarDesignation(table, "    Ori"), "    Orionis");
   EXPECT_EQ(expandStarDesignation(table, "Or "), "Or");
 }
 

@@ -73,7 +73,7 @@ TEST(FieldView, PolarFormIsTurnedAsThePolarMainChart) {
     const testing::ScreenAxes axes = testing::polarChartAxes(c.ra, c.dec);
     for (float f : kFields) {
       const FieldView view = makeFieldView(ViewForm::Polar, c.ra, c.dec, f, {500, 100});
-      const double scale = 200.0 / f / kDeg;
+      const double scale = 0.96 * 200.0 / f / kDeg;  // as the stereographic form
       for (double angle = 0.0; angle < 360.0; angle += 30.0) {
         const auto star = offsetPoint(c.ra, c.dec, 0.45 * f, angle);
         const testing::PlaneOffset plane = stereographicOffset(c.ra, c.dec, star[0], star[1]);
@@ -113,7 +113,12 @@ TEST(FieldView, RadiusInPixelsAndDegreesAgreeWithTheProjection) {
   EXPECT_NEAR(viewRadiusPixels(view, 1.0), 38.4, 0.01);  // 5-degree finder: 192 / 5 pixels per degree
   EXPECT_NEAR(viewRadiusDegrees(view, viewRadiusPixels(view, 2.2)), 2.2, 1e-9);
   const FieldView polar = makeFieldView(ViewForm::Polar, 5.0, 80.0, 5.0f, {500, 100});
-  EXPECT_NEAR(viewRadiusPixels(polar, 1.0), 40.0, 0.01);
+  EXPECT_NEAR(viewRadiusPixels(polar, 1.0), 38.4, 0.01);  // the same field in both forms
+  // Half the set field reaches the field circle's edge (radius 94.9) in both.
+  for (const FieldView& v : {view, polar}) {
+    EXPECT_GE(viewRadiusPixels(v, 2.5), 94.87);
+    EXPECT_LT(viewRadiusPixels(v, 2.5), 97.0);
+  }
 }
 
 // Every point within the reach has its right ascension inside the slice.

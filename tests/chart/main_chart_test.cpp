@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <set>
 
 #include "chart/polar_projection.h"
@@ -71,9 +72,9 @@ TEST(MainChart, AChartAcrossZeroHoursWrapsTheWalk) {
     after |= star.RA < 1.0;
   }
   EXPECT_TRUE(before && after);
-  EXPECT_NE(t.screen.screen.textGrid().rowText(43).find(" 0h0\""), std::string::npos)
+  EXPECT_NE(t.screen.screen.textGrid().rowText(43).find(" 0h "), std::string::npos)
       << "the 0h line is labelled below the chart";
-  EXPECT_NE(t.screen.screen.textGrid().rowText(43).find(" 23h30\""), std::string::npos);
+  EXPECT_NE(t.screen.screen.textGrid().rowText(43).find(" 23h30m "), std::string::npos);
 }
 
 TEST(MainChart, PolarChartWalksFromThePoleAndKeepsItsGridOffThePole) {
@@ -88,6 +89,20 @@ TEST(MainChart, PolarChartWalksFromThePoleAndKeepsItsGridOffThePole) {
     EXPECT_GT(degreesFromPole, 4.8) << k;
     EXPECT_LT(degreesFromPole, 35.2) << k;
   }
+}
+
+TEST(MainChart, PolarChartDrawsDownToItsBottomEdge) {
+  // Kappa Cephei lands in the chart's bottom rows at 2 h, +80.
+  RealChart t(2.0, 80.0f);
+  plotPolarMainChart(mainChartDrawingOf(t.program));
+  const PixelPoint kappa = projectPolarChart(20.1481533, 77.7114, 2.0, 80.0);
+  ASSERT_GT(kappa.y, 325);
+  ASSERT_LE(kappa.y, 333);
+  const auto* entry = t.plotted(192907);
+  ASSERT_NE(entry, nullptr) << "Kappa Cephei";
+  EXPECT_EQ((*entry)[1], kappa.x);
+  EXPECT_EQ((*entry)[2], kappa.y);
+  EXPECT_NE(t.screen.screen.pixel(kappa.x, kappa.y), 0);
 }
 
 // The labels of one text row, each with the pixel x of its middle.
@@ -135,8 +150,7 @@ TEST(MainChart, TheGridHoldsEveryLineAndEachLabelStandsApartAtItsLine) {
     std::set<std::string> distinct;
     for (const auto& [text, x] : hours) {
       const bool wellFormed = polar ? text.find_first_not_of("0123456789") == std::string::npos && text.size() <= 2
-                                    : text.size() >= 4 && text.find('h') != std::string::npos &&
-                                          text.back() == '"' && text.find('"') == text.size() - 1;
+                                    : std::regex_match(text, std::regex("([0-9]|1[0-9]|2[0-3])h(30m)?"));
       EXPECT_TRUE(wellFormed) << where << ": \"" << text << "\"";
       EXPECT_TRUE(distinct.insert(text).second) << where << ": " << text << " twice";
       EXPECT_TRUE(gridDotNear(grid, x, edgeY, 8, 3)) << where << ": no line at the label " << text;

@@ -291,14 +291,16 @@ TEST(Views, TheQuietCaseOnlyRepaintsThePanelsAndWritesThePosition) {
   EXPECT_EQ(t.program.requests.scopeRedrawRequest, 0);
 }
 
-TEST(Views, TheReadoutBoxShowsThePositionCutToTenths) {
-  Views t;
+TEST(Views, TheReadoutBoxShowsThePositionRoundedToTenths) {
+  Views t;  // M42, 5.588 h, -5.39 degrees
   t.draw();
   EXPECT_EQ(t.screen.textAt(51, 69, 12), "\xDA" + std::string(10, '\xC4') + "\xBF");
-  EXPECT_EQ(t.screen.textAt(52, 69, 12), "\xB3R.A.= 5.5 \xB3");
-  EXPECT_EQ(t.screen.textAt(53, 69, 12), "\xB3" "Dec= -5.3 \xB3");
+  EXPECT_EQ(t.screen.textAt(52, 69, 12), "\xB3R.A.= 5.6 \xB3");
+  EXPECT_EQ(t.screen.textAt(53, 69, 12), "\xB3" "Dec= -5.4 \xB3");
   EXPECT_EQ(t.screen.textAt(54, 69, 12), "\xC0" + std::string(10, '\xC4') + "\xD9");
   EXPECT_EQ(t.screen.textAt(1, 1, 1), " ") << "the busy glyph is erased";
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(t.screen.screen.pixel(x, y), 8) << "in the frame's grey, at " << x << "," << y;
   EXPECT_EQ(t.screen.screen.textBackground(), 1);
 }
 

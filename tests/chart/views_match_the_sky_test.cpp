@@ -110,7 +110,7 @@ Expected expectedPixel(bool polar, double field, double ra0, double dec0, double
                        const std::string& orientation) {
   const testing::PlaneOffset plane = testing::stereographicOffset(ra0, dec0, ra, dec);
   const testing::ScreenAxes axes = polar ? testing::polarChartAxes(ra0, dec0) : testing::ScreenAxes{};
-  const double scale = (polar ? 1.0 : 0.96) * 200.0 / field / testing::kRadPerDeg;
+  const double scale = 0.96 * 200.0 / field / testing::kRadPerDeg;  // both forms
   double dx = scale * (plane.east * axes.eastX + plane.north * axes.northX);
   double dy = scale * (plane.east * axes.eastY + plane.north * axes.northY);
   if (orientation.find('r') != std::string::npos) dx = -dx;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace noctavel {
 namespace {
@@ -25,6 +26,39 @@ TEST(Framebuffer, RadiusZeroIsOnePixelAndFillingItChangesNothingElse) {
   for (int y = 0; y < 30; ++y)
     for (int x = 0; x < 30; ++x) lit += f.pixel(x, y) != 0;
   EXPECT_EQ(lit, 1);
+}
+
+TEST(Framebuffer, AFilledDiscIsWhatTheFloodFillsOnAnEmptyScreen) {
+  // Every radius the star discs use (and more), centres on the screen and
+  // against its edges: the same pixels, on a background of other colours.
+  for (int radius = 0; radius <= 12; ++radius) {
+    for (const auto& [x, y] : {std::pair{100, 100}, {0, 50}, {2, 0}, {639, 479}, {637, 3}, {320, 478}}) {
+      Framebuffer flooded, filled;
+      for (Framebuffer* f : {&flooded, &filled}) {
+        f->fillBox(0, 0, 639, 479, 3);
+        f->drawLine(x - 20, y, x + 20, y, 9);
+        f->drawCircle(x, y, radius, 12);
+      }
+      flooded.floodFill(x, y, 12, 12);
+      filled.fillDisc(x, y, radius, 12);
+      EXPECT_EQ(flooded.pixels(), filled.pixels()) << "radius " << radius << " at " << x << "," << y;
+    }
+  }
+}
+
+TEST(Framebuffer, AFilledDiscIsWholeOverItsOwnColour) {
+  // A companion of the same colour drawn first, on the disc's centre: a
+  // flood from there does nothing, the disc is filled all the same.
+  Framebuffer f;
+  f.drawCircle(101, 100, 1, 10);
+  f.floodFill(101, 100, 10, 10);
+  f.drawCircle(100, 100, 5, 10);
+  f.fillDisc(100, 100, 5, 10);
+  Framebuffer alone;
+  alone.drawCircle(100, 100, 5, 10);
+  alone.floodFill(100, 100, 10, 10);
+  for (int y = 94; y <= 106; ++y)
+    for (int x = 94; x <= 106; ++x) EXPECT_EQ(f.pixel(x, y), alone.pixel(x, y)) << x << "," << y;
 }
 
 TEST(Framebuffer, DrawingOffTheScreenIsClipped) {

@@ -8,6 +8,8 @@
 
 #include <sstream>
 
+#include "chart/sky_overlay_mapping.h"
+#include "chart/target_mark.h"
 #include "chart/telescope_views.h"
 #include "output/page_caption.h"
 #include "shell/sky_instant.h"
@@ -40,6 +42,39 @@ TEST(ChartExport, TheViewsAndTheCaptionAreCentredOnTheTarget) {
     EXPECT_LT(testing::separationDegrees(finder.centreRa, finder.centreDec, c.ra, c.dec), 0.02) << name;
     const std::string caption = pageCaption(t.program.chart, t.program.scopes, chartDateOf(t.program));
     EXPECT_NE(caption.find(c.position), std::string::npos) << name << ": " << caption;
+  }
+}
+
+TEST(ChartExport, AStarOrAPositionIsMarkedOnTheChartAndAStarHasItsPage) {
+  struct Case {
+    std::optional<std::string> target;
+    double ra, dec;
+    std::int16_t pageKind;
+    const char* pageLine;  // in the information box's first lines, "" for none
+  };
+  const Case cases[] = {
+      {"Acrux", 12.4433, -63.0991, 2, "Acrux"},
+      {"Jupiter", 0, 0, 3, "Jupiter"},
+      {std::nullopt, 5.5, 80.0, 0, ""},
+      {std::nullopt, 12.2, -60.0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string name = c.target.value_or("a position");
+    testing::TestProgram t("", NOCTAVEL_TEST_DATA_DIR);
+    std::ostringstream errors;
+    ASSERT_EQ(exportChart(t.program, {t.dir / "out.png", c.target, c.ra, c.dec}, errors), 0) << name;
+    EXPECT_EQ(t.program.selection.kind, c.pageKind) << name;
+    std::string row;
+    for (int r = 47; r <= 50; ++r) row += t.screen.screen.textGrid().rowText(r);
+    EXPECT_NE(row.find(c.pageLine), std::string::npos) << name << ": " << row;
+    // The mark: ticks round the target's pixel, on the black of the chart.
+    const FieldView finder = currentFinderView(t.program.chart, t.program.scopes);
+    const std::optional<PixelPoint> at =
+        mainChartPixel(mainChartMapping(t.program.chart), {finder.centreRa, finder.centreDec});
+    ASSERT_TRUE(at && insideMainChart(*at)) << name;
+    int ticks = 0;
+    for (const PixelPoint p : targetMarkPixels(*at)) ticks += t.screen.screen.pixel(p.x, p.y) == kTargetMarkColour;
+    EXPECT_GE(ticks, 8) << name;
   }
 }
 

@@ -100,12 +100,12 @@ TEST(MainLoopKeys, MainScopeOutlineTwiceErasesWithBlack) {
 }
 
 // The outline is the main scope's field as the finder view last drawn maps
-// it: 0.96 * 200 / F pixels per degree stereographic, 200 / F polar.
+// it: 0.96 * 200 / F pixels per degree, in both forms.
 TEST(MainLoopKeys, MainScopeOutlineFollowsTheFinderViewsMapping) {
   struct Case {
     ViewForm form;
     int on, off;  // x of the outline's right-hand point, and of its neighbour
-  } cases[] = {{ViewForm::Stereographic, 519, 520}, {ViewForm::Polar, 520, 519}};
+  } cases[] = {{ViewForm::Stereographic, 519, 520}, {ViewForm::Polar, 519, 520}};
   for (const Case& c : cases) {
     ChartScreen t;
     t.program.scopes.finderField = "5";

@@ -6,17 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "chart/body_views.h"
 #include "chart/main_chart.h"
 #include "chart/reflex_rings.h"
 #include "chart/sky_overlay_mapping.h"
+#include "chart/sky_overlays.h"
 #include "chart/telescope_views.h"
 #include "search/finder_chart.h"
 #include "chart/stereographic_projection.h"
 #include "shell/chart_parts.h"
 #include "sky/observing_time.h"
+#include "sky/horizon_line.h"
 #include "sky/planet_estimate.h"
 #include "sky/sky_vector.h"
 #include "support/real_data_program.h"
@@ -135,6 +138,47 @@ TEST(ReflexRingsOnChart, RadiiFollowTheChartsScaleAndTheRingsStayFromChartToChar
     const std::vector<PixelPoint> dots = reflexRingDots(polar, {0.0, 90.0}, {size});
     ASSERT_GT(dots.size(), 3u) << size;
     for (PixelPoint p : dots) EXPECT_NEAR(std::hypot(p.x - pole.x, p.y - pole.y), 10.7 * size / 2.0, 0.75) << size;
+  }
+}
+
+TEST(SkyOverlaysOnChart, APolarChartDrawsOnlyItsOwnHemisphere) {
+  std::string problem;
+  const double jd = julianDay(parseTime("2026-01-22T18:00Z", problem)->fixedUtc);
+  auto polarMapping = [](double ra, double dec) {
+    ChartView chart;
+    chart.chartRa = chart.chartRaDrawn = ra;
+    chart.chartDec = static_cast<float>(dec);
+    return mainChartMapping(chart);
+  };
+  // Quito: the horizon runs through both poles; the northern chart has its
+  // N, not a second horizon with the S of the south pole.
+  const ObservingSite quito{-0.18, -78.47, 2850};
+  const HorizonDrawing north = horizonDrawing(polarMapping(6, 80), quito, jd);
+  std::string letters;
+  for (const auto& [at, letter] : north.letters) letters += letter;
+  EXPECT_EQ(letters.find('S'), std::string::npos) << letters;
+  EXPECT_NE(letters.find('N'), std::string::npos) << letters;
+  // Tromso's zenith, 20 degrees from the north pole, is on the northern
+  // chart about it and not on the southern one.
+  const ObservingSite tromso{69.65, 18.96, 0};
+  const EquatorialPosition zenith = zenithPosition(tromso, jd);
+  const auto onNorthern = mainChartPixel(polarMapping(zenith.raHours, 80), zenith);
+  ASSERT_TRUE(onNorthern);
+  EXPECT_TRUE(insideMainChart(*onNorthern));
+  EXPECT_FALSE(mainChartPixel(polarMapping(zenith.raHours, -80), zenith));
+  // The figures of southern constellations stay off the northern chart.
+  const std::vector<SkyPolyline> figures =
+      readSkyPolylines(std::filesystem::path(NOCTAVEL_TEST_DATA_DIR) / kConstellationLinesFile);
+  std::vector<SkyPolyline> southern;
+  for (const SkyPolyline& line : figures) {
+    bool south = true;
+    for (const EquatorialPosition& p : line.points) south = south && p.decDegrees < 0;
+    if (south) southern.push_back(line);
+  }
+  ASSERT_FALSE(southern.empty());
+  for (double ra : {0.0, 6.0, 12.0, 18.0}) {
+    EXPECT_TRUE(polylineDots(polarMapping(ra, 80), southern).empty()) << ra;
+    EXPECT_FALSE(polylineDots(polarMapping(ra, -80), southern).empty()) << ra;
   }
 }
 

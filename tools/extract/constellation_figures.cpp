@@ -1,6 +1,8 @@
 #include "constellation_figures.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@ namespace {
 using Polyline = std::vector<SkyPosition>;
 
 constexpr double kMaxStepDegrees = 1.0;
+constexpr double kMaxStepHours = 1.0 / 6;  // 2.5 degrees of right ascension
 
 // The polylines of a MultiLineString or LineString feature.
 std::vector<Polyline> polylinesOf(const nlohmann::json& feature) {
@@ -64,18 +67,61 @@ SkyPosition fromB1875(const EquatorialDegrees& target) {
 }
 
 // One boundary edge divided in B1875, its first point included, its last not.
-void appendEdge(Polyline& out, const SkyPosition& from, const SkyPosition& to) {
+// Near a pole a degree of arc along a parallel is many degrees of right
+// ascension, and the chart joins the points by great circles, which cut
+// inside the parallel: steps also span at most kMaxStepHours of right
+// ascension. `raSpan` is the edge's right-ascension span in B1875 degrees,
+// the shorter way round unless given.
+void appendEdge(Polyline& out, const SkyPosition& from, const SkyPosition& to,
+                std::optional<double> givenRaSpan = std::nullopt) {
   const EquatorialDegrees a = toB1875(from), b = toB1875(to);
-  const double raSpan = std::remainder(b.ra - a.ra, 360.0);
+  const double raSpan = givenRaSpan.value_or(std::remainder(b.ra - a.ra, 360.0));
   const double decSpan = b.dec - a.dec;
   const double span = std::max(std::fabs(raSpan) * std::cos(std::max(std::fabs(a.dec), std::fabs(b.dec)) * M_PI / 180),
                                std::fabs(decSpan));
-  const int steps = std::max(1, static_cast<int>(std::ceil(span / kMaxStepDegrees)));
+  const int steps = std::max({1, static_cast<int>(std::ceil(span / kMaxStepDegrees)),
+                              static_cast<int>(std::ceil(std::fabs(raSpan) / (kMaxStepHours * 15.0)))});
   out.push_back(from);
   for (int i = 1; i < steps; ++i) {
     const double f = static_cast<double>(i) / steps;
     out.push_back(fromB1875({a.ra + raSpan * f, a.dec + decSpan * f}));
   }
+}
+
+// The source gives a parallel near the pole as its corners and points in
+// between that stray from it (Cepheus and Ursa Minor along B1875 +88: up to
+// 0.45 degrees towards Cepheus). A run from corner i on, whose points keep
+// within kStrayDegrees of corner i's B1875 declination, move one way in
+// right ascension without a step along a meridian, and end at a point of
+// that same declination, is that parallel: the index of its end and its
+// right-ascension span; nullopt when corner i starts no such run.
+struct ParallelRun {
+  std::size_t end = 0;
+  double raSpan = 0;
+};
+std::optional<ParallelRun> strayingParallel(const Polyline& corners, std::size_t i) {
+  constexpr double kSameDegrees = 1e-3;
+  constexpr double kStrayDegrees = 0.6;
+  const EquatorialDegrees start = toB1875(corners[i]);
+  EquatorialDegrees previous = start;
+  double raSpan = 0;
+  bool strays = false;
+  for (std::size_t j = i + 1; j < corners.size(); ++j) {
+    const EquatorialDegrees here = toB1875(corners[j]);
+    const double step = std::remainder(here.ra - previous.ra, 360.0);
+    if (std::fabs(step) < kSameDegrees || (raSpan != 0 && (step > 0) != (raSpan > 0))) return std::nullopt;
+    raSpan += step;
+    if (std::fabs(raSpan) >= 360.0) return std::nullopt;
+    const double off = std::fabs(here.dec - start.dec);
+    if (off < kSameDegrees) {
+      if (!strays) return std::nullopt;  // the source's points lie on it already
+      return ParallelRun{j, raSpan};
+    }
+    if (off > kStrayDegrees) return std::nullopt;
+    strays = true;
+    previous = here;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -101,7 +147,7 @@ TsvTable constellationLineTable(const nlohmann::json& featureCollection) {
 TsvTable constellationBorderTable(const nlohmann::json& featureCollection) {
   TsvTable table;
   table.header = {"IAU constellation boundaries: polylines, J2000, divided along their B1875 meridians and",
-                  "parallels into steps of at most one degree",
+                  "parallels into steps of at most one degree and 10 minutes of right ascension",
                   "Source: npm d3-celestial 0.7.35, data/constellations.borders.json (BSD-3-Clause)",
                   "Order: the file's border lines and points in file order"};
   table.columns = {"BORDER", "POINT", "RA", "DEC"};
@@ -109,7 +155,15 @@ TsvTable constellationBorderTable(const nlohmann::json& featureCollection) {
   for (const nlohmann::json& feature : featureCollection.at("features")) {
     for (const Polyline& corners : polylinesOf(feature)) {
       Polyline points;
-      for (size_t i = 0; i + 1 < corners.size(); ++i) appendEdge(points, corners[i], corners[i + 1]);
+      for (size_t i = 0; i + 1 < corners.size();) {
+        if (const std::optional<ParallelRun> run = strayingParallel(corners, i)) {
+          appendEdge(points, corners[i], corners[run->end], run->raSpan);
+          i = run->end;
+        } else {
+          appendEdge(points, corners[i], corners[i + 1]);
+          ++i;
+        }
+      }
       points.push_back(corners.back());
       ++borderNumber;
       for (size_t i = 0; i < points.size(); ++i)

@@ -94,8 +94,8 @@ std::vector<FaintStar> selectFaintStars(const FaintStarInputs& inputs) {
 TsvTable faintStarTable(const std::vector<FaintStar>& stars) {
   TsvTable table;
   table.header = tableHeader(
-      "faint stars, every star of the stellarium-data zone files, Hipparcos and Tycho stars to about V 10.5 "
-      "(J2000; V magnitude; spectral class letter and subclass digit; SAO, HIP and HD numbers, empty when none)",
+      "faint stars, the stars of the stellarium-data zone files, Hipparcos and Tycho stars to about V 10.5, "
+      "less the Tycho entries in the cores of globular clusters and galaxies brighter than these hold (J2000; V magnitude; spectral class letter and subclass digit; SAO, HIP and HD numbers, empty when none)",
       {std::string(kD3Package) + ": data/stars.14.json (position and V of Hipparcos stars)",
        std::string(kStellariumPackage) +
            ": stars/default/stars_0_0v0_8.cat, stars_1_0v0_8.cat, stars_2_0v0_8.cat, stars_3_1v0_4.cat "

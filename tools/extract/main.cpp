@@ -23,6 +23,7 @@
 #include "constellation_files.h"
 #include "d3_sources.h"
 #include "deep_sky_table.h"
+#include "faint_star_artefacts.h"
 #include "faint_star_selection.h"
 #include "gzip_tsv_writer.h"
 #include "hipparcos_extras.h"
@@ -130,9 +131,11 @@ void run(const Options& options) {
   // ---- faint stars: every record of the four zone files ----
   const std::vector<std::string> componentLetters =
       splitSpectralList(readWholeFile(stellarium / "stars_hip_cids_0v0_0.cat"));
-  const std::vector<FaintStar> faint = selectFaintStars({stars, zoneFiles, spectralTypes, componentLetters});
-  // ---- end of faint stars ----
   const std::vector<DeepSkyObject> deep = selectDeepSky(deepSky, bounds);
+  const ArtefactRemoval faintRemoval = withoutCoreArtefacts(
+      selectFaintStars({stars, zoneFiles, spectralTypes, componentLetters}), starlessCores(deep));
+  const std::vector<FaintStar>& faint = faintRemoval.kept;
+  // ---- end of faint stars ----
 
   const fs::path sources = options.data / "sources";
   fs::create_directories(sources);
@@ -147,6 +150,8 @@ void run(const Options& options) {
   writeTextFile(options.data / "constell.dat", constellationFileText(constellations));
   writeTextFile(options.data / "showcon.dat", showconFileText(constellations));
   printCounts(bright, names, faint, deep);
+  std::cout << "faint-star rows left out in the cores of clusters and galaxies: " << faintRemoval.removedIn.size()
+            << "\n";
 }
 
 }  // namespace
