@@ -102,7 +102,7 @@ TEST(NightEvents, SunriseAndSunsetOfMidsummerInLondon) {
   ASSERT_TRUE(events.set && events.rise);
   EXPECT_NEAR(static_cast<double>(*events.set - instantOf("2026-06-21T20:21Z")), 0, 120);
   EXPECT_NEAR(static_cast<double>(*events.rise - instantOf("2026-06-22T03:43Z")), 0, 120);
-  EXPECT_EQ(skyPageLine({}, events, 60).substr(16, 5), "R04:4");
+  EXPECT_EQ(skyPageLine({}, events, TimeZone::fixed(60)).substr(16, 5), "R04:4");
 }
 
 TEST(NightEvents, TheMoonSetsWhereAnIndependentMoonSaysEvenAfterTheNightsEnd) {
@@ -123,7 +123,9 @@ TEST(NightEvents, TheMoonSetsWhereAnIndependentMoonSaysEvenAfterTheNightsEnd) {
     const std::int64_t evening = instantOf(c.evening);
     const NightWindow night = nightHolding(evening, c.offset);
     const BodyState moon = bodyState(SolarSystemBody::Moon, julianDay(evening), c.site);
-    const NightEvents events = bodyNightEvents(moon, c.site, night);
+    const NightEvents events = nightEvents(
+        bodyPath(SolarSystemBody::Moon, c.site, julianDay(night.start), julianDay(night.end + kFollowSeconds)),
+        bodyHorizonAltitude(moon), c.site, night);
     ASSERT_TRUE(events.rise && events.set) << c.name;
     ASSERT_GT(*events.set, night.end + 3600) << c.name;
     for (std::int64_t t : {*events.rise, *events.set}) {
