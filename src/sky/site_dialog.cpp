@@ -12,7 +12,8 @@ namespace noctavel {
 namespace {
 
 constexpr int kTextColumn = 37;
-constexpr int kMessageRow = 19;
+constexpr int kMessageRow = 21;
+constexpr int kRightColumn = 69;  // the last column inside the frame
 constexpr int kLetterMode = 2;
 const std::string kDegree = "\xF8";
 
@@ -28,6 +29,7 @@ public:
       askNumber(12, "Latitude", edited_.site.latitude, kDegree, &ObservingSite::latitude);
       askNumber(13, "Longitude", edited_.site.longitude, kDegree, &ObservingSite::longitude);
       askNumber(14, "Elevation", edited_.site.elevation, " m", &ObservingSite::elevation);
+      askZone();
       askTime();
       if (confirmed()) return true;
     }
@@ -38,24 +40,25 @@ public:
 private:
   void drawWindow() {
     screen_.mouseHide();
-    drawDialogWindow(screen_, window_, saveUnder_, {33, 8, 66, 21}, 0, 6);
+    drawDialogWindow(screen_, window_, saveUnder_, {33, 8, kRightColumn + 1, 23}, 0, 6);
     window_.saveUnderSlot = 0;
     print(10, kTextColumn, "Site and time");
   }
 
   void print(int row, int column, std::string_view text) { screen_.printAt(row, column, text); }
 
-  std::string answerAt(int row, int column, int width) {
+  std::string answerAt(int row, int column, int width, int mode = kLetterMode) {
     screen_.setCursor(row, std::clamp(column, 1, 80));
     std::string answer = blanks(width);
-    inputLine(screen_, kLetterMode, answer, row, column);
+    inputLine(screen_, mode, answer, row, column);
     return trimmed(answer);
   }
 
   void refuse(const std::string& problem) {
-    print(kMessageRow, kTextColumn, problem.substr(0, 29));
+    const size_t width = kRightColumn - kTextColumn + 1;
+    print(kMessageRow, kTextColumn, problem.substr(0, width));
     delaySeconds(screen_, 2);
-    print(kMessageRow, kTextColumn, blanks(29));
+    print(kMessageRow, kTextColumn, blanks(width));
   }
 
   // "Latitude (51.4779°) " and the answer after it; an empty answer keeps
@@ -80,16 +83,36 @@ private:
     }
   }
 
-  void askTime() {
+  // The zone's name on a line of its own: the database's longest names
+  // ("America/Argentina/Buenos_Aires") fit the answer.
+  void askZone() {
+    const int width = kRightColumn - kTextColumn + 1;
     while (true) {
-      print(16, kTextColumn, blanks(29));
-      print(16, kTextColumn, ("Time (" + edited_.time.text + ")").substr(0, 29));
-      print(18, kTextColumn, "now or YYYY-MM-DDTHH:MM+HH:MM");
-      print(17, kTextColumn, blanks(29));
-      const std::string answer = answerAt(17, kTextColumn, 28);
+      print(15, kTextColumn, blanks(width));
+      print(15, kTextColumn, ("Zone (" + edited_.zone.name() + ")").substr(0, width));
+      print(16, kTextColumn, blanks(width));
+      const std::string answer = answerAt(16, kTextColumn, width - 1, kZoneNameInput);
       if (answer.empty()) return;
       std::string problem;
-      if (auto time = parseTime(answer, problem)) {
+      if (auto zone = TimeZone::named(answer, problem)) {
+        edited_.zone = *zone;
+        return;
+      }
+      refuse(problem);
+    }
+  }
+
+  // A time without an offset is read on the site's clock.
+  void askTime() {
+    while (true) {
+      print(17, kTextColumn, blanks(29));
+      print(17, kTextColumn, ("Time (" + edited_.time.text + ")").substr(0, 29));
+      print(19, kTextColumn, "now or YYYY-MM-DDTHH:MM+HH:MM");
+      print(18, kTextColumn, blanks(29));
+      const std::string answer = answerAt(18, kTextColumn, 28);
+      if (answer.empty()) return;
+      std::string problem;
+      if (auto time = parseTime(answer, edited_.zone, problem)) {
         edited_.time = *time;
         return;
       }
@@ -98,8 +121,8 @@ private:
   }
 
   bool confirmed() {
-    print(20, kTextColumn, "Is this OK?");
-    const std::string answer = answerAt(20, 50, 3);
+    print(22, kTextColumn, "Is this OK?");
+    const std::string answer = answerAt(22, 50, 3);
     return isYesAnswer(answer);
   }
 
