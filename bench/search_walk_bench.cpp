@@ -15,7 +15,7 @@ const ObservingSite kMunich{48.14, 11.58, 520};
 constexpr std::int64_t kMarchEvening = 1774036800;  // 2026-03-20T21:00+01:00
 
 void BM_AltitudeLimitTonight(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(altitudeTonight(30, kMunich, kMarchEvening, 60));
+  for (auto _ : state) benchmark::DoNotOptimize(altitudeTonight(30, kMunich, kMarchEvening, TimeZone::fixed(60)));
 }
 BENCHMARK(BM_AltitudeLimitTonight)->Unit(benchmark::kMillisecond);
 
@@ -27,7 +27,7 @@ void BM_AltitudeWalkWholeTable(benchmark::State& state) {
   CatalogueDb db(NOCTAVEL_DATA_DIR);
   SearchCriteria criteria;
   criteria.mask = SearchCriteria::kAltitude;
-  criteria.altitude = altitudeTonight(30, kMunich, kMarchEvening, 60);
+  criteria.altitude = altitudeTonight(30, kMunich, kMarchEvening, TimeZone::fixed(60));
   std::int64_t hits = 0;
   for (auto _ : state) {
     DeepSkyWalk walk(db, criteria);

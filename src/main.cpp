@@ -82,7 +82,8 @@ int run(const CommandLine& options) {
   program.reproducibleTime = options.headless || options.exportFile.has_value() || options.atlas.has_value();
   if (options.site) program.site.site = *options.site;
   if (options.time) program.site.time = *options.time;
-  program.siteGiven = options.site || options.time;
+  if (options.zone) program.site.zone = *options.zone;
+  program.siteGiven = options.site || options.time || options.zone;
   if (options.exportFile) {
     return exportChart(program, {*options.exportFile, options.target, options.ra.value_or(0), options.dec.value_or(0)},
                        std::cerr);

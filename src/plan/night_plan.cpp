@@ -50,15 +50,15 @@ NightOverview nightOverview(const SiteSetup& setup, std::int64_t instantUtc) {
   NightOverview overview;
   overview.setup = setup;
   overview.instantUtc = instantUtc;
-  overview.offsetMinutes = displayOffsetMinutes(setup.time, instantUtc);
-  overview.night = nightHolding(instantUtc, overview.offsetMinutes);
+  overview.offsetMinutes = siteOffsetMinutes(setup, instantUtc);
+  overview.night = nightHolding(instantUtc, setup.zone);
   overview.dark = darkHours(setup.site, overview.night);
   overview.astronomical = sunBelow(setup.site, overview.night, kAstronomicalDuskAltitude);
   const BodyState moon = bodyState(SolarSystemBody::Moon, julianDay(instantUtc), setup.site);
   overview.moonLit = moon.illuminatedFraction;
   const BodyState later = bodyState(SolarSystemBody::Moon, julianDay(instantUtc + 6 * 3600), setup.site);
   overview.moonWaxing = later.illuminatedFraction > moon.illuminatedFraction;
-  overview.moon = bodyNightEvents(moon, setup.site, overview.night);
+  overview.moon = bodyNightEvents(moon, setup.site, instantUtc, overview.night);
   return overview;
 }
 
@@ -79,7 +79,7 @@ NightRow nightRow(CatalogueDb& db, const ConstellationTable& constellations, con
   const std::int64_t from = overview.darkFrom(), to = overview.darkTo();
   if (row.target.body) {
     const BodyState state = bodyState(*row.target.body, jdNow, site);
-    row.events = bodyNightEvents(state, site, overview.night);
+    row.events = bodyNightEvents(state, site, overview.instantUtc, overview.night);
     const PositionAt path = bodyPath(*row.target.body, site, julianDay(from), julianDay(to));
     double highest = -91;
     std::int64_t when = from;
@@ -93,7 +93,8 @@ NightRow nightRow(CatalogueDb& db, const ConstellationTable& constellations, con
     row.best = when;
     row.bestAltitude = highest;
   } else {
-    row.events = fixedPositionEvents(row.target.position, kRefractedHorizon, site, overview.night);
+    row.events =
+        fixedPositionEventsAround(row.target.position, kRefractedHorizon, site, overview.instantUtc, overview.night);
     row.best = fixedBestTime(row.target.position, site, from, to);
     row.bestAltitude = horizontalFromJ2000(row.target.position, site, julianDay(*row.best)).altitude;
   }

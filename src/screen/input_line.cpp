@@ -11,7 +11,8 @@ namespace {
 bool editable(int code, int mode) {
   const bool numeric = code == ' ' || code == '-' || code == '+' || code == '.' || (code >= '0' && code <= ':');
   const bool letter = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
-  return numeric || (letter && mode != kNumericInput);
+  const bool zoneName = mode == kZoneNameInput && (code == '/' || code == '_');
+  return numeric || zoneName || (letter && mode != kNumericInput);
 }
 
 void placeCursor(Screen& screen, int row, int column) {

@@ -9,6 +9,7 @@
 namespace noctavel {
 
 inline constexpr int kNumericInput = 1;  // any other mode also takes letters
+inline constexpr int kZoneNameInput = 3;  // letters, digits and "/" and "_" too ("America/New_York")
 
 // Edits the fixed-length field in place (its length is the length of the text
 // passed in; position i shows at column + i of the row) until Enter or Esc.

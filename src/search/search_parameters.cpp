@@ -163,8 +163,7 @@ void askAltitude(const ScreenWindows& windows, const SkyClock& sky, SearchCriter
   const SiteSetup& setup = sky.site;
   const std::int64_t instant = sky.instant();
   criteria.altitude = when == "T" ? altitudeAtInstant(minimum, setup.site, instant)
-                                  : altitudeTonight(minimum, setup.site, instant,
-                                                    displayOffsetMinutes(setup.time, instant));
+                                  : altitudeTonight(minimum, setup.site, instant, setup.zone);
 }
 
 // One prompt window per marked criterion, in the order constellation,

@@ -46,6 +46,7 @@ std::optional<std::string> atlasProblem(const CommandLine& options) {
 
 std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* const* argv) {
   CommandLine options;
+  std::optional<std::string> timeText;  // read once the zone is known
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     auto value = [&](std::string_view name) -> std::optional<std::string_view> {
@@ -59,16 +60,18 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
       options.noMouse = true;
     } else if (arg == "--headless") {
       options.headless = true;
-    } else if (arg == "--site" || arg == "--time") {
+    } else if (arg == "--site" || arg == "--time" || arg == "--zone") {
       const auto v = value(arg);
       if (!v || v->empty()) return std::string(arg) + " needs a value";
       std::string problem;
       if (arg == "--site") {
         options.site = parseSite(*v, problem);
         if (!options.site) return "--site: " + problem;
+      } else if (arg == "--zone") {
+        options.zone = TimeZone::named(*v, problem);
+        if (!options.zone) return "--zone: " + problem;
       } else {
-        options.time = parseTime(*v, problem);
-        if (!options.time) return "--time: " + problem;
+        timeText = std::string(*v);
       }
     } else if (arg == "--export" || arg == "--target" || arg == "--ra" || arg == "--dec") {
       const auto v = value(arg);
@@ -106,6 +109,13 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
     } else {
       return "unknown option " + std::string(arg);
     }
+  }
+  if (timeText) {
+    // A time without an offset is local at the site: in --zone's zone, else
+    // the machine's.
+    std::string problem;
+    options.time = parseTime(*timeText, options.zone.value_or(TimeZone::machine()), problem);
+    if (!options.time) return "--time: " + problem;
   }
   if (options.headless != options.script.has_value()) return "--headless and --script go together";
   if (const auto problem = exportProblem(options)) return *problem;

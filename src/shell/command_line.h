@@ -1,7 +1,7 @@
 #pragma once
 // The program's command line:
 //   noctavel [--data DIR] [--scale N] [--fullscreen] [--no-mouse]
-//            [--printer PATH] [--site LAT,LON[,ELEV]] [--time WHEN]
+//            [--printer PATH] [--site LAT,LON[,ELEV]] [--zone NAME] [--time WHEN]
 //            [--headless --script FILE]
 //   noctavel --export FILE.png|FILE.pdf (--target NAME | --ra HOURS --dec DEGREES)
 //            [--data DIR]
@@ -15,6 +15,7 @@
 
 #include "sky/observing_site.h"
 #include "sky/observing_time.h"
+#include "sky/time_zone.h"
 
 namespace noctavel {
 
@@ -27,7 +28,8 @@ struct CommandLine {
   bool headless = false;
   std::optional<std::filesystem::path> script;
   std::optional<ObservingSite> site;  // overrides site.sav for the run
-  std::optional<ObservingTime> time;
+  std::optional<ObservingTime> time;  // a time without an offset read in the zone
+  std::optional<TimeZone> zone;
   // --export FILE with --target NAME or --ra HOURS --dec DEGREES.
   std::optional<std::filesystem::path> exportFile;
   std::optional<std::string> target;
@@ -42,7 +44,7 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
 
 inline constexpr const char* kUsage =
     "usage: noctavel [--data DIR] [--scale N] [--fullscreen] [--no-mouse] [--printer PATH]\n"
-    "                [--site LAT,LON[,ELEV]] [--time YYYY-MM-DDTHH:MM[:SS][Z|+-HH:MM]]\n"
+    "                [--site LAT,LON[,ELEV]] [--zone NAME] [--time YYYY-MM-DDTHH:MM[:SS][Z|+-HH:MM]]\n"
     "                [--headless --script FILE]\n"
     "       noctavel --export FILE.png|FILE.pdf (--target NAME | --ra HOURS --dec DEGREES) [--data DIR]\n"
     "       noctavel --atlas LIST --output NIGHT.pdf [--site ...] [--time ...] [--paper a4|letter] [--data DIR]\n";

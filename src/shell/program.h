@@ -113,7 +113,7 @@ struct Program {
   // Where and when the sky is shown: the site and time in effect, and what
   // the chart draws of it.
   SiteSetup site;
-  bool siteGiven = false;          // --site or --time: site.sav neither read nor asked for
+  bool siteGiven = false;          // --site, --zone or --time: site.sav neither read nor asked for
   bool reproducibleTime = false;   // headless runs: never the machine's clock
   SkyOverlays skyOverlays;
   SkyBodiesCache skyBodies;

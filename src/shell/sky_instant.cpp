@@ -13,7 +13,7 @@ std::int64_t skyInstantOf(const Program& program) {
 
 std::tm chartDateOf(const Program& program) {
   const std::int64_t instant = skyInstantOf(program);
-  return chartDate(instant, displayOffsetMinutes(program.site.time, instant));
+  return chartDate(instant, siteOffsetMinutes(program.site, instant));
 }
 
 }  // namespace noctavel

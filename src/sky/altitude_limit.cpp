@@ -16,8 +16,8 @@ AltitudeLimit altitudeAtInstant(double minAltitude, const ObservingSite& site, s
 }
 
 AltitudeLimit altitudeTonight(double minAltitude, const ObservingSite& site, std::int64_t instantUtc,
-                              int offsetMinutes) {
-  const NightWindow night = nightHolding(instantUtc, offsetMinutes);
+                              const TimeZone& zone) {
+  const NightWindow night = nightHolding(instantUtc, zone);
   return {minAltitude, site, darkSpans(darkHours(site, night), night)};
 }
 

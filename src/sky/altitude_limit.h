@@ -32,10 +32,10 @@ struct AltitudeLimit {
 // At the instant itself.
 AltitudeLimit altitudeAtInstant(double minAltitude, const ObservingSite& site, std::int64_t instantUtc);
 
-// At any time between dusk and dawn of the night (local noon to noon) that
-// holds the instant.
+// At any time between dusk and dawn of the night (noon to noon on the
+// zone's clock) that holds the instant.
 AltitudeLimit altitudeTonight(double minAltitude, const ObservingSite& site, std::int64_t instantUtc,
-                              int offsetMinutes);
+                              const TimeZone& zone);
 
 bool reachesAltitude(const AltitudeLimit& limit, const EquatorialPosition& position);
 

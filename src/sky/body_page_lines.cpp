@@ -1,5 +1,6 @@
 #include "sky/body_page_lines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -41,19 +42,24 @@ BodyPageLines bodyPageLines(SolarSystemBody body, const SiteSetup& setup, std::i
   else
     lines.size = formatted("Diameter %.1f\"  Distance %.3f AU", state.diameterArcsec, state.distanceAu);
 
-  const int offset = displayOffsetMinutes(setup.time, instantUtc);
-  const NightWindow night = nightHolding(instantUtc, offset);
+  const NightWindow night = nightHolding(instantUtc, setup.zone);
   lines.sky = skyPageLine(horizontalFromJ2000(state.topocentric, setup.site, jd),
-                          bodyNightEvents(state, setup.site, night), offset);
+                          bodyNightEvents(state, setup.site, instantUtc, night), setup.zone);
   return lines;
 }
 
-NightEvents bodyNightEvents(const BodyState& state, const ObservingSite& site, const NightWindow& night) {
-  const bool followRising = state.body != SolarSystemBody::Sun;
-  // The path must reach as far as the scan looks for what follows a rising.
-  const std::int64_t pathEnd = followRising ? night.end + kFollowSeconds : night.end;
-  const PositionAt moving = bodyPath(state.body, site, julianDay(night.start), julianDay(pathEnd));
-  return nightEvents(moving, bodyHorizonAltitude(state), site, night, followRising);
+NightEvents bodyNightEvents(const BodyState& state, const ObservingSite& site, std::int64_t instantUtc,
+                            const NightWindow& night) {
+  if (state.body == SolarSystemBody::Sun) {
+    // This evening's sunset and the next morning's sunrise.
+    const PositionAt sun = bodyPath(state.body, site, julianDay(night.start), julianDay(night.end));
+    return nightEvents(sun, bodyHorizonAltitude(state), site, night, false);
+  }
+  // The path reaches as far as the scan looks either way.
+  const std::int64_t from = std::min(night.start, instantUtc - kEventReachSeconds);
+  const std::int64_t to = std::max(night.end, instantUtc + 2 * kEventReachSeconds);
+  const PositionAt moving = bodyPath(state.body, site, julianDay(from), julianDay(to));
+  return eventsAround(moving, bodyHorizonAltitude(state), site, instantUtc, night);
 }
 
 }  // namespace noctavel

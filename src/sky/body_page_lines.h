@@ -26,10 +26,12 @@ BodyPageLines bodyPageLines(SolarSystemBody body, const SiteSetup& setup, std::i
 // centre then.
 double bodyHorizonAltitude(const BodyState& state);
 
-// The rising, transit and setting of a body in a night, from `state` (its
-// place at the set time) for its size: the Sun's evening setting and next
-// morning's rising; for the others the rising of the night and what follows
-// it, after the night's end as well.
-NightEvents bodyNightEvents(const BodyState& state, const ObservingSite& site, const NightWindow& night);
+// The rising, transit and setting of a body, from `state` (its place at the
+// set time) for its size: the Sun's evening setting and next morning's
+// rising in the night; for the others the events around the set time
+// (eventsAround): up then, the rising before it and what follows; down, the
+// next rising and what follows.
+NightEvents bodyNightEvents(const BodyState& state, const ObservingSite& site, std::int64_t instantUtc,
+                            const NightWindow& night);
 
 }  // namespace noctavel

@@ -38,16 +38,51 @@ std::int64_t refineCrossing(F f, std::int64_t a, std::int64_t b) {
   return a + (b - a) / 2;
 }
 
+// The first crossing of the horizon after `from` (up to `to`), rising or
+// setting; with `to` before `from`, the last one before `from`.
+template <class F>
+std::optional<std::int64_t> crossing(F height, std::int64_t from, std::int64_t to, bool rising) {
+  const std::int64_t step = to >= from ? kStepSeconds : -kStepSeconds;
+  double previous = height(from);
+  for (std::int64_t t = from + step; step > 0 ? t <= to + step : t >= to + step; t += step) {
+    const double h = height(t);
+    // In time order: the earlier of the two instants and the later.
+    const std::int64_t early = step > 0 ? t - step : t, late = step > 0 ? t : t - step;
+    const double earlyHeight = step > 0 ? previous : h, lateHeight = step > 0 ? h : previous;
+    if (rising ? (earlyHeight < 0 && lateHeight >= 0) : (earlyHeight >= 0 && lateHeight < 0))
+      return refineCrossing(height, early, late);
+    previous = h;
+  }
+  return std::nullopt;
+}
+
+// The first upper culmination after `from`, up to `to`.
+template <class F>
+std::optional<std::int64_t> nextTransit(F hourAngle, std::int64_t from, std::int64_t to) {
+  double previous = hourAngle(from);
+  for (std::int64_t t = from + kStepSeconds; t <= to + kStepSeconds; t += kStepSeconds) {
+    const double ha = hourAngle(t);
+    if (previous < 0 && ha >= 0 && ha - previous < 6) return refineCrossing(hourAngle, t - kStepSeconds, t);
+    previous = ha;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-NightWindow nightHolding(std::int64_t instantUtc, int offsetMinutes) {
-  const std::int64_t local = instantUtc + offsetMinutes * 60;
+NightWindow nightHolding(std::int64_t instantUtc, const TimeZone& zone) {
+  const std::int64_t local = instantUtc + zone.offsetMinutesAt(instantUtc) * 60;
   std::int64_t day = local / 86400;
   if (local % 86400 < 0) --day;
   std::int64_t noon = day * 86400 + 43200;
   if (local < noon) noon -= 86400;
-  const std::int64_t start = noon - offsetMinutes * 60;
-  return {start, start + 86400};
+  // A local noon the clocks skip (no zone does) would be taken an hour on.
+  const auto instantOfNoon = [&zone](std::int64_t localNoon) {
+    TimeZone::LocalInstants at = zone.instantsOfLocal(localNoon);
+    if (at.count == 0) at = zone.instantsOfLocal(localNoon + 3600);
+    return at.first;
+  };
+  return {instantOfNoon(noon), instantOfNoon(noon + 86400)};
 }
 
 NightEvents nightEvents(const PositionAt& position, double horizonAltitude, const ObservingSite& site,
@@ -134,6 +169,54 @@ NightEvents fixedPositionEvents(const EquatorialPosition& position, double horiz
       events.set = when(halfArc);
     }
   }
+  return events;
+}
+
+NightEvents eventsAround(const PositionAt& position, double horizonAltitude, const ObservingSite& site,
+                         std::int64_t instantUtc, const NightWindow& night) {
+  auto height = [&](std::int64_t t) { return altitudeAt(position, site, t) - horizonAltitude; };
+  auto hourAngle = [&](std::int64_t t) { return hourAngleAt(position, site, t); };
+  NightEvents events;
+  const bool up = height(instantUtc) >= 0;
+  events.rise = up ? crossing(height, instantUtc, instantUtc - kEventReachSeconds, true)
+                   : crossing(height, instantUtc, instantUtc + kEventReachSeconds, true);
+  if (events.rise) {
+    events.transit = nextTransit(hourAngle, *events.rise, *events.rise + kEventReachSeconds);
+    events.set = crossing(height, *events.rise, *events.rise + kEventReachSeconds, false);
+    return events;
+  }
+  // Up (or down) all the while before the instant: sets (or rises) after it?
+  events.set = up ? crossing(height, instantUtc, instantUtc + kEventReachSeconds, false) : std::nullopt;
+  if (events.set) {
+    events.transit = nextTransit(hourAngle, instantUtc, *events.set);
+    return events;
+  }
+  events.kind = up ? NightEvents::Kind::Circumpolar : NightEvents::Kind::NeverRises;
+  events.transit = nextTransit(hourAngle, night.start, night.end);
+  return events;
+}
+
+NightEvents fixedPositionEventsAround(const EquatorialPosition& position, double horizonAltitude,
+                                      const ObservingSite& site, std::int64_t instantUtc, const NightWindow& night) {
+  NightEvents events = fixedPositionEvents(position, horizonAltitude, site, night);
+  if (events.kind != NightEvents::Kind::RisesAndSets) return events;
+  const double jd = julianDay(instantUtc);
+  const double dec = positionOfDate(position, jd).decDegrees * kRadiansPerDegree;
+  const double lat = site.latitude * kRadiansPerDegree;
+  const double halfArc = std::acos((std::sin(horizonAltitude * kRadiansPerDegree) - std::sin(lat) * std::sin(dec)) /
+                                   (std::cos(lat) * std::cos(dec))) /
+                         kRadiansPerDegree / 15.0;
+  const double hourAngle = hourAngleHours(position, site, jd);
+  // Sidereal hours from the instant to the rising: back to it while up,
+  // on to the next one while down.
+  double toRise = -halfArc - hourAngle;
+  if (std::fabs(hourAngle) > halfArc && toRise < 0) toRise += 24.0;
+  const auto later = [](std::int64_t t, double siderealHours) {
+    return t + static_cast<std::int64_t>(std::llround(siderealHours / kSiderealRate * 3600));
+  };
+  events.rise = later(instantUtc, toRise);
+  events.transit = later(*events.rise, halfArc);
+  events.set = later(*events.rise, 2 * halfArc);
   return events;
 }
 

@@ -8,16 +8,21 @@
 
 #include "sky/horizontal_coordinates.h"
 #include "sky/observing_site.h"
+#include "sky/time_zone.h"
 
 namespace noctavel {
 
 // The night that holds an instant: from the local noon before it to the
-// next local noon, in Unix seconds.
+// next local noon, in Unix seconds (23 or 25 hours across a change of the
+// clocks).
 struct NightWindow {
   std::int64_t start = 0;
   std::int64_t end = 0;
 };
-NightWindow nightHolding(std::int64_t instantUtc, int offsetMinutes);
+NightWindow nightHolding(std::int64_t instantUtc, const TimeZone& zone);
+inline NightWindow nightHolding(std::int64_t instantUtc, int offsetMinutes) {
+  return nightHolding(instantUtc, TimeZone::fixed(offsetMinutes));
+}
 
 
 struct NightEvents {
@@ -46,6 +51,22 @@ NightEvents nightEvents(const PositionAt& position, double horizonAltitude, cons
 // night.
 NightEvents fixedPositionEvents(const EquatorialPosition& position, double horizonAltitude,
                                 const ObservingSite& site, const NightWindow& night);
+
+// The rising, transit and setting that go with an instant: for something
+// up then, the rising before it (in the morning before, it may be) and the
+// transit and setting after that rising; for something below the horizon,
+// the next rising and the transit and setting after it. Circumpolar and
+// never rising as over the night, with the night's first transit. A scan
+// of a moving body looks this far either way (its path must reach from
+// this long before the instant to twice this long after it).
+inline constexpr std::int64_t kEventReachSeconds = 30 * 3600;
+NightEvents eventsAround(const PositionAt& position, double horizonAltitude, const ObservingSite& site,
+                         std::int64_t instantUtc, const NightWindow& night);
+
+// The same for a fixed J2000 position, from its hour angle (its place of
+// date taken at the instant).
+NightEvents fixedPositionEventsAround(const EquatorialPosition& position, double horizonAltitude,
+                                      const ObservingSite& site, std::int64_t instantUtc, const NightWindow& night);
 
 // Dusk and dawn of a night: the Sun 12 degrees below the horizon. With no
 // such darkness (summer near the poles) both are empty.

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 
 #include "common/blanks.h"
 #include "common/text_case.h"
@@ -14,6 +13,8 @@ namespace {
 
 constexpr int kFirstYear = 1900;  // the years the ephemeris is good for
 constexpr int kLastYear = 2100;
+constexpr std::int64_t kFirstInstant = -2208988800;  // 1900-01-01T00:00Z
+constexpr std::int64_t kLastInstant = 4133980799;    // 2100-12-31T23:59:59Z
 
 struct CivilTime {
   int year, month, day, hour, minute, second;
@@ -38,22 +39,13 @@ bool literal(std::string_view text, size_t& pos, char c) {
   return true;
 }
 
-// The Unix time of a civil time read in the machine's time zone.
-std::int64_t machineLocalToUtc(const CivilTime& civil) {
-  std::tm local{};
-  local.tm_year = civil.year - 1900;
-  local.tm_mon = civil.month - 1;
-  local.tm_mday = civil.day;
-  local.tm_hour = civil.hour;
-  local.tm_min = civil.minute;
-  local.tm_sec = civil.second;
-  local.tm_isdst = -1;
-  return static_cast<std::int64_t>(std::mktime(&local));
-}
-
 }  // namespace
 
 std::optional<ObservingTime> parseTime(std::string_view typed, std::string& problem) {
+  return parseTime(typed, TimeZone::machine(), problem);
+}
+
+std::optional<ObservingTime> parseTime(std::string_view typed, const TimeZone& zone, std::string& problem) {
   const std::string text = trimmed(typed);
   ObservingTime time;
   if (equalIgnoringCase(text, "now")) return time;
@@ -75,7 +67,7 @@ std::optional<ObservingTime> parseTime(std::string_view typed, std::string& prob
       ++pos;
       int hours = 0, minutes = 0;
       shaped = digits(text, pos, 2, hours) && literal(text, pos, ':') && digits(text, pos, 2, minutes);
-      if (shaped && (hours > 14 || minutes > 59)) {
+      if (shaped && (hours * 60 + minutes > kLargestOffsetMinutes || minutes > 59)) {
         problem = "Time zone must be -14 to +14";
         return std::nullopt;
       }
@@ -86,7 +78,7 @@ std::optional<ObservingTime> parseTime(std::string_view typed, std::string& prob
     problem = "Use YYYY-MM-DDTHH:MM or now";
     return std::nullopt;
   }
-  if (civil.year < kFirstYear || civil.year > kLastYear) {
+  if (civil.year < kFirstYear - 1 || civil.year > kLastYear + 1) {
     problem = "Year must be 1900 to 2100";
     return std::nullopt;
   }
@@ -103,16 +95,24 @@ std::optional<ObservingTime> parseTime(std::string_view typed, std::string& prob
   const std::int64_t civilSeconds =
       std::int64_t{std::chrono::sys_days(date).time_since_epoch().count()} * 86400 + civil.hour * 3600 +
       civil.minute * 60 + civil.second;
-  time.fixedUtc = offset ? civilSeconds - *offset * 60 : machineLocalToUtc(civil);
+  if (offset) {
+    time.fixedUtc = civilSeconds - *offset * 60;
+  } else {
+    const TimeZone::LocalInstants instants = zone.instantsOfLocal(civilSeconds);
+    if (instants.count != 1) {
+      problem = instants.count == 0 ? "No such local time at change" : "Twice at change: give +HH:MM";
+      return std::nullopt;
+    }
+    time.fixedUtc = instants.first;
+    // The offset written out: the instant is the same wherever it is read.
+    time.text += offsetText(zone.offsetMinutesAt(time.fixedUtc));
+  }
+  // The years the ephemeris is good for, in UT.
+  if (time.fixedUtc < kFirstInstant || time.fixedUtc > kLastInstant) {
+    problem = "Must be 1900 to 2100 in UT";
+    return std::nullopt;
+  }
   return time;
-}
-
-int displayOffsetMinutes(const ObservingTime& time, std::int64_t instantUtc) {
-  if (time.writtenOffsetMinutes) return *time.writtenOffsetMinutes;
-  std::time_t instant = static_cast<std::time_t>(instantUtc);
-  std::tm local{};
-  if (!localtime_r(&instant, &local)) return 0;
-  return static_cast<int>(local.tm_gmtoff / 60);
 }
 
 std::string localClockText(std::int64_t instantUtc, int offsetMinutes) {

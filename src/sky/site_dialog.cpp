@@ -12,9 +12,9 @@ namespace noctavel {
 namespace {
 
 constexpr int kTextColumn = 25;
-constexpr int kTextWidth = 41;        // to column 65, inside the frame
+constexpr int kTextWidth = 45;          // to column 69, inside the frame
 constexpr int kNumberFieldLength = 14;  // "-122.419420000": more digits than any site needs
-constexpr int kMessageRow = 19;
+constexpr int kMessageRow = 21;
 constexpr int kLetterMode = 2;
 const std::string kDegree = "\xF8";
 
@@ -30,6 +30,7 @@ public:
       askNumber(12, "Latitude", edited_.site.latitude, kDegree, &ObservingSite::latitude);
       askNumber(13, "Longitude", edited_.site.longitude, kDegree, &ObservingSite::longitude);
       askNumber(14, "Elevation", edited_.site.elevation, " m", &ObservingSite::elevation);
+      askZone();
       askTime();
       if (confirmed()) return true;
     }
@@ -40,17 +41,17 @@ public:
 private:
   void drawWindow() {
     screen_.mouseHide();
-    drawDialogWindow(screen_, window_, saveUnder_, {21, 8, 66, 21}, 0, 6);
+    drawDialogWindow(screen_, window_, saveUnder_, {21, 8, 70, 23}, 0, 6);
     window_.saveUnderSlot = 0;
     print(10, kTextColumn, "Site and time");
   }
 
   void print(int row, int column, std::string_view text) { screen_.printAt(row, column, text); }
 
-  std::string answerAt(int row, int column, int width) {
+  std::string answerAt(int row, int column, int width, int mode = kLetterMode) {
     screen_.setCursor(row, std::clamp(column, 1, 80));
     std::string answer = blanks(width);
-    inputLine(screen_, kLetterMode, answer, row, column);
+    inputLine(screen_, mode, answer, row, column);
     return trimmed(answer);
   }
 
@@ -92,16 +93,35 @@ private:
     }
   }
 
-  void askTime() {
+  // The zone's name on a line of its own: the database's longest names
+  // ("America/Argentina/Buenos_Aires") fit the answer.
+  void askZone() {
     while (true) {
+      print(15, kTextColumn, blanks(kTextWidth));
+      print(15, kTextColumn, ("Zone (" + edited_.zone.name() + ")").substr(0, kTextWidth));
       print(16, kTextColumn, blanks(kTextWidth));
-      print(16, kTextColumn, ("Time (" + edited_.time.text + ")").substr(0, kTextWidth));
-      print(18, kTextColumn, "now or YYYY-MM-DDTHH:MM+HH:MM");
-      print(17, kTextColumn, blanks(kTextWidth));
-      const std::string answer = answerAt(17, kTextColumn, 28);
+      const std::string answer = answerAt(16, kTextColumn, kTextWidth - 1, kZoneNameInput);
       if (answer.empty()) return;
       std::string problem;
-      if (auto time = parseTime(answer, problem)) {
+      if (auto zone = TimeZone::named(answer, problem)) {
+        edited_.zone = *zone;
+        return;
+      }
+      refuse(problem);
+    }
+  }
+
+  // A time without an offset is read on the site's clock.
+  void askTime() {
+    while (true) {
+      print(17, kTextColumn, blanks(kTextWidth));
+      print(17, kTextColumn, ("Time (" + edited_.time.text + ")").substr(0, kTextWidth));
+      print(19, kTextColumn, "now or YYYY-MM-DDTHH:MM+HH:MM");
+      print(18, kTextColumn, blanks(kTextWidth));
+      const std::string answer = answerAt(18, kTextColumn, 28);
+      if (answer.empty()) return;
+      std::string problem;
+      if (auto time = parseTime(answer, edited_.zone, problem)) {
         edited_.time = *time;
         return;
       }
@@ -110,8 +130,8 @@ private:
   }
 
   bool confirmed() {
-    print(20, kTextColumn, "Is this OK?");
-    const std::string answer = answerAt(20, kTextColumn + 13, 3);
+    print(22, kTextColumn, "Is this OK?");
+    const std::string answer = answerAt(22, kTextColumn + 13, 3);
     return isYesAnswer(answer);
   }
 

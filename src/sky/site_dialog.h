@@ -1,6 +1,6 @@
 #pragma once
-// The site and time dialog (key T): latitude, longitude, elevation and the
-// time, each asked with its value in effect; an empty answer keeps it, an
+// The site and time dialog (key T): latitude, longitude, elevation, the
+// site's time zone and the time, each asked with its value in effect; an empty answer keeps it, an
 // impossible one is refused with the reason and asked again. "Is this OK?"
 // answered yes keeps the new values in effect and in site.sav; no goes
 // back through the questions with the answers given so far.

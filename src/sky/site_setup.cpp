@@ -14,10 +14,21 @@ void loadSiteSetup(const std::filesystem::path& file, SiteSetup& setup) {
   loaded.site.longitude = reader.readNumber();
   loaded.site.elevation = reader.readNumber();
   const std::string timeText = reader.readText();
+  const auto refuse = [&](const std::string& problem) {
+    throw RuntimeError(ErrorCode::kCorruptFile, file.filename().string() + ": " + problem);
+  };
   std::string problem = siteProblem(loaded.site);
-  if (!problem.empty()) throw RuntimeError(ErrorCode::kCorruptFile, file.filename().string() + ": " + problem);
-  auto time = parseTime(timeText, problem);
-  if (!time) throw RuntimeError(ErrorCode::kCorruptFile, file.filename().string() + ": " + problem);
+  if (!problem.empty()) refuse(problem);
+  // Without a fifth line, the file of a program that knew no zones: its
+  // local times were the machine's.
+  loaded.zone = TimeZone::machine();
+  if (!reader.atEnd()) {
+    auto zone = TimeZone::named(reader.readText(), problem);
+    if (!zone) refuse(problem);
+    loaded.zone = *zone;
+  }
+  auto time = parseTime(timeText, loaded.zone, problem);
+  if (!time) refuse(problem);
   loaded.time = *time;
   setup = loaded;
 }
@@ -25,7 +36,8 @@ void loadSiteSetup(const std::filesystem::path& file, SiteSetup& setup) {
 void saveSiteSetup(const std::filesystem::path& file, const SiteSetup& setup) {
   const std::string crlf = "\r\n";
   replaceFile(file, numberText(setup.site.latitude) + " " + crlf + numberText(setup.site.longitude) + " " + crlf +
-                        numberText(setup.site.elevation) + " " + crlf + setup.time.text + crlf);
+                        numberText(setup.site.elevation) + " " + crlf + setup.time.text + crlf + setup.zone.name() +
+                        crlf);
 }
 
 }  // namespace noctavel

@@ -10,20 +10,18 @@ namespace noctavel {
 std::int64_t skyInstant(const SiteSetup& setup, bool reproducible, std::int64_t clockUtc) {
   if (!setup.time.followsClock) return setup.time.fixedUtc;
   if (!reproducible) return clockUtc;
-  // Read once: every page line and chart of a reproducible run asks.
-  static const std::int64_t kDefault = [] {
-    std::string problem;
-    return parseTime(kHeadlessDefaultTime, problem)->fixedUtc;
-  }();
-  return kDefault;
+  // 21:00 of a mid-January evening is at no change of the clocks.
+  std::string problem;
+  const auto time = parseTime(kHeadlessDefaultTime, setup.zone, problem);
+  return time ? time->fixedUtc : 0;
 }
 
-std::string skyPageLine(const HorizontalPosition& now, const NightEvents& events, int offsetMinutes) {
+std::string skyPageLine(const HorizontalPosition& now, const NightEvents& events, const TimeZone& zone) {
   char head[24];
   std::snprintf(head, sizeof head, "Alt%4d Az%4d  ", static_cast<int>(std::lround(now.altitude)),
                 static_cast<int>(std::lround(now.azimuth)) % 360);
   auto clock = [&](const std::optional<std::int64_t>& t) {
-    return t ? localClockText(*t + 30, offsetMinutes) : std::string("--:--");
+    return t ? localClockText(*t + 30, zone.offsetMinutesAt(*t)) : std::string("--:--");
   };
   switch (events.kind) {
     case NightEvents::Kind::Circumpolar:
@@ -36,10 +34,9 @@ std::string skyPageLine(const HorizontalPosition& now, const NightEvents& events
 }
 
 std::string fixedPositionSkyLine(const EquatorialPosition& position, const SiteSetup& setup, std::int64_t instantUtc) {
-  const int offset = displayOffsetMinutes(setup.time, instantUtc);
-  const NightWindow night = nightHolding(instantUtc, offset);
-  const NightEvents events = fixedPositionEvents(position, kRefractedHorizon, setup.site, night);
-  return skyPageLine(horizontalFromJ2000(position, setup.site, julianDay(instantUtc)), events, offset);
+  const NightWindow night = nightHolding(instantUtc, setup.zone);
+  const NightEvents events = fixedPositionEventsAround(position, kRefractedHorizon, setup.site, instantUtc, night);
+  return skyPageLine(horizontalFromJ2000(position, setup.site, julianDay(instantUtc)), events, setup.zone);
 }
 
 }  // namespace noctavel

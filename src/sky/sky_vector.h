@@ -29,12 +29,15 @@ inline EquatorialPosition positionOfVector(const SkyVector& v) {
 
 inline SkyVector scaled(const SkyVector& v, double factor) { return {v.x * factor, v.y * factor, v.z * factor}; }
 
-// The direction of a vector of the ecliptic and equinox J2000.
-inline EquatorialPosition equatorialOfEcliptic(const SkyVector& v) {
+// A vector of the ecliptic and equinox J2000 in the J2000 equatorial frame.
+inline SkyVector equatorialVectorOfEcliptic(const SkyVector& v) {
   constexpr double kObliquityJ2000 = 23.4392911 * kRadiansPerDegree;
   const double c = std::cos(kObliquityJ2000), s = std::sin(kObliquityJ2000);
-  return positionOfVector({v.x, v.y * c - v.z * s, v.y * s + v.z * c});
+  return {v.x, v.y * c - v.z * s, v.y * s + v.z * c};
 }
+
+// The direction of a vector of the ecliptic and equinox J2000.
+inline EquatorialPosition equatorialOfEcliptic(const SkyVector& v) { return positionOfVector(equatorialVectorOfEcliptic(v)); }
 
 // Radians between two unit vectors.
 inline double angleBetween(const SkyVector& a, const SkyVector& b) {

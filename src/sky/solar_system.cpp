@@ -1,20 +1,21 @@
 #include "sky/solar_system.h"
 
+#include "sky/delta_t.h"
+#include "sky/saturn_magnitude.h"
 #include "sky/sky_vector.h"
 
 #include "common/blanks.h"
 #include "common/text_case.h"
 
-#include <libnova/dynamical_time.h>
 #include <libnova/earth.h>
 #include <libnova/jupiter.h>
 #include <libnova/lunar.h>
 #include <libnova/mars.h>
 #include <libnova/mercury.h>
 #include <libnova/neptune.h>
+#include <libnova/precession.h>
 #include <libnova/saturn.h>
 #include <libnova/solar.h>
-#include <libnova/transform.h>
 #include <libnova/uranus.h>
 #include <libnova/venus.h>
 
@@ -68,8 +69,9 @@ PlanetFunctions planetFunctions(SolarSystemBody body) {
   }
 }
 
-// The observer's place relative to the Earth's centre in the equatorial
-// frame of the date, in kilometres (the reference ellipsoid).
+// The observer's place relative to the Earth's centre, in kilometres (the
+// reference ellipsoid), turned from the equator and equinox of the date,
+// where the sidereal time places it, to the J2000 frame of the bodies.
 SkyVector observerVector(const ObservingSite& site, double julianDayUt) {
   const double lat = site.latitude * kRadiansPerDegree;
   const double e2 = kEarthFlattening * (2 - kEarthFlattening);
@@ -77,8 +79,24 @@ SkyVector observerVector(const ObservingSite& site, double julianDayUt) {
   const double heightKm = site.elevation / 1000.0;
   const double equatorial = (normal + heightKm) * std::cos(lat);
   const double polar = (normal * (1 - e2) + heightKm) * std::sin(lat);
-  const double siderealAngle = localSiderealHours(julianDayUt, site) * 15.0 * kRadiansPerDegree;
-  return {equatorial * std::cos(siderealAngle), equatorial * std::sin(siderealAngle), polar};
+  ln_equ_posn ofDate{localSiderealHours(julianDayUt, site) * 15.0, std::atan2(polar, equatorial) / kRadiansPerDegree};
+  ln_equ_posn j2000{};
+  ln_get_equ_prec2(&ofDate, julianDayUt, JD2000, &j2000);
+  return scaled(unitVectorOf({j2000.ra / 15.0, j2000.dec}), std::hypot(equatorial, polar));
+}
+
+// Rectangular from the series' spherical place.
+SkyVector rectangularOf(const ln_helio_posn& p) {
+  const double l = p.L * kRadiansPerDegree, b = p.B * kRadiansPerDegree;
+  return {p.R * std::cos(b) * std::cos(l), p.R * std::cos(b) * std::sin(l), p.R * std::sin(b)};
+}
+
+// The Sun seen from the Earth's centre, geometric (the astrometric place:
+// no aberration, no nutation), ecliptic and equinox J2000, in AU.
+SkyVector sunFromEarth(double jde) {
+  ln_helio_posn earth{};
+  ln_get_earth_helio_coords(jde, &earth);
+  return scaled(rectangularOf(earth), -1);
 }
 
 EquatorialPosition equatorialOf(const ln_equ_posn& place) {
@@ -102,37 +120,34 @@ std::optional<SolarSystemBody> bodyByName(std::string_view text) {
 }
 
 BodyState bodyState(SolarSystemBody body, double julianDayUt, const ObservingSite& site) {
-  // The series are in dynamical time.
-  const double jde = ln_get_jde(julianDayUt);
+  // The series are in terrestrial time; every place is of the J2000 frame.
+  const double jde = terrestrialJulianDay(julianDayUt);
   BodyState state;
   state.body = body;
-  // The library's series give places in the J2000 frame.
-  ln_equ_posn place{};
   switch (body) {
-    case SolarSystemBody::Sun:
-      ln_get_solar_equ_coords(jde, &place);
-      state.distanceAu = ln_get_earth_solar_dist(jde);
+    case SolarSystemBody::Sun: {
+      const SkyVector sun = sunFromEarth(jde);
+      state.geocentric = equatorialOfEcliptic(sun);
+      state.distanceAu = std::sqrt(sun.x * sun.x + sun.y * sun.y + sun.z * sun.z);
       state.diameterArcsec = 2 * ln_get_solar_sdiam(jde);
       state.magnitude = -26.74;
       break;
+    }
     case SolarSystemBody::Moon: {
       // A precision of 1e-6 keeps the series within a few arc seconds at a
-      // thirtieth of the full series' cost. The series is summed once: its
-      // ecliptic place taken to the equator is the library's equatorial one.
+      // thirtieth of the full series' cost. The series gives the Moon in the
+      // ecliptic and equinox J2000, turned to the J2000 equator.
       ln_rect_posn moon{};
       ln_get_lunar_geo_posn(jde, &moon, 1e-6);
       const double distanceKm = std::sqrt(moon.X * moon.X + moon.Y * moon.Y + moon.Z * moon.Z);
-      ln_lnlat_posn ecliptic{std::atan2(moon.Y, moon.X) / kRadiansPerDegree,
-                             std::asin(moon.Z / distanceKm) / kRadiansPerDegree};
-      ln_get_equ_from_ecl(&ecliptic, jde, &place);
+      state.geocentric = equatorialOfEcliptic({moon.X, moon.Y, moon.Z});
       state.distanceAu = distanceKm / kKilometresPerAu;
       state.diameterArcsec = 2 * 358473400.0 / distanceKm;  // the Moon's radius seen from that distance
       // The phase angle from the Moon's elongation from the Sun.
-      ln_equ_posn sun{};
-      ln_get_solar_equ_coords(jde, &sun);
-      const double sunKm = ln_get_earth_solar_dist(jde) * kKilometresPerAu;
+      const SkyVector sun = sunFromEarth(jde);
+      const double sunKm = std::sqrt(sun.x * sun.x + sun.y * sun.y + sun.z * sun.z) * kKilometresPerAu;
       const double elongation =
-          angleBetween(unitVectorOf(equatorialOf(place)), unitVectorOf(equatorialOf(sun)));
+          angleBetween(unitVectorOf(state.geocentric), unitVectorOf(equatorialOfEcliptic(sun)));
       const double phase = std::atan2(sunKm * std::sin(elongation), distanceKm - sunKm * std::cos(elongation));
       state.phaseAngle = phase / kRadiansPerDegree;
       state.illuminatedFraction = (1 + std::cos(phase)) / 2;
@@ -143,16 +158,22 @@ BodyState bodyState(SolarSystemBody body, double julianDayUt, const ObservingSit
     }
     default: {
       PlanetFunctions planet = planetFunctions(body);
+      ln_equ_posn place{};
       planet.equatorial(jde, &place);
+      state.geocentric = equatorialOf(place);
       state.distanceAu = planet.earthDistance(jde);
       state.magnitude = planet.magnitude(jde);
       state.illuminatedFraction = planet.disk(jde);
       state.phaseAngle = planet.phase(jde);
       state.diameterArcsec = 2 * planet.semiDiameter(jde);
+      if (body == SolarSystemBody::Saturn) {
+        const SkyVector fromSun = scaled(sunFromEarth(jde), -1);
+        state.magnitude = saturnMagnitude(scaled(unitVectorOf(state.geocentric), state.distanceAu),
+                                          equatorialVectorOfEcliptic(fromSun), jde);
+      }
       break;
     }
   }
-  state.geocentric = equatorialOf(place);
   state.topocentric = topocentricPosition(state.geocentric, state.distanceAu, site, julianDayUt);
   return state;
 }
@@ -174,11 +195,6 @@ PlanetGeometry planetGeometry(SolarSystemBody body) {
     case SolarSystemBody::Uranus: return {ln_get_uranus_helio_coords, 35.02};
     default: return {ln_get_neptune_helio_coords, 33.50};
   }
-}
-
-SkyVector rectangularOf(const ln_helio_posn& p) {
-  const double l = p.L * kRadiansPerDegree, b = p.B * kRadiansPerDegree;
-  return {p.R * std::cos(b) * std::cos(l), p.R * std::cos(b) * std::sin(l), p.R * std::sin(b)};
 }
 
 // A planet seen from the Earth's centre, as the library's own equatorial
@@ -216,22 +232,21 @@ BodyState planetForDrawing(SolarSystemBody body, double jde, const SkyVector& ea
 
 EarthPlace earthPlace(double julianDayUt) {
   ln_helio_posn helio{};
-  ln_get_earth_helio_coords(ln_get_jde(julianDayUt), &helio);
+  ln_get_earth_helio_coords(terrestrialJulianDay(julianDayUt), &helio);
   const SkyVector v = rectangularOf(helio);
   return {v.x, v.y, v.z, helio.R};
 }
 
 BodyState planetStateForDrawing(SolarSystemBody planet, double julianDayUt, const ObservingSite& site,
                                 const EarthPlace& earth) {
-  BodyState state = planetForDrawing(planet, ln_get_jde(julianDayUt), {earth.x, earth.y, earth.z}, earth.sunDistanceAu);
+  BodyState state = planetForDrawing(planet, terrestrialJulianDay(julianDayUt), {earth.x, earth.y, earth.z}, earth.sunDistanceAu);
   state.topocentric = topocentricPosition(state.geocentric, state.distanceAu, site, julianDayUt);
   return state;
 }
 
 EquatorialPosition topocentricPosition(const EquatorialPosition& geocentric, double distanceAu,
                                        const ObservingSite& site, double julianDayUt) {
-  // The observer's offset is taken in the frame of the date; the rotation to
-  // J2000 moves a parallax of at most a degree by well under an arc second.
+  // Both the body and the observer in the J2000 frame.
   const SkyVector seen = scaled(unitVectorOf(geocentric), distanceAu * kKilometresPerAu);
   const SkyVector observer = observerVector(site, julianDayUt);
   return positionOfVector({seen.x - observer.x, seen.y - observer.y, seen.z - observer.z});

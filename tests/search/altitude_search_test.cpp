@@ -132,13 +132,13 @@ TEST(AltitudeSearch, HitsAreTheObjectsTheSampledNightPutsAboveTheLimit) {
   for (const Case& c : cases) {
     const ObservingTime time = timeOf(c.time);
     const std::int64_t instant = time.fixedUtc;
-    const int offset = displayOffsetMinutes(time, instant);
+    const int offset = *time.writtenOffsetMinutes;  // the zone the time is written in
     SearchCriteria criteria;
     criteria.mask = C::kMagnitude | C::kAltitude;
     criteria.magMin = -300;
     criteria.magMax = 90;
     const bool allNight = c.dark != Dark::AtTheTime;
-    criteria.altitude = allNight ? altitudeTonight(c.minAltitude, c.site, instant, offset)
+    criteria.altitude = allNight ? altitudeTonight(c.minAltitude, c.site, instant, TimeZone::fixed(offset))
                                  : altitudeAtInstant(c.minAltitude, c.site, instant);
     const std::set<std::string, std::less<>> hits = t.hits(criteria);
 
@@ -169,7 +169,7 @@ TEST(AltitudeSearch, TheAltitudeAloneSearchesTheWholeTable) {
   const std::int64_t instant = timeOf("2026-03-20T21:00+01:00").fixedUtc;
   SearchCriteria alone;
   alone.mask = C::kAltitude;
-  alone.altitude = altitudeTonight(30, kMunich, instant, 60);
+  alone.altitude = altitudeTonight(30, kMunich, instant, TimeZone::fixed(60));
   SearchCriteria bright = alone;
   bright.mask |= C::kMagnitude;
   bright.magMin = -300;

@@ -29,12 +29,28 @@ TEST(CommandLine, ReadsTheSiteAndTime) {
   EXPECT_EQ(options.time->fixedUtc, 1798023600);
 }
 
+TEST(CommandLine, ATimeWithoutAnOffsetIsOnTheClockOfTheZoneGivenBeforeOrAfterIt) {
+  // 22:00 in Sydney on 15 January 2026 is 11:00 UT (AEDT, +11:00).
+  for (const auto& argv : std::vector<std::vector<const char*>>{
+           {"noctavel", "--zone", "Australia/Sydney", "--time", "2026-01-15T22:00"},
+           {"noctavel", "--time", "2026-01-15T22:00", "--zone", "Australia/Sydney"}}) {
+    const auto parsed = parseCommandLine(static_cast<int>(argv.size()), argv.data());
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
+    const auto& options = std::get<CommandLine>(parsed);
+    ASSERT_TRUE(options.zone && options.time);
+    EXPECT_EQ(options.zone->name(), "Australia/Sydney");
+    EXPECT_EQ(options.time->fixedUtc, 1768474800);
+  }
+}
+
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
   const std::vector<std::vector<const char*>> bad = {
       {"noctavel", "--colour"}, {"noctavel", "--scale", "0"}, {"noctavel", "--scale", "2x"},
       {"noctavel", "--data"},   {"noctavel", "--headless"},   {"noctavel", "--script", "s"},
       {"noctavel", "--site", "91,0"}, {"noctavel", "--site", "10"}, {"noctavel", "--time", "2026-02-30T10:00"},
-      {"noctavel", "--time"},
+      {"noctavel", "--time"}, {"noctavel", "--zone", "Mars/Olympus"}, {"noctavel", "--zone"},
+      {"noctavel", "--zone", "Europe/London", "--time", "2026-03-29T01:30"},
+      {"noctavel", "--time", "2026-01-01T12:00+14:30"},
   };
   for (const auto& argv : bad) {
     EXPECT_TRUE(std::holds_alternative<std::string>(parseCommandLine(static_cast<int>(argv.size()), argv.data())))

@@ -285,7 +285,8 @@ TEST(SiteDialog, SavesCoordinatesToTheirLastDigit) {
       "type 37.77493\nkey Enter\n"
       "type -122.41942\nkey Enter\n"
       "type 16\nkey Enter\n"
-      "key Enter\n"
+      "key Enter\n"  // the zone stays
+      "key Enter\n"  // and the time
       "type y\nkey Enter\n");
   siteAndTimeKey(t.program);
   EXPECT_EQ(t.screen.backend.failures(), 0) << t.screen.report.str();
@@ -302,11 +303,12 @@ TEST(SiteDialog, RefusesWhatCannotBeAndGoesBackWithTheAnswersKept) {
       "type -33.87\nkey Enter\n"
       "type 151.21\nkey Enter\n"
       "key Enter\n"                      // the elevation stays
+      "key Enter\n"                      // and the zone
       "type 2026-02-30T10:00Z\nkey Enter\n"  // refused: no such date
       "type 2026-03-01T21:00+11:00\nkey Enter\n"
       "type n\nkey Enter\n"              // not OK: the questions again
       "expect 12 25 Latitude (-33.87°) \n"
-      "key Enter\nkey Enter\nkey Enter\nkey Enter\n"
+      "key Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\n"
       "type y\nkey Enter\n");
   siteAndTimeKey(t.program);
   EXPECT_EQ(t.screen.backend.failures(), 0) << t.screen.report.str();

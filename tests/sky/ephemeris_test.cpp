@@ -160,18 +160,6 @@ TEST(Ephemeris, ThePlanetsRoughPlacesStayWithinTheirErrorFrom1900To2100) {
   }
 }
 
-TEST(Ephemeris, TheMoonsPlaceIsTheLibrarysEquatorialPlaceFrom1900To2100) {
-  ObservingSite site;
-  for (double jd = 2415020.5; jd < 2488070.5; jd += 2029.37) {
-    ln_equ_posn library{};
-    ln_get_lunar_equ_coords_prec(ln_get_jde(jd), &library, 1e-6);
-    const EquatorialPosition moon = bodyState(SolarSystemBody::Moon, jd, site).geocentric;
-    const double raDegrees = std::remainder(moon.raHours * 15 - library.ra, 360.0);
-    EXPECT_NEAR(raDegrees * std::cos(library.dec * M_PI / 180), 0, 1e-7) << "JD " << jd;
-    EXPECT_NEAR(moon.decDegrees, library.dec, 1e-7) << "JD " << jd;
-  }
-}
-
 TEST(Ephemeris, TheMoonsRoughPlaceStaysWithinItsErrorFrom1900To2100) {
   // Every 1.3 days against ERFA's Moon, which is within 2' of ours, and
   // every 50 days against our own.

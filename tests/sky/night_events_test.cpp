@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "sky/body_page_lines.h"
+#include "sky/delta_t.h"
 #include "sky/night_events.h"
 #include "sky/sky_page_line.h"
 #include "sky/observing_time.h"
@@ -102,7 +103,7 @@ TEST(NightEvents, SunriseAndSunsetOfMidsummerInLondon) {
   ASSERT_TRUE(events.set && events.rise);
   EXPECT_NEAR(static_cast<double>(*events.set - instantOf("2026-06-21T20:21Z")), 0, 120);
   EXPECT_NEAR(static_cast<double>(*events.rise - instantOf("2026-06-22T03:43Z")), 0, 120);
-  EXPECT_EQ(skyPageLine({}, events, 60).substr(16, 5), "R04:4");
+  EXPECT_EQ(skyPageLine({}, events, TimeZone::fixed(60)).substr(16, 5), "R04:4");
 }
 
 TEST(NightEvents, TheMoonSetsWhereAnIndependentMoonSaysEvenAfterTheNightsEnd) {
@@ -123,7 +124,9 @@ TEST(NightEvents, TheMoonSetsWhereAnIndependentMoonSaysEvenAfterTheNightsEnd) {
     const std::int64_t evening = instantOf(c.evening);
     const NightWindow night = nightHolding(evening, c.offset);
     const BodyState moon = bodyState(SolarSystemBody::Moon, julianDay(evening), c.site);
-    const NightEvents events = bodyNightEvents(moon, c.site, night);
+    const NightEvents events = nightEvents(
+        bodyPath(SolarSystemBody::Moon, c.site, julianDay(night.start), julianDay(night.end + kFollowSeconds)),
+        bodyHorizonAltitude(moon), c.site, night);
     ASSERT_TRUE(events.rise && events.set) << c.name;
     ASSERT_GT(*events.set, night.end + 3600) << c.name;
     for (std::int64_t t : {*events.rise, *events.set}) {
@@ -136,6 +139,70 @@ TEST(NightEvents, TheMoonSetsWhereAnIndependentMoonSaysEvenAfterTheNightsEnd) {
       EXPECT_NEAR(referenceObserved(direction, c.site, t).altitude, 0.7275 * parallax - 34.0 / 60, 1.5 / 60)
           << c.name << (t == *events.rise ? " rising" : " setting");
     }
+  }
+}
+
+TEST(NightEvents, WhatIsUpAtTheSetTimeShowsTheRisingBeforeItAndWhatFollows) {
+  // Greenwich, 22 January 2026 at 18:00 UT: the crescent Moon stands 23
+  // degrees up; it rose that morning and sets at 21:02 (not the next
+  // day's rising and setting). Below the horizon at 22:00, the next rising.
+  // Checked against ERFA's Moon98 at each event, as above.
+  struct Case {
+    const char* when;
+    bool upThen;
+    const char* setting;  // the setting shown, to the minute
+  };
+  const Case cases[] = {{"2026-01-22T18:00Z", true, "21:02"}, {"2026-01-22T22:00Z", false, nullptr},
+                        {"2026-01-22T07:00Z", false, "21:02"}};
+  const ObservingSite greenwich{51.4779, -0.0015, 46};
+  for (const Case& c : cases) {
+    const std::int64_t instant = instantOf(c.when);
+    const NightWindow night = nightHolding(instant, 0);
+    const BodyState moon = bodyState(SolarSystemBody::Moon, julianDay(instant), greenwich);
+    const NightEvents events = bodyNightEvents(moon, greenwich, instant, night);
+    ASSERT_EQ(events.kind, NightEvents::Kind::RisesAndSets) << c.when;
+    ASSERT_TRUE(events.rise && events.transit && events.set) << c.when;
+    EXPECT_EQ(*events.rise < instant, c.upThen) << c.when;
+    EXPECT_LT(*events.rise, *events.transit);
+    EXPECT_LT(*events.transit, *events.set);
+    if (c.setting) {
+      EXPECT_EQ(localClockText(*events.set + 30, 0), c.setting) << c.when;
+    }
+    for (std::int64_t t : {*events.rise, *events.set}) {
+      double place[2][3], distance = 0, unit[3], ra = 0, dec = 0;
+      eraMoon98(terrestrialJulianDay(julianDay(t)), 0, place);
+      eraPn(place[0], &distance, unit);
+      eraC2s(unit, &ra, &dec);
+      const double parallax = std::asin(6378.137 / (distance * ERFA_DAU / 1000)) * ERFA_DR2D;
+      const EquatorialPosition direction{eraAnp(ra) * ERFA_DR2D / 15, dec * ERFA_DR2D};
+      EXPECT_NEAR(referenceObserved(direction, greenwich, t).altitude, 0.7275 * parallax - 34.0 / 60, 1.5 / 60)
+          << c.when;
+    }
+  }
+  // The same rule for a star, from its hour angle and from a scan: up at
+  // the time (Betelgeuse at 22:00, Antares at dawn), below it (Arcturus).
+  struct Star {
+    EquatorialPosition star;
+    ObservingSite site;
+    const char* when;
+  };
+  const Star stars[] = {{{5.9195, 7.4071}, {51.5, 0, 0}, "2026-01-15T22:00Z"},
+                        {{16.4901, -26.432}, {-33.87, 151.21, 0}, "2026-06-02T05:00+10:00"},
+                        {{14.261, 19.1824}, {64.15, -21.94, 0}, "2026-01-10T12:00Z"},
+                        {{5.9195, 7.4071}, {51.5, 0, 0}, "2026-07-15T09:00Z"}};
+  for (const Star& s : stars) {
+    const std::int64_t instant = instantOf(s.when);
+    const NightWindow night = nightHolding(instant, 0);
+    const NightEvents worked = fixedPositionEventsAround(s.star, kRefractedHorizon, s.site, instant, night);
+    const NightEvents scanned = eventsAround(fixed(s.star), kRefractedHorizon, s.site, instant, night);
+    ASSERT_TRUE(worked.rise && worked.transit && worked.set && scanned.rise && scanned.transit && scanned.set)
+        << s.when;
+    const bool up = horizontalFromJ2000(s.star, s.site, julianDay(instant)).altitude >= kRefractedHorizon;
+    EXPECT_EQ(*worked.rise < instant, up) << s.when;
+    EXPECT_NEAR(static_cast<double>(*worked.rise - *scanned.rise), 0, 30) << s.when;
+    EXPECT_NEAR(static_cast<double>(*worked.transit - *scanned.transit), 0, 30) << s.when;
+    EXPECT_NEAR(static_cast<double>(*worked.set - *scanned.set), 0, 30) << s.when;
+    EXPECT_NEAR(referenceObserved(s.star, s.site, *worked.rise).altitude, kRefractedHorizon, 1.0 / 60) << s.when;
   }
 }
 

@@ -95,7 +95,6 @@ TEST(TimeText, NowFollowsTheClockAndLocalTimesShowInTheirZone) {
 
   auto fixed = parseTime("2026-12-23T22:05+01:00", problem);
   EXPECT_EQ(skyInstant({{}, *fixed}, false, 1234), 1798059900);
-  EXPECT_EQ(displayOffsetMinutes(*fixed, fixed->fixedUtc), 60);
   EXPECT_EQ(localClockText(fixed->fixedUtc, 60), "22:05");
   const std::tm day = chartDate(fixed->fixedUtc, 60);
   EXPECT_EQ((std::array{day.tm_year + 1900, day.tm_mon + 1, day.tm_mday}), (std::array{2026, 12, 23}));
