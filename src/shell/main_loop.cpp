@@ -156,7 +156,7 @@ void identify(Program& program, int x, int y) {
   bool found = false;
 
   const TableCursor names = db.openTable("stardata.dbf", "StarName");
-  for (int n = 1; n <= PlottedStarTable::kEntries; ++n) {
+  for (int n = 1, used = usedEntries(program.mainChartStars); n <= used; ++n) {
     const auto& entry = program.mainChartStars.entries[n];
     if (!near(x, y, entry[1], entry[2])) continue;
     db.setIndex(names, "Hdcat");
@@ -173,12 +173,10 @@ void identify(Program& program, int x, int y) {
     break;
   }
 
-  for (int n = 1; n <= PlottedObjectTable::kEntries; ++n) {
+  for (int n = 1, used = usedEntries(program.plottedObjects); n <= used; ++n) {
     const PlottedObject& entry = program.plottedObjects.entries[n];
     if (!near(x, y, entry.x, entry.y)) continue;
-    // Entries cleared for a new drawing sit at (0, 0) with whatever name
-    // they held: a name the catalogue does not have is no object, not an
-    // error.
+    // A name the catalogue does not have is no object, not an error.
     const TableCursor deep = db.openTable("stardata.dbf", "Deep");
     db.setIndex(deep, "DeepObject");
     db.seekEqual(deep, {std::string_view(entry.name.data(), entry.name.size())});
@@ -252,7 +250,7 @@ void rightClick(Program& program, int x, int y) {
       screen.mouseShow();
     }
   } else if (x > 350) {
-    for (int n = 1; n <= PlottedStarTable::kEntries; ++n) {
+    for (int n = 1, used = usedEntries(program.telescopeStars); n <= used; ++n) {
       const auto& entry = program.telescopeStars.entries[n];
       if (!near(x, y, entry[1], entry[2])) continue;
       if (program.activities.showTelescopeStarPage) program.activities.showTelescopeStarPage(program, n);
