@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "chart/body_views.h"
 #include "chart/main_chart.h"
@@ -44,6 +46,12 @@ struct SkyChart : RealDataProgram {
       for (int x = 0; x < Framebuffer::kWidth; ++x) all.push_back(static_cast<std::uint8_t>(screen.screen.pixel(x, y)));
     return all;
   }
+  // The main chart's part of the screen, above the information box.
+  std::vector<std::uint8_t> chartPixels() const {
+    std::vector<std::uint8_t> all = pixels();
+    all.resize(static_cast<size_t>(Framebuffer::kWidth) * 340);
+    return all;
+  }
 };
 
 TEST(SkyOverlaysOnChart, EachKeyShowsItsOverlayOnBlackAndTakesItOffAgain) {
@@ -79,6 +87,39 @@ TEST(SkyOverlaysOnChart, AShownOverlayComesBackOnTheNextChart) {
   t.plot(5, 0);  // Orion stands high in the south: no horizon there
   EXPECT_TRUE(t.program.skyOverlays.horizon.shown);
   EXPECT_TRUE(t.program.skyOverlays.horizon.pixels.empty());
+}
+
+// A table cut short in the middle of a row: the overlay reports it in the
+// information box and goes off; the chart and the other overlay stay.
+TEST(SkyOverlaysOnChart, ATableCutShortIsReportedOnceAndItsOverlayGoesOff) {
+  const std::pair<SkyOverlay, const char*> cases[] = {{SkyOverlay::Figures, kConstellationLinesFile},
+                                                      {SkyOverlay::Boundaries, kConstellationBordersFile}};
+  for (const auto& [overlay, name] : cases) {
+    SkyChart t;
+    const std::filesystem::path table = t.dir / name;
+    std::string text;
+    {
+      std::ifstream in(table, std::ios::binary);
+      text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    text.resize(text.size() / 2);
+    text.resize(text.find_last_of('\t') + 1);  // ends after a tab: a row without its last cells
+    std::ofstream(table, std::ios::binary | std::ios::trunc) << text;
+    t.plot(21.7, 40);
+    const std::vector<std::uint8_t> before = t.chartPixels();
+    toggleSkyOverlay(t.program, overlay);
+    EXPECT_FALSE(t.program.skyOverlays.of(overlay).shown) << name;
+    EXPECT_EQ(t.chartPixels(), before) << name;
+    EXPECT_EQ(t.screen.textAt(48, 3, 40), std::string("  Error  87 in ") + name + std::string(25 - std::strlen(name), ' '));
+    // The next chart draws without a report.
+    t.screen.screen.printAt(48, 3, std::string(40, ' '));
+    t.plot(21.7, 40);
+    EXPECT_EQ(t.screen.textAt(48, 5, 5), "     ") << name;
+    const SkyOverlay other = overlay == SkyOverlay::Figures ? SkyOverlay::Boundaries : SkyOverlay::Figures;
+    toggleSkyOverlay(t.program, other);
+    EXPECT_TRUE(t.program.skyOverlays.of(other).shown) << name;
+    EXPECT_GT(t.program.skyOverlays.of(other).pixels.size(), 50u) << name;
+  }
 }
 
 TEST(BodiesOnChart, JupiterIsDrawnWhereItStandsAndAClickShowsItsPage) {
