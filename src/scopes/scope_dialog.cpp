@@ -161,8 +161,8 @@ private:
       const ScopeSetup before = setup_;
       loadScopeSetup(*file, setup_);
       showLoadedSetup();
-      if (!isDrawableSetup(setup_)) {
-        print(19, kTextColumn, "Values the views cannot draw");
+      if (const std::optional<std::string> refusal = setupRefusal(setup_)) {
+        print(19, kTextColumn, *refusal);
         setup_ = before;
         delaySeconds(screen_, 2);
         continue;

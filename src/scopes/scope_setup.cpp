@@ -31,6 +31,15 @@ bool isDrawableSetup(const ScopeSetup& setup) {
          isDrawableMagLimit(setup.mainMagLimit);
 }
 
+bool isSavableField(std::string_view text) { return text.find_first_of(",\"\r\n") == std::string_view::npos; }
+
+std::optional<std::string> setupRefusal(const ScopeSetup& setup) {
+  if (!isDrawableSetup(setup)) return kUndrawableSetup;
+  for (const std::string* field : {&setup.finderField, &setup.finderOrientation, &setup.mainField, &setup.mainOrientation})
+    if (!isSavableField(*field)) return kUnsavableField;
+  return std::nullopt;
+}
+
 void loadScopeSetup(const std::filesystem::path& file, ScopeSetup& setup) {
   // Read into a copy so a damaged file leaves the set-up in effect untouched.
   FieldReader reader = FieldReader::fromFile(file);

@@ -44,6 +44,7 @@ struct ShellState {
   std::string setupName = "scopes";
   std::string printerName;
   PointerState pointer;
+  std::string errorFile;  // the file a start-up error is about, named by the error trap's report
 };
 
 // Texts of the title window that come from the build.
