@@ -279,7 +279,7 @@ void mainLoopPass(Program& program) {
   if (key == "H" || key == "h") toggleSkyOverlay(program, SkyOverlay::Horizon);
   if (key == "L" || key == "l") toggleSkyOverlay(program, SkyOverlay::Figures);
   if (key == "B" || key == "b") toggleSkyOverlay(program, SkyOverlay::Boundaries);
-  if (key == "T" || key == "t") siteAndTimeKey(program);
+  if (key == "T" || key == "t") whileChartCovered(program, [&] { siteAndTimeKey(program); });
   screen.setTextColour(screen.textForeground(), 1);
   if (program.requests.scopeRedrawRequest == 1 && activities.drawTelescopeViews) {
     screen.mouseHide();
