@@ -14,6 +14,7 @@
 #include "shell/control_loop.h"
 #include "shell/key_handlers.h"
 #include "shell/sky_on_chart.h"
+#include "shell/unwritable_directory.h"
 
 namespace noctavel {
 
@@ -286,6 +287,7 @@ void mainLoopPass(Program& program) {
     activities.drawTelescopeViews(program, shell.scopeViewSelector == 1.0f);
     screen.mouseShow();
   }
+  sayOnceIfCannotWrite(program);
   const PointerState pointer = shell.pointer;
   if (program.selection.pageJustShown == 0 && (pointer.buttons & 1)) leftClick(program, pointer.x, pointer.y);
   program.selection.pageJustShown = 0;

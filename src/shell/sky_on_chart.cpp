@@ -12,6 +12,7 @@
 #include "shell/chart_parts.h"
 #include "shell/control_loop.h"
 #include "shell/main_loop.h"
+#include "shell/unwritable_directory.h"
 #include "sky/observing_time.h"
 #include "sky/site_dialog.h"
 #include "sky/sky_page_line.h"
@@ -170,8 +171,10 @@ void siteAndTimeKey(Program& program) {
   screen.mouseHide();
   program.window.windowShadow = 0;
   selectCaptureSlot(program.window, kSiteDialogSlot);
-  const bool changed =
-      editSiteSetup(screen, program.window, program.saveUnder, program.directory, program.site);
+  bool changed = true;  // unless the dialog says otherwise; a save that cannot be written comes after a change
+  savingIfWritable(program, [&] {
+    changed = editSiteSetup(screen, program.window, program.saveUnder, program.directory, program.site);
+  });
   program.saveUnder.restore(screen, kSaveUnderFiles[kSiteDialogSlot], program.window.frame.left,
                             program.window.frame.top);
   screen.mouseShow();
@@ -191,7 +194,9 @@ void loadSiteAtStartUp(Program& program) {
   // None yet: ask once, with the default filled in; the answer is saved.
   selectCaptureSlot(program.window, kSiteDialogSlot);
   program.window.windowShadow = 0;
-  editSiteSetup(program.screen, program.window, program.saveUnder, program.directory, program.site);
+  savingIfWritable(program, [&] {
+    editSiteSetup(program.screen, program.window, program.saveUnder, program.directory, program.site);
+  });
 }
 
 }  // namespace noctavel

@@ -17,6 +17,7 @@
 #include "search/finder_chart.h"
 #include "chart/stereographic_projection.h"
 #include "shell/chart_parts.h"
+#include "shell/unwritable_directory.h"
 #include "sky/observing_time.h"
 #include "sky/planet_estimate.h"
 #include "sky/sky_vector.h"
@@ -239,6 +240,26 @@ TEST(SiteDialog, RefusesWhatCannotBeAndGoesBackWithTheAnswersKept) {
   loadSiteSetup(t.dir / kSiteFileName, saved);
   EXPECT_DOUBLE_EQ(saved.site.latitude, -33.87);
   EXPECT_EQ(saved.time.fixedUtc, t.program.site.time.fixedUtc);
+}
+
+// A working directory nothing can be written to: the dialogs still work
+// (captures in memory), the new site is taken unsaved, and it is said once.
+TEST(SiteDialog, AnUnwritableDirectoryIsSaidOnceAndTheDialogGoesOn) {
+  const std::string answers = "type -33.87\nkey Enter\nkey Enter\nkey Enter\nkey Enter\ntype y\nkey Enter\n";
+  SkyChart t(answers + "type 10\nkey Enter\nkey Enter\nkey Enter\nkey Enter\ntype y\nkey Enter\n");
+  t.program.saveUnder = SaveUnderFiles(t.dir / "not-there");
+  std::filesystem::create_directory(t.dir / kSiteFileName);  // no file can be written under its name
+  siteAndTimeKey(t.program);
+  EXPECT_DOUBLE_EQ(t.program.site.site.latitude, -33.87);
+  sayOnceIfCannotWrite(t.program);  // as the main loop's next pass does
+  EXPECT_EQ(t.screen.textAt(48, 3, 41), "  Cannot write in the working directory  ");
+  t.screen.screen.printAt(48, 3, std::string(41, ' '));
+  siteAndTimeKey(t.program);
+  sayOnceIfCannotWrite(t.program);
+  EXPECT_DOUBLE_EQ(t.program.site.site.latitude, 10);
+  EXPECT_EQ(t.screen.textAt(48, 3, 41), std::string(41, ' ')) << "said once only";
+  EXPECT_EQ(t.screen.backend.failures(), 0) << t.screen.report.str();
+  EXPECT_TRUE(std::filesystem::is_directory(t.dir / kSiteFileName));
 }
 
 }  // namespace
