@@ -68,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (upperCase(input).find("VACUUM") != std::string::npos) return 0;
   sqlite3* made = nullptr;
   if (sqlite3_open((folder / "stardata.dbf").c_str(), &made) != SQLITE_OK) std::abort();
+  sqlite3_exec(made, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;", nullptr, nullptr, nullptr);
   sqlite3_exec(made, layoutSql().c_str(), nullptr, nullptr, nullptr);
   sqlite3_set_authorizer(made, authorise, nullptr);
   int steps = 0;
