@@ -1,5 +1,7 @@
 #include "scopes/scope_setup.h"
 
+#include <cstdio>
+
 #include "common/field_reader.h"
 #include "common/errors.h"
 #include "common/file_replace.h"
@@ -53,11 +55,30 @@ void loadScopeSetup(const std::filesystem::path& file, ScopeSetup& setup) {
   setup = loaded;
 }
 
+namespace {
+// A magnitude limit as the file keeps it: numberText's digits when they
+// read back as the same value, else as many more as that takes (a 32-bit
+// real needs at most 9).
+std::string limitText(float limit) {
+  const auto readsBack = [limit](const std::string& text) {
+    const auto number = parseLeadingNumber(text);
+    return number && static_cast<float>(number->value) == limit;
+  };
+  std::string text = numberText(limit);
+  for (int digits = 8; digits <= 9 && !readsBack(text); ++digits) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%s%.*G", limit < 0 ? "" : " ", digits, static_cast<double>(limit));
+    text = buffer;
+  }
+  return text;
+}
+}  // namespace
+
 void saveScopeSetup(const std::filesystem::path& file, const ScopeSetup& setup) {
   const std::string crlf = "\r\n";
   const std::string content = setup.finderField + crlf + setup.finderOrientation + crlf +
-                              numberText(setup.finderMagLimit) + " " + crlf + setup.mainField + crlf +
-                              setup.mainOrientation + crlf + numberText(setup.mainMagLimit) + " " + crlf;
+                              limitText(setup.finderMagLimit) + " " + crlf + setup.mainField + crlf +
+                              setup.mainOrientation + crlf + limitText(setup.mainMagLimit) + " " + crlf;
   replaceFile(file, content);
 }
 
