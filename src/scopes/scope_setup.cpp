@@ -1,7 +1,5 @@
 #include "scopes/scope_setup.h"
 
-#include <cstdio>
-
 #include "common/field_reader.h"
 #include "common/errors.h"
 #include "common/file_replace.h"
@@ -46,39 +44,27 @@ void loadScopeSetup(const std::filesystem::path& file, ScopeSetup& setup) {
   // Read into a copy so a damaged file leaves the set-up in effect untouched.
   FieldReader reader = FieldReader::fromFile(file);
   ScopeSetup loaded = setup;
-  loaded.finderField = reader.readText();
-  loaded.finderOrientation = reader.readText();
+  // Blanks before a text mean nothing, and an unquoted field cannot keep
+  // them: a quoted field's go, so that the set-up saves as it reads.
+  const auto text = [&reader] {
+    std::string field = reader.readText();
+    field.erase(0, field.find_first_not_of(' '));
+    return field;
+  };
+  loaded.finderField = text();
+  loaded.finderOrientation = text();
   loaded.finderMagLimit = static_cast<float>(reader.readNumber());
-  loaded.mainField = reader.readText();
-  loaded.mainOrientation = reader.readText();
+  loaded.mainField = text();
+  loaded.mainOrientation = text();
   loaded.mainMagLimit = static_cast<float>(reader.readNumber());
   setup = loaded;
 }
 
-namespace {
-// A magnitude limit as the file keeps it: numberText's digits when they
-// read back as the same value, else as many more as that takes (a 32-bit
-// real needs at most 9).
-std::string limitText(float limit) {
-  const auto readsBack = [limit](const std::string& text) {
-    const auto number = parseLeadingNumber(text);
-    return number && static_cast<float>(number->value) == limit;
-  };
-  std::string text = numberText(limit);
-  for (int digits = 8; digits <= 9 && !readsBack(text); ++digits) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%s%.*G", limit < 0 ? "" : " ", digits, static_cast<double>(limit));
-    text = buffer;
-  }
-  return text;
-}
-}  // namespace
-
 void saveScopeSetup(const std::filesystem::path& file, const ScopeSetup& setup) {
   const std::string crlf = "\r\n";
   const std::string content = setup.finderField + crlf + setup.finderOrientation + crlf +
-                              limitText(setup.finderMagLimit) + " " + crlf + setup.mainField + crlf +
-                              setup.mainOrientation + crlf + limitText(setup.mainMagLimit) + " " + crlf;
+                              savedNumberText(setup.finderMagLimit) + " " + crlf + setup.mainField + crlf +
+                              setup.mainOrientation + crlf + savedNumberText(setup.mainMagLimit) + " " + crlf;
   replaceFile(file, content);
 }
 
