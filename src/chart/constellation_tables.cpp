@@ -23,7 +23,15 @@ void readPairs(const WorkingDirectory& directory, std::string_view name, Table& 
 
 void loadConstellationTables(const WorkingDirectory& directory, ConstellationTable& constellations,
                              ShowconTable& showcon) {
+  loadShowconTable(directory, showcon);
+  loadConstellationTable(directory, constellations);
+}
+
+void loadShowconTable(const WorkingDirectory& directory, ShowconTable& showcon) {
   readPairs(directory, "showcon.dat", showcon, &ShowconEntry::suffix, &ShowconEntry::expansion);
+}
+
+void loadConstellationTable(const WorkingDirectory& directory, ConstellationTable& constellations) {
   readPairs(directory, "constell.dat", constellations, &ConstellationEntry::abbreviation,
             &ConstellationEntry::fullName);
 }

@@ -30,6 +30,9 @@ using ShowconTable = std::array<ShowconEntry, kConstellationEntries>;
 // read-past-end error; the entries read until then are kept.
 void loadConstellationTables(const WorkingDirectory& directory, ConstellationTable& constellations,
                              ShowconTable& showcon);
+// The two halves: "showcon.dat" alone, "constell.dat" alone.
+void loadShowconTable(const WorkingDirectory& directory, ShowconTable& showcon);
+void loadConstellationTable(const WorkingDirectory& directory, ConstellationTable& constellations);
 
 // Full name of an abbreviation (exact, case-sensitive), first entry first.
 std::optional<std::string> constellationFullName(const ConstellationTable& table, std::string_view abbreviation);

@@ -122,6 +122,7 @@ void plotMainChart(const MainChartDrawing& d) {
   ChartView& chart = d.chart;
   d.screen.mouseHide();
   beginChart(d.screen, d.grid);
+  d.stars.count = 1;  // the entries of the chart drawn before are no longer on the screen
   chart.chartRaDrawn = chart.chartRa;
   if (chart.chartRa < 0) chart.chartRa += 24;
 
@@ -149,6 +150,7 @@ void plotPolarMainChart(const MainChartDrawing& d) {
   CatalogueDb& db = d.catalogue;
   screen.mouseHide();
   beginChart(screen, d.grid);
+  d.stars.count = 1;
   const bool north = chart.chartDec > 0;
   if (chart.chartRa < 0) chart.chartRa += 24;
   const PolarChartFrame frame = makePolarChartFrame(chart.chartRa, chart.chartDec);

@@ -1,7 +1,8 @@
 #pragma once
 // Where the charts drew their stars and objects, for click identification.
 // Entries are numbered from 1; entry 0 is unused. Entries are never cleared:
-// scans always cover the whole table.
+// those from count on are left from an earlier drawing or were never written
+// (they sit at (0, 0)), and no scan looks at them.
 
 #include <array>
 #include <cstdint>
@@ -18,6 +19,9 @@ struct PlottedStarTable {
   std::int64_t drawn = 0;  // telescope views: stars drawn since the reset, recorded or not
 };
 
+// The entries the last drawing filled: 1 to usedEntries(table).
+int usedEntries(const PlottedStarTable& table);
+
 struct PlottedObject {
   std::array<char, 17> name{};
   std::int16_t x = 0;
@@ -30,6 +34,8 @@ struct PlottedObjectTable {
   std::int16_t count = 1;
 };
 
+int usedEntries(const PlottedObjectTable& table);
+
 // An entry as a click's growing tolerance reaches it.
 struct ReachedEntry {
   int tolerance = 0;  // pixels: |entry x - x| and |entry y - y| are below it
@@ -38,7 +44,7 @@ struct ReachedEntry {
 
 // The entries of a table in the order a scan with a tolerance that starts at
 // firstTolerance and widens by 5 pixels reaches a click at (x, y): at each
-// tolerance the lowest entry first. Entries the tolerance reaches only
+// tolerance the lowest used entry first. Entries the tolerance reaches only
 // beyond maxTolerance are left out. One pass over the table, whatever the
 // tolerance.
 std::vector<ReachedEntry> entriesByReach(const PlottedStarTable& table, int x, int y, int firstTolerance,

@@ -27,11 +27,11 @@ struct OverlayPixels {
 };
 
 // What the chart shows of each overlay, and the polylines they are drawn
-// from (read on first use).
+// from (each table read on its first use).
 struct SkyOverlays {
   OverlayPixels horizon, figures, boundaries, rings;
   std::vector<SkyPolyline> figureLines, boundaryLines;
-  bool linesRead = false;
+  bool figureLinesRead = false, boundaryLinesRead = false;
 
   OverlayPixels& of(SkyOverlay overlay) {
     switch (overlay) {

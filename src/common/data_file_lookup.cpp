@@ -25,7 +25,10 @@ std::optional<std::filesystem::path> findFileIgnoringCase(const std::filesystem:
   std::optional<std::filesystem::path> best;
   for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
     const std::string candidate = it->path().filename().string();
-    if (!equalIgnoringCase(candidate, name) || !it->is_regular_file(error)) continue;
+    // Its own error: an entry that is no file (a link to nothing) ends
+    // neither the walk nor the search.
+    std::error_code typeError;
+    if (!equalIgnoringCase(candidate, name) || !it->is_regular_file(typeError)) continue;
     if (!best || candidate < best->filename().string()) best = it->path();
   }
   return best;

@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view kNewMark = ".new";
 
 [[noreturn]] void writeFailed(const std::filesystem::path& file, int error) {
-  throw RuntimeError(ErrorCode::kDeviceIoError, "cannot write " + file.string() + ": " + std::strerror(error));
+  throw FileWriteError(ErrorCode::kDeviceIoError, "cannot write " + file.string() + ": " + std::strerror(error));
 }
 
 bool writeAll(int fd, std::string_view content) {

@@ -13,10 +13,19 @@
 #include <filesystem>
 #include <string_view>
 
+#include "common/errors.h"
+
 namespace noctavel {
 
+// A file of the program's own that could not be written (a device I/O error):
+// the callers that can go on without the file tell it from a read error.
+class FileWriteError : public RuntimeError {
+public:
+  using RuntimeError::RuntimeError;
+};
+
 // Replaces `file` by a regular file holding `content`. A failure is a device
-// I/O error; the target is then left as it was.
+// I/O error (FileWriteError); the target is then left as it was.
 void replaceFile(const std::filesystem::path& file, std::string_view content);
 
 // The two halves of replaceFile, for a writer that produces its content in

@@ -79,4 +79,25 @@ std::optional<LeadingNumber> parseLeadingNumber(std::string_view text) {
   return LeadingNumber{std::strtod(number.c_str(), nullptr), pos};
 }
 
+namespace {
+template <typename Real>
+std::string savedText(Real value, int mostDigits) {
+  const auto readsBack = [value](const std::string& text) {
+    const auto number = parseLeadingNumber(text);
+    return number && static_cast<Real>(number->value) == value;
+  };
+  std::string text = numberText(value);
+  if (!std::isfinite(value)) return text;
+  for (int digits = mostDigits - 1; digits <= mostDigits && !readsBack(text); ++digits) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%s%.*G", value < 0 ? "" : " ", digits, static_cast<double>(value));
+    text = buffer;
+  }
+  return text;
+}
+}  // namespace
+
+std::string savedNumberText(float value) { return savedText(value, 9); }
+std::string savedNumberText(double value) { return savedText(value, 17); }
+
 }  // namespace noctavel

@@ -54,4 +54,11 @@ struct LeadingNumber {
 };
 std::optional<LeadingNumber> parseLeadingNumber(std::string_view text);
 
+// numberText for a value a file keeps: its digits when parseLeadingNumber
+// reads them back as the same value (the same 32-bit real for a float), else
+// as many more as that takes (9 for a 32-bit real, 17 for a 64-bit one), so
+// that whatever is saved reads back as it was.
+std::string savedNumberText(float value);
+std::string savedNumberText(double value);
+
 }  // namespace noctavel

@@ -176,8 +176,8 @@ private:
         continue;
       }
       showLoadedSetup();
-      if (!isDrawableSetup(setup_)) {
-        print(19, kTextColumn, "Values the views cannot draw");
+      if (const std::optional<std::string> refusal = setupRefusal(setup_)) {
+        print(19, kTextColumn, *refusal);
         setup_ = before;
         delaySeconds(screen_, 2);
         continue;

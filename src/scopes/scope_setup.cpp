@@ -79,22 +79,31 @@ bool inSixLineForm(const ScopeSetup& setup) {
 }
 
 std::string sixLines(const ScopeSetup& setup) {
-  return setup.finderField + kCrLf + setup.finderOrientation + kCrLf + numberText(setup.finderMagLimit) + " " + kCrLf +
-         setup.mainField + kCrLf + setup.mainOrientation + kCrLf + numberText(setup.mainMagLimit) + " " + kCrLf;
+  return setup.finderField + kCrLf + setup.finderOrientation + kCrLf + savedNumberText(setup.finderMagLimit) + " " +
+         kCrLf + setup.mainField + kCrLf + setup.mainOrientation + kCrLf + savedNumberText(setup.mainMagLimit) + " " +
+         kCrLf;
+}
+
+// Blanks before a text mean nothing, and an unquoted field cannot keep
+// them: a quoted field's go, so that the set-up saves as it reads.
+std::string readSetupText(FieldReader& reader) {
+  std::string field = reader.readText();
+  field.erase(0, field.find_first_not_of(' '));
+  return field;
 }
 
 void readSixFields(FieldReader& reader, ScopeSetup& setup) {
-  setup.finderField = reader.readText();
-  setup.finderOrientation = reader.readText();
+  setup.finderField = readSetupText(reader);
+  setup.finderOrientation = readSetupText(reader);
   setup.finderMagLimit = static_cast<float>(reader.readNumber());
-  setup.mainField = reader.readText();
-  setup.mainOrientation = reader.readText();
+  setup.mainField = readSetupText(reader);
+  setup.mainOrientation = readSetupText(reader);
   setup.mainMagLimit = static_cast<float>(reader.readNumber());
 }
 
 std::string line(const std::string& tag, std::initializer_list<double> values) {
   std::string text = tag;
-  for (double value : values) text += "," + numberText(static_cast<float>(value));
+  for (double value : values) text += "," + savedNumberText(static_cast<float>(value));
   return text + kCrLf;
 }
 
@@ -149,20 +158,29 @@ void readOptics(FieldReader& reader, ScopeSetup& setup, const std::filesystem::p
 
 }  // namespace
 
+bool isSavableField(std::string_view text) { return text.find_first_of(",\"\r\n") == std::string_view::npos; }
+
+std::optional<std::string> setupRefusal(const ScopeSetup& setup) {
+  if (!isDrawableSetup(setup)) return kUndrawableSetup;
+  for (const std::string* field : {&setup.finderField, &setup.finderOrientation, &setup.mainField, &setup.mainOrientation})
+    if (!isSavableField(*field)) return kUnsavableField;
+  return std::nullopt;
+}
+
 void loadScopeSetup(const std::filesystem::path& file, ScopeSetup& setup) {
   // Read into a copy so a damaged file leaves the set-up in effect untouched.
   FieldReader reader = FieldReader::fromFile(file);
   ScopeSetup loaded = setup;
-  const std::string first = reader.readText();
+  const std::string first = readSetupText(reader);
   if (first == kOpticsFileMarker) {
     readOptics(reader, loaded, file);
   } else {
     // The six-line form: exactly as it always read, with no optics.
     loaded.finderField = first;
-    loaded.finderOrientation = reader.readText();
+    loaded.finderOrientation = readSetupText(reader);
     loaded.finderMagLimit = static_cast<float>(reader.readNumber());
-    loaded.mainField = reader.readText();
-    loaded.mainOrientation = reader.readText();
+    loaded.mainField = readSetupText(reader);
+    loaded.mainOrientation = readSetupText(reader);
     loaded.mainMagLimit = static_cast<float>(reader.readNumber());
     loaded.finderOptics = {};
     loaded.mainOptics = {};
@@ -186,7 +204,7 @@ void saveScopeSetup(const std::filesystem::path& file, const ScopeSetup& setup) 
   for (const Eyepiece& eyepiece : main.eyepieces)
     content += line("eyepiece", {eyepiece.focalLength, eyepiece.apparentField, eyepiece.fieldStop});
   std::string rings = "rings," + withoutLeadingBlank(numberText(static_cast<int>(setup.ringSizes.size())));
-  for (float size : setup.ringSizes) rings += "," + numberText(size);
+  for (float size : setup.ringSizes) rings += "," + savedNumberText(size);
   content += rings + kCrLf;
   replaceFile(file, content);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/errors.h"
@@ -44,6 +45,14 @@ bool isDrawableField(float degrees);
 bool isDrawableMagLimit(float magnitude);
 // Both fields (their leading numbers) and both limits drawable.
 bool isDrawableSetup(const ScopeSetup& setup);
+// A text field the set-up file gives back as it was written: no comma or
+// double quote (the file's field separators) and no line end.
+bool isSavableField(std::string_view text);
+inline constexpr const char* kUndrawableSetup = "Values the views cannot draw";
+inline constexpr const char* kUnsavableField = "Commas, quotes not allowed";
+// Why the views cannot take a set-up (kUndrawableSetup or kUnsavableField),
+// or nullopt when they can.
+std::optional<std::string> setupRefusal(const ScopeSetup& setup);
 
 // The set-up the program ships in scopes.sav; in effect until a set-up file
 // is read, so a damaged scopes.sav at start-up leaves it in effect.

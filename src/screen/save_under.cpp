@@ -104,16 +104,30 @@ void SaveUnderFiles::capture(const Screen& screen, int slot, int x1, int y1, int
     out.push_back(static_cast<std::uint8_t>(c.foreground));
     out.push_back(static_cast<std::uint8_t>(c.background));
   }
-  replaceFile(fileOf(kSaveUnderFiles[slot]), std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
+  const std::string name(kSaveUnderFiles[slot]);
+  if (!inMemory_) {
+    try {
+      replaceFile(fileOf(name), std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
+      return;
+    } catch (const FileWriteError&) {
+      inMemory_ = true;
+    }
+  }
+  kept_[name] = std::move(out);
 }
 
 void SaveUnderFiles::restore(Screen& screen, std::string_view file, int x, int y) const {
   const std::string name(file);
   if (!isPlainName(name)) throw RuntimeError(ErrorCode::kPathAccessError, "not a file of the working directory: " + name);
-  std::ifstream stream(fileOf(name), std::ios::binary);
-  if (!stream) throw RuntimeError(ErrorCode::kFileNotFound, name + " not found");
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-  if (stream.bad()) throw RuntimeError(ErrorCode::kDeviceIoError, "cannot read " + name);
+  std::vector<std::uint8_t> bytes;
+  if (const auto kept = kept_.find(name); kept != kept_.end()) {
+    bytes = kept->second;
+  } else {
+    std::ifstream stream(fileOf(name), std::ios::binary);
+    if (!stream) throw RuntimeError(ErrorCode::kFileNotFound, name + " not found");
+    bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    if (stream.bad()) throw RuntimeError(ErrorCode::kDeviceIoError, "cannot read " + name);
+  }
   Reader reader(bytes, name);
   const auto magic = reader.take(4);
   if (!std::equal(magic.begin(), magic.end(), std::begin(kMagic))) {
@@ -136,6 +150,7 @@ void SaveUnderFiles::restore(Screen& screen, std::string_view file, int x, int y
 }
 
 void SaveUnderFiles::deleteAll() const {
+  kept_.clear();
   std::error_code ignored;
   for (std::string_view name : kSaveUnderFiles) {
     if (!name.empty()) std::filesystem::remove(fileOf(name), ignored);

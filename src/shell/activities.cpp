@@ -13,6 +13,7 @@
 #include "shell/search_inputs.h"
 #include "shell/sky_instant.h"
 #include "shell/sky_on_chart.h"
+#include "shell/unwritable_directory.h"
 
 namespace noctavel {
 
@@ -20,7 +21,10 @@ void installActivities(Program& program) {
   Activities& a = program.activities;
   a.drawTelescopeViews = drawTelescopeViewsOf;
   a.editScopeSetup = [](Program& p) {
-    editScopeSetup({p.screen, p.window, p.saveUnder}, p.scopes, p.shell.setupName, p.directory);
+    // Saving is the dialog's last step: one that cannot be written leaves the set-up in effect.
+    savingIfWritable(p, [&] {
+      editScopeSetup({p.screen, p.window, p.saveUnder}, p.scopes, p.shell.setupName, p.directory);
+    });
   };
   a.customisedSearch = [](Program& p) { customisedSearch(searchInputsOf(p)); };
   a.skyPicker = [](Program& p) { pickSkyCentre(skyPickerInputsOf(p)); };

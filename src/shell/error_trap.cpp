@@ -1,5 +1,7 @@
 #include "shell/error_trap.h"
 
+#include <utility>
+
 #include "common/errors.h"
 #include "common/number_text.h"
 #include "shell/key_handlers.h"
@@ -26,8 +28,10 @@ void ErrorTrap::openReportWindow(int left, int top, int right, int bottom) {
 
 void ErrorTrap::handle(int code) {
   setEscTraps(false);
+  // A start-up step names the file its error is about; one report names it.
+  const std::string file = std::exchange(program_.shell.errorFile, {});
   if (code == ErrorCode::kOutOfMemory) outOfMemory();
-  if (code == ErrorCode::kFileNotFound) fileNotFound();
+  if (code == ErrorCode::kFileNotFound) fileNotFound(file);
   if (code == ErrorCode::kReplot) {
     replot();
     return;
@@ -38,7 +42,7 @@ void ErrorTrap::handle(int code) {
     onPrinterFault(code);
     return;
   }
-  unexpected(code);
+  unexpected(code, file);
 }
 
 void ErrorTrap::outOfMemory() {
@@ -56,7 +60,7 @@ void ErrorTrap::outOfMemory() {
   throw ProgramExit{1};
 }
 
-void ErrorTrap::fileNotFound() {
+void ErrorTrap::fileNotFound(const std::string& file) {
   Screen& screen = program_.screen;
   clearScreen(screen, 3);
   openReportWindow(15, 6, 62, 16);
@@ -64,6 +68,7 @@ void ErrorTrap::fileNotFound() {
   screen.printAt(11, 17, "A file essential to Noctavel is missing");
   screen.printAt(12, 17, "Please check that all files are present");
   screen.printAt(13, 17, "Re-install Noctavel if necessary");
+  if (!file.empty()) screen.printAt(14, 17, "The file " + file);
   delaySeconds(screen, 5.0f);
   throw ProgramExit{1};
 }
@@ -78,12 +83,13 @@ void ErrorTrap::replot() {
   setEscTraps(true);
 }
 
-void ErrorTrap::unexpected(int code) {
+void ErrorTrap::unexpected(int code, const std::string& file) {
   Screen& screen = program_.screen;
   clearScreen(screen, 3);
   openReportWindow(15, 6, 62, 16);
   screen.printAt(10, 17, "Error " + numberText(code) + " detected");
   screen.printAt(11, 17, "Please note the number and report it");
+  if (!file.empty()) screen.printAt(12, 17, "In the file " + file);
   screen.printAt(13, 17, "Press any key to continue...");
   program_.shell.unexpectedErrorCount += 1;
   if (program_.shell.unexpectedErrorCount > 3) {

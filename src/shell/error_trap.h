@@ -22,9 +22,9 @@ public:
 
 private:
   [[noreturn]] void outOfMemory();
-  [[noreturn]] void fileNotFound();
+  [[noreturn]] void fileNotFound(const std::string& file);
   void replot();
-  void unexpected(int code);
+  void unexpected(int code, const std::string& file);
   void openReportWindow(int left, int top, int right, int bottom);
   void setEscTraps(bool enabled);
 

@@ -15,6 +15,7 @@
 #include "shell/key_handlers.h"
 #include "shell/observing_list_keys.h"
 #include "shell/sky_on_chart.h"
+#include "shell/unwritable_directory.h"
 
 namespace noctavel {
 
@@ -161,7 +162,7 @@ void identify(Program& program, int x, int y) {
   bool found = false;
 
   const TableCursor names = db.openTable("stardata.dbf", "StarName");
-  for (int n = 1; n <= PlottedStarTable::kEntries; ++n) {
+  for (int n = 1, used = usedEntries(program.mainChartStars); n <= used; ++n) {
     const auto& entry = program.mainChartStars.entries[n];
     if (!near(x, y, entry[1], entry[2])) continue;
     db.setIndex(names, "Hdcat");
@@ -178,12 +179,10 @@ void identify(Program& program, int x, int y) {
     break;
   }
 
-  for (int n = 1; n <= PlottedObjectTable::kEntries; ++n) {
+  for (int n = 1, used = usedEntries(program.plottedObjects); n <= used; ++n) {
     const PlottedObject& entry = program.plottedObjects.entries[n];
     if (!near(x, y, entry.x, entry.y)) continue;
-    // Entries cleared for a new drawing sit at (0, 0) with whatever name
-    // they held: a name the catalogue does not have is no object, not an
-    // error.
+    // A name the catalogue does not have is no object, not an error.
     const TableCursor deep = db.openTable("stardata.dbf", "Deep");
     db.setIndex(deep, "DeepObject");
     db.seekEqual(deep, {std::string_view(entry.name.data(), entry.name.size())});
@@ -258,7 +257,7 @@ void rightClick(Program& program, int x, int y) {
       screen.mouseShow();
     }
   } else if (x > 350) {
-    for (int n = 1; n <= PlottedStarTable::kEntries; ++n) {
+    for (int n = 1, used = usedEntries(program.telescopeStars); n <= used; ++n) {
       const auto& entry = program.telescopeStars.entries[n];
       if (!near(x, y, entry[1], entry[2])) continue;
       if (program.activities.showTelescopeStarPage) program.activities.showTelescopeStarPage(program, n);
@@ -290,7 +289,7 @@ void mainLoopPass(Program& program) {
   if (key == "B" || key == "b") toggleSkyOverlay(program, SkyOverlay::Boundaries);
   if (key == "R" || key == "r") toggleSkyOverlay(program, SkyOverlay::Rings);
   if (key == "E" || key == "e") nextEyepiece(program);
-  if (key == "T" || key == "t") siteAndTimeKey(program);
+  if (key == "T" || key == "t") whileChartCovered(program, [&] { siteAndTimeKey(program); });
   if (key == "A" || key == "a") addSelectedToList(program);
   if (key == "O" || key == "o") {
     hideGridIfShown(program);
@@ -304,6 +303,7 @@ void mainLoopPass(Program& program) {
     activities.drawTelescopeViews(program, shell.scopeViewSelector == 1.0f);
     screen.mouseShow();
   }
+  sayOnceIfCannotWrite(program);
   const PointerState pointer = shell.pointer;
   if (program.selection.pageJustShown == 0 && (pointer.buttons & 1)) leftClick(program, pointer.x, pointer.y);
   program.selection.pageJustShown = 0;

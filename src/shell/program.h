@@ -46,6 +46,9 @@ struct ShellState {
   std::string setupName = "scopes";
   std::string printerName;
   PointerState pointer;
+  std::string errorFile;  // the file a start-up error is about, named by the error trap's report
+  bool cannotWrite = false;      // a file of the program's own could not be written
+  bool cannotWriteSaid = false;  // and the user has been told
 };
 
 // Texts of the title window that come from the build.

@@ -6,10 +6,14 @@
 #include "chart/main_chart_middle.h"
 #include "chart/reflex_rings.h"
 #include "chart/sky_overlay_mapping.h"
+#include "common/errors.h"
+#include "common/number_text.h"
+#include "scopes/telescope_panel.h"
 #include "search/body_pages.h"
 #include "shell/chart_parts.h"
 #include "shell/control_loop.h"
 #include "shell/main_loop.h"
+#include "shell/unwritable_directory.h"
 #include "sky/observing_time.h"
 #include "sky/site_dialog.h"
 #include "sky/sky_page_line.h"
@@ -31,12 +35,30 @@ std::vector<bool> gridMask(const GridDots& grid) {
   return mask;
 }
 
-void readOverlayLines(Program& program) {
+// The polylines of the figures or the boundaries, read on first use. A
+// table that cannot be read is reported once in the information box and
+// its overlay turned off; the chart stays as it is. Empty when not read.
+const std::vector<SkyPolyline>& overlayLines(Program& program, SkyOverlay overlay) {
   SkyOverlays& overlays = program.skyOverlays;
-  if (overlays.linesRead) return;
-  overlays.figureLines = readSkyPolylines(program.directory.require(kConstellationLinesFile));
-  overlays.boundaryLines = readSkyPolylines(program.directory.require(kConstellationBordersFile));
-  overlays.linesRead = true;
+  const bool figures = overlay == SkyOverlay::Figures;
+  std::vector<SkyPolyline>& lines = figures ? overlays.figureLines : overlays.boundaryLines;
+  bool& read = figures ? overlays.figureLinesRead : overlays.boundaryLinesRead;
+  if (read) return lines;
+  const char* name = figures ? kConstellationLinesFile : kConstellationBordersFile;
+  try {
+    lines = readSkyPolylines(program.directory.require(name));
+    read = true;
+  } catch (const RuntimeError& error) {
+    lines.clear();
+    overlays.of(overlay).shown = false;
+    Screen& screen = program.screen;
+    screen.setTextColour(15, 1);
+    blankInformationText(screen);
+    screen.printAt(48, kInformationColumn, "  Error " + numberText(error.code()) + " in " + name);
+    screen.printAt(49, kInformationColumn,
+                   figures ? "  The constellation figures are off" : "  The constellation boundaries are off");
+  }
+  return lines;
 }
 
 void drawOverlay(Program& program, SkyOverlay overlay, const MainChartMapping& mapping, double jd,
@@ -49,15 +71,13 @@ void drawOverlay(Program& program, SkyOverlay overlay, const MainChartMapping& m
       break;
     }
     case SkyOverlay::Figures:
-      readOverlayLines(program);
-      drawOverlayPixels(program.screen, polylineDots(mapping, program.skyOverlays.figureLines), {}, kFigureColour,
-                        mask, drawn);
+    case SkyOverlay::Boundaries: {
+      const std::vector<SkyPolyline>& lines = overlayLines(program, overlay);
+      if (!drawn.shown) break;  // its table could not be read
+      drawOverlayPixels(program.screen, polylineDots(mapping, lines), {},
+                        overlay == SkyOverlay::Figures ? kFigureColour : kBoundaryColour, mask, drawn);
       break;
-    case SkyOverlay::Boundaries:
-      readOverlayLines(program);
-      drawOverlayPixels(program.screen, polylineDots(mapping, program.skyOverlays.boundaryLines), {},
-                        kBoundaryColour, mask, drawn);
-      break;
+    }
     case SkyOverlay::Rings:
       drawOverlayPixels(program.screen,
                         reflexRingDots(mapping, {program.chart.fieldRa, program.chart.fieldDec}, program.scopes.ringSizes),
@@ -167,8 +187,10 @@ void siteAndTimeKey(Program& program) {
   screen.mouseHide();
   program.window.windowShadow = 0;
   selectCaptureSlot(program.window, kSiteDialogSlot);
-  const bool changed =
-      editSiteSetup(screen, program.window, program.saveUnder, program.directory, program.site);
+  bool changed = true;  // unless the dialog says otherwise; a save that cannot be written comes after a change
+  savingIfWritable(program, [&] {
+    changed = editSiteSetup(screen, program.window, program.saveUnder, program.directory, program.site);
+  });
   program.saveUnder.restore(screen, kSaveUnderFiles[kSiteDialogSlot], program.window.frame.left,
                             program.window.frame.top);
   screen.mouseShow();
@@ -188,7 +210,9 @@ void loadSiteAtStartUp(Program& program) {
   // None yet: ask once, with the default filled in; the answer is saved.
   selectCaptureSlot(program.window, kSiteDialogSlot);
   program.window.windowShadow = 0;
-  editSiteSetup(program.screen, program.window, program.saveUnder, program.directory, program.site);
+  savingIfWritable(program, [&] {
+    editSiteSetup(program.screen, program.window, program.saveUnder, program.directory, program.site);
+  });
 }
 
 }  // namespace noctavel

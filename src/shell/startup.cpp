@@ -2,10 +2,12 @@
 
 #include <fstream>
 
+#include "chart/constellation_tables.h"
 #include "chart/star_files.h"
 #include "chart/symbol_images.h"
 #include "common/errors.h"
 #include "common/file_replace.h"
+#include "scopes/scope_setup.h"
 #include "shell/key_handlers.h"
 #include "shell/sky_on_chart.h"
 
@@ -18,6 +20,40 @@ void drawStartupWindow(Program& program, WindowFrame frame) {
   program.window.shadowFlag = 1;
   program.window.saveUnderSlot = 0;
   drawWindow(program.screen, program.window, program.saveUnder);
+}
+
+// Runs a start-up step about one file: an error it raises names that file in
+// the error trap's report.
+template <class Step>
+void aboutFile(Program& program, std::string_view name, Step&& step) {
+  try {
+    step();
+  } catch (const RuntimeError&) {
+    program.shell.errorFile = std::string(name);
+    throw;
+  }
+}
+
+void checkDataFilePresent(const WorkingDirectory& directory, const char* name) {
+  const auto file = directory.find(name);
+  if (!file || !std::ifstream(*file, std::ios::binary)) {
+    throw RuntimeError(ErrorCode::kFileNotFound, std::string(name) + " cannot be opened");
+  }
+}
+
+// scopes.sav is checked as the Scopes dialog checks a file: a set-up the
+// views cannot draw is refused, said in the start-up window, and the
+// built-in one stays.
+void loadStartUpScopeSetup(Program& program) {
+  constexpr const char* kName = "scopes.sav";
+  ScopeSetup loaded = program.scopes;
+  aboutFile(program, kName, [&] { loadScopeSetup(program.directory.require(kName), loaded); });
+  if (const std::optional<std::string> refusal = setupRefusal(loaded)) {
+    program.screen.printAt(12, 15, *refusal);
+    program.screen.printAt(13, 15, std::string("in ") + kName + ": not used");
+    return;
+  }
+  program.scopes = loaded;
 }
 }  // namespace
 
@@ -39,12 +75,7 @@ void showInitializingWindow(Program& program) {
 }
 
 void checkDataFilesPresent(const WorkingDirectory& directory) {
-  for (const char* name : kRequiredDataFiles) {
-    const auto file = directory.find(name);
-    if (!file || !std::ifstream(*file, std::ios::binary)) {
-      throw RuntimeError(ErrorCode::kFileNotFound, std::string(name) + " cannot be opened");
-    }
-  }
+  for (const char* name : kRequiredDataFiles) checkDataFilePresent(directory, name);
 }
 
 void checkStarFileIndexes(const WorkingDirectory& directory) { checkStarBandIndex(directory); }
@@ -60,8 +91,14 @@ void loadSymbolImages(Program& program) {
                                               {4, "planetar.grp"}, {2, "openclus.grp"}, {3, "globular.grp"}};
   static constexpr int kReadOrder[] = {1, 5, 6, 3, 2, 4};
   std::array<std::filesystem::path, 7> files;
-  for (const SymbolFile& file : kOpenOrder) files[file.type] = program.directory.require(file.name);
-  for (int type : kReadOrder) program.symbolImages[type] = symbolBlock(readSymbolFile(files[type]));
+  std::array<const char*, 7> names{};
+  for (const SymbolFile& file : kOpenOrder) {
+    names[file.type] = file.name;
+    aboutFile(program, file.name, [&] { files[file.type] = program.directory.require(file.name); });
+  }
+  for (int type : kReadOrder) {
+    aboutFile(program, names[type], [&] { program.symbolImages[type] = symbolBlock(readSymbolFile(files[type])); });
+  }
 }
 
 void resetSharedTables(Program& program) {
@@ -71,15 +108,18 @@ void resetSharedTables(Program& program) {
 }
 
 void loadResources(Program& program) {
-  checkDataFilesPresent(program.directory);
-  checkStarFileIndexes(program.directory);
+  for (const char* name : kRequiredDataFiles) {
+    aboutFile(program, name, [&] { checkDataFilePresent(program.directory, name); });
+  }
+  aboutFile(program, "saobands.idx", [&] { checkStarFileIndexes(program.directory); });
   program.gridDots.hidden = 1;
   program.screen.setTextColour(11, program.screen.textBackground());
   loadSymbolImages(program);
-  loadConstellationTables(program.directory, program.constellations, program.showcon);
+  aboutFile(program, "showcon.dat", [&] { loadShowconTable(program.directory, program.showcon); });
+  aboutFile(program, "constell.dat", [&] { loadConstellationTable(program.directory, program.constellations); });
   program.shell.setupName = "scopes";
-  loadScopeSetup(program.directory.require("scopes.sav"), program.scopes);
-  loadSiteAtStartUp(program);
+  loadStartUpScopeSetup(program);
+  aboutFile(program, kSiteFileName, [&] { loadSiteAtStartUp(program); });
 }
 
 void startUp(Program& program) {

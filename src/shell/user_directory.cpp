@@ -1,6 +1,7 @@
 #include "shell/user_directory.h"
 
 #include "common/data_file_lookup.h"
+#include "common/text_case.h"
 
 namespace noctavel {
 
@@ -27,9 +28,22 @@ std::filesystem::path sharedDataDirectory(const std::filesystem::path& installed
   return buildData;
 }
 
+namespace {
+// Anything of that name in the directory, a link to nothing included.
+bool hasEntryNamed(const std::filesystem::path& directory, std::string_view name) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+    if (equalIgnoringCase(it->path().filename().string(), name)) return true;
+  }
+  return false;
+}
+}  // namespace
+
 void prepareUserDirectory(const std::filesystem::path& user, const std::filesystem::path& shared) {
   std::filesystem::create_directories(user);
-  if (findFileIgnoringCase(user, kDefaultSetup)) return;
+  // The user's own entry stays, even a link that leads nowhere: start-up
+  // then reads the shared default, and a save replaces the link.
+  if (hasEntryNamed(user, kDefaultSetup)) return;
   const std::optional<std::filesystem::path> source = findFileIgnoringCase(shared, kDefaultSetup);
   // Without a default set-up the start-up check reports the missing file.
   if (!source) return;

@@ -24,7 +24,7 @@ std::filesystem::path sharedDataDirectory(const std::filesystem::path& installed
 
 // Creates the user's working directory on first use and gives it the default
 // telescope set-up "scopes.sav" from the shared data when it has none; a
-// set-up already there is never replaced. Throws std::filesystem_error when
+// set-up already there (even a link to nothing) is never replaced. Throws std::filesystem_error when
 // the directory cannot be made or the file not copied.
 void prepareUserDirectory(const std::filesystem::path& user, const std::filesystem::path& shared);
 

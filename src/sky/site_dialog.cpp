@@ -147,8 +147,8 @@ bool editSiteSetup(Screen& screen, WindowState& window, const SaveUnderFiles& sa
                    const WorkingDirectory& directory, SiteSetup& setup) {
   SiteDialog dialog(screen, window, saveUnder, setup);
   if (!dialog.run()) return false;
-  saveSiteSetup(directory.fileFor(kSiteFileName), dialog.edited());
   setup = dialog.edited();
+  saveSiteSetup(directory.fileFor(kSiteFileName), setup);
   return true;
 }
 

@@ -13,7 +13,8 @@
 
 namespace noctavel {
 
-// Returns true when the set-up was changed (and saved). The caller selects
+// Returns true when the set-up was changed (and saved; a FileWriteError
+// of the save comes after the change is taken). The caller selects
 // the SaveUnder slot the window captures into and puts the screen back.
 bool editSiteSetup(Screen& screen, WindowState& window, const SaveUnderFiles& saveUnder,
                    const WorkingDirectory& directory, SiteSetup& setup);

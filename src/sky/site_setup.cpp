@@ -35,9 +35,9 @@ void loadSiteSetup(const std::filesystem::path& file, SiteSetup& setup) {
 
 void saveSiteSetup(const std::filesystem::path& file, const SiteSetup& setup) {
   const std::string crlf = "\r\n";
-  replaceFile(file, numberText(setup.site.latitude) + " " + crlf + numberText(setup.site.longitude) + " " + crlf +
-                        numberText(setup.site.elevation) + " " + crlf + setup.time.text + crlf + setup.zone.name() +
-                        crlf);
+  replaceFile(file, savedNumberText(setup.site.latitude) + " " + crlf + savedNumberText(setup.site.longitude) + " " +
+                        crlf + savedNumberText(setup.site.elevation) + " " + crlf + setup.time.text + crlf +
+                        setup.zone.name() + crlf);
 }
 
 }  // namespace noctavel

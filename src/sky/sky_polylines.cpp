@@ -24,9 +24,10 @@ std::vector<std::string_view> cellsOf(std::string_view line) {
 }
 
 double numberCell(std::string_view cell, const std::string& where) {
+  if (cell.empty()) throw RuntimeError(ErrorCode::kCorruptFile, where + ": a position missing");
   double value = 0;
   auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-  if (cell.empty() || error != std::errc() || end != cell.data() + cell.size())
+  if (error != std::errc() || end != cell.data() + cell.size())
     throw RuntimeError(ErrorCode::kTypeMismatch, where + ": not a number");
   return value;
 }

@@ -23,7 +23,8 @@ struct SkyPolyline {
 
 // Throws RuntimeError: 53 when the file is missing, 13 for a row whose
 // position is not a number, 87 for a position off the sky, a row without
-// its columns or a file over its size limit.
+// its columns (or with a position cell empty, as where the file is cut
+// short) or a file over its size limit.
 std::vector<SkyPolyline> readSkyPolylines(const std::filesystem::path& file);
 
 inline constexpr const char* kConstellationLinesFile = "constellation_lines.tsv";

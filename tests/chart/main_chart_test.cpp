@@ -201,6 +201,7 @@ TEST(Identify, AStarAndAnObjectUnderOneClickShowBothPagesStarFirst) {
   std::copy_n("M42", 3, entry.name.begin());
   entry.x = static_cast<std::int16_t>((*rigel)[1] + 1);
   entry.y = static_cast<std::int16_t>((*rigel)[2]);
+  t.program.plottedObjects.count = PlottedObjectTable::kEntries + 1;  // a full table
   identify(t.program, (*rigel)[1], (*rigel)[2]);
   EXPECT_EQ(pages, (std::vector<std::string>{"star", "M42"})) << "the object in entry 1000 is found too";
   EXPECT_EQ(t.program.selection.kind, 1);

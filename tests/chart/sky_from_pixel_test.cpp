@@ -81,6 +81,7 @@ protected:
     sky[hd] = {ra, dec};
     const PixelPoint p = projectStereographic(ra, dec, mainChartFrame(view.chartRa, view.chartDec));
     table.entries[static_cast<size_t>(next)] = {hd, p.x, p.y};
+    table.count = static_cast<std::int16_t>(next + 1);
     return next++;
   }
 

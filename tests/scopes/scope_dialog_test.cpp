@@ -222,6 +222,32 @@ TEST(ScopeDialogFiles, ASetupTheViewsCannotDrawIsNotTaken) {
   }
 }
 
+// A quoted field holding a comma or a quote would be written back as two
+// fields, or one the file cannot give back: refused with its reason.
+TEST(ScopeDialogFiles, AFieldWithACommaOrQuoteIsNotTaken) {
+  const char* files[] = {"\"5,ir\"\r\ni\r\n8\r\n1\r\nr\r\n10\r\n", "5\r\n\"i,r\"\r\n8\r\n1\r\nr\r\n10\r\n",
+                         "5\r\ni\r\n8\r\n1\r\n\"r\r\n\"\r\n10\r\n"};
+  for (const char* file : files) {
+    Dialog t("key n\nkey y\n" + answer("bad") + "expect 19 37 Commas, quotes not allowed\n" +
+             "expect 10 37 Filename? \n" + answer("scopes") + answer("y"));
+    std::ofstream(t.dir / "bad.sav", std::ios::binary) << file;
+    t.run();
+    EXPECT_EQ(t.program.scopes.finderOrientation, "i") << file << "the set-up of scopes.sav was taken";
+    t.expectScriptDone();
+  }
+}
+
+TEST(SetupRefusal, NamesWhatTheViewsOrTheFileCannotTake) {
+  const ScopeSetup good = builtInScopeSetup();
+  EXPECT_EQ(setupRefusal(good), std::nullopt);
+  const std::pair<ScopeSetup, const char*> cases[] = {
+      {{"0", "ir", 8, "1", "r", 10}, kUndrawableSetup},    {{"5", "ir", 8, "1", "r", 21}, kUndrawableSetup},
+      {{"5,ir", "ir", 8, "1", "r", 10}, kUnsavableField},  {{"5", "i\"r", 8, "1", "r", 10}, kUnsavableField},
+      {{"5", "ir", 8, "1", "r\r\n", 10}, kUnsavableField}, {{"5", "ir", 8, "1\n", "r", 10}, kUnsavableField},
+  };
+  for (const auto& [setup, reason] : cases) EXPECT_EQ(setupRefusal(setup), std::string(reason)) << setup.finderField;
+}
+
 TEST(ScopeDialogFiles, ADamagedSetupFileRaisesItsReadError) {
   Dialog t("key n\nkey y\n" + answer("short"));
   std::ofstream(t.dir / "short.sav", std::ios::binary) << "5\r\ni\r\n";

@@ -44,6 +44,29 @@ TEST_F(SaveUnderTest, RestoresPixelsAndTheTextUnderTheWindow) {
   EXPECT_EQ(t.screen.pixel(72, 64), 1);
 }
 
+// A folder that cannot be written (here one that is not there): the
+// captures are kept in memory and put back from there.
+TEST_F(SaveUnderTest, CapturesThatCannotBeWrittenAreKeptInMemory) {
+  t.screen.setTextColour(14, 1);
+  t.screen.printAt(5, 10, "Orion");
+  SaveUnderFiles files(dir / "not-there");
+  EXPECT_FALSE(files.keptInMemory());
+  files.capture(t.screen, 7, 64, 48, 160, 111);
+  EXPECT_TRUE(files.keptInMemory());
+  EXPECT_FALSE(std::filesystem::exists(dir / "not-there"));
+  t.screen.fillScreen(3);
+  files.restore(t.screen, "help.rbg", 64, 48);
+  EXPECT_EQ(t.textAt(5, 10, 5), "Orion");
+  EXPECT_EQ(t.screen.pixel(72, 64), 1);
+  files.deleteAll();
+  try {
+    files.restore(t.screen, "help.rbg", 64, 48);
+    FAIL() << "a capture outlived deleteAll";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.code(), ErrorCode::kFileNotFound);
+  }
+}
+
 TEST_F(SaveUnderTest, DamagedFilesReachTheErrorTrapWithTheirCode) {
   SaveUnderFiles files(dir);
   EXPECT_EQ(errorOfRestore(), ErrorCode::kFileNotFound);

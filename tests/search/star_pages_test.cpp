@@ -21,6 +21,7 @@ constexpr std::int32_t kBetelgeuse = 39801, kMintaka = 36486, kPsc33 = 28;
 struct IdentifiedStar : PageProgram {
   explicit IdentifiedStar(std::int32_t hd) {
     program.mainChartStars.entries[1] = {hd, 195, 88};
+    program.mainChartStars.count = 2;
     program.activities.showStarPage = [](Program& p, std::int32_t hdNumber) {
       showStarPanelPage(p.screen, pageRecordsOf(p), hdNumber);
     };

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "chart/body_views.h"
 #include "chart/main_chart.h"
@@ -18,6 +20,7 @@
 #include "search/finder_chart.h"
 #include "chart/stereographic_projection.h"
 #include "shell/chart_parts.h"
+#include "shell/unwritable_directory.h"
 #include "sky/observing_time.h"
 #include "sky/horizon_line.h"
 #include "sky/planet_estimate.h"
@@ -47,6 +50,12 @@ struct SkyChart : RealDataProgram {
     std::vector<std::uint8_t> all;
     for (int y = 0; y < Framebuffer::kHeight; ++y)
       for (int x = 0; x < Framebuffer::kWidth; ++x) all.push_back(static_cast<std::uint8_t>(screen.screen.pixel(x, y)));
+    return all;
+  }
+  // The main chart's part of the screen, above the information box.
+  std::vector<std::uint8_t> chartPixels() const {
+    std::vector<std::uint8_t> all = pixels();
+    all.resize(static_cast<size_t>(Framebuffer::kWidth) * 340);
     return all;
   }
 };
@@ -179,6 +188,39 @@ TEST(SkyOverlaysOnChart, APolarChartDrawsOnlyItsOwnHemisphere) {
   for (double ra : {0.0, 6.0, 12.0, 18.0}) {
     EXPECT_TRUE(polylineDots(polarMapping(ra, 80), southern).empty()) << ra;
     EXPECT_FALSE(polylineDots(polarMapping(ra, -80), southern).empty()) << ra;
+  }
+}
+
+// A table cut short in the middle of a row: the overlay reports it in the
+// information box and goes off; the chart and the other overlay stay.
+TEST(SkyOverlaysOnChart, ATableCutShortIsReportedOnceAndItsOverlayGoesOff) {
+  const std::pair<SkyOverlay, const char*> cases[] = {{SkyOverlay::Figures, kConstellationLinesFile},
+                                                      {SkyOverlay::Boundaries, kConstellationBordersFile}};
+  for (const auto& [overlay, name] : cases) {
+    SkyChart t;
+    const std::filesystem::path table = t.dir / name;
+    std::string text;
+    {
+      std::ifstream in(table, std::ios::binary);
+      text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    text.resize(text.size() / 2);
+    text.resize(text.find_last_of('\t') + 1);  // ends after a tab: a row without its last cells
+    std::ofstream(table, std::ios::binary | std::ios::trunc) << text;
+    t.plot(21.7, 40);
+    const std::vector<std::uint8_t> before = t.chartPixels();
+    toggleSkyOverlay(t.program, overlay);
+    EXPECT_FALSE(t.program.skyOverlays.of(overlay).shown) << name;
+    EXPECT_EQ(t.chartPixels(), before) << name;
+    EXPECT_EQ(t.screen.textAt(48, 3, 40), std::string("  Error  87 in ") + name + std::string(25 - std::strlen(name), ' '));
+    // The next chart draws without a report.
+    t.screen.screen.printAt(48, 3, std::string(40, ' '));
+    t.plot(21.7, 40);
+    EXPECT_EQ(t.screen.textAt(48, 5, 5), "     ") << name;
+    const SkyOverlay other = overlay == SkyOverlay::Figures ? SkyOverlay::Boundaries : SkyOverlay::Figures;
+    toggleSkyOverlay(t.program, other);
+    EXPECT_TRUE(t.program.skyOverlays.of(other).shown) << name;
+    EXPECT_GT(t.program.skyOverlays.of(other).pixels.size(), 50u) << name;
   }
 }
 
@@ -319,6 +361,27 @@ TEST(SiteDialog, RefusesWhatCannotBeAndGoesBackWithTheAnswersKept) {
   loadSiteSetup(t.dir / kSiteFileName, saved);
   EXPECT_DOUBLE_EQ(saved.site.latitude, -33.87);
   EXPECT_EQ(saved.time.fixedUtc, t.program.site.time.fixedUtc);
+}
+
+// A working directory nothing can be written to: the dialogs still work
+// (captures in memory), the new site is taken unsaved, and it is said once.
+TEST(SiteDialog, AnUnwritableDirectoryIsSaidOnceAndTheDialogGoesOn) {
+  // Latitude, then Enter for the longitude, elevation, zone and time.
+  const std::string answers = "type -33.87\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\ntype y\nkey Enter\n";
+  SkyChart t(answers + "type 10\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\ntype y\nkey Enter\n");
+  t.program.saveUnder = SaveUnderFiles(t.dir / "not-there");
+  std::filesystem::create_directory(t.dir / kSiteFileName);  // no file can be written under its name
+  siteAndTimeKey(t.program);
+  EXPECT_DOUBLE_EQ(t.program.site.site.latitude, -33.87);
+  sayOnceIfCannotWrite(t.program);  // as the main loop's next pass does
+  EXPECT_EQ(t.screen.textAt(48, 3, 41), "  Cannot write in the working directory  ");
+  t.screen.screen.printAt(48, 3, std::string(41, ' '));
+  siteAndTimeKey(t.program);
+  sayOnceIfCannotWrite(t.program);
+  EXPECT_DOUBLE_EQ(t.program.site.site.latitude, 10);
+  EXPECT_EQ(t.screen.textAt(48, 3, 41), std::string(41, ' ')) << "said once only";
+  EXPECT_EQ(t.screen.backend.failures(), 0) << t.screen.report.str();
+  EXPECT_TRUE(std::filesystem::is_directory(t.dir / kSiteFileName));
 }
 
 }  // namespace

@@ -71,6 +71,20 @@ TEST_F(UserDirectoryTest, ASetupAlreadyThereIsNeverReplaced) {
   }
 }
 
+// A scopes.sav that is a link to nothing is the user's: left as it is, and
+// the set-up is read from the shared default.
+TEST_F(UserDirectoryTest, ASetupLinkToNothingIsLeftAndTheSharedDefaultRead) {
+  for (const char* name : {"scopes.sav", "Scopes.sav"}) {
+    fs::remove_all(user);
+    fs::create_directories(user);
+    fs::create_symlink(root / "gone.sav", user / name);
+    prepareUserDirectory(user, shared);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(user / name))) << name;
+    EXPECT_EQ(std::distance(fs::directory_iterator(user), fs::directory_iterator()), 1) << name;
+    EXPECT_EQ(WorkingDirectory(user, shared).find("scopes.sav"), shared / "scopes.sav") << name;
+  }
+}
+
 TEST_F(UserDirectoryTest, SharedDataIsTheInstalledFolderOnlyWhenItHoldsTheCatalogue) {
   fs::create_directories(root / "bin");
   EXPECT_EQ(sharedDataDirectory(root / "bin" / ".." / "share" / "noctavel", "/build/data"), shared);

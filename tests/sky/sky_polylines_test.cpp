@@ -58,6 +58,7 @@ TEST(SkyPolylines, BadTablesAreRefusedWithTheirErrorCode) {
       {"# t\nBORDER\tPOINT\tRA\tDEC\n1\t1\t25\t10\n", ErrorCode::kCorruptFile},
       {"# t\nBORDER\tPOINT\tRA\tDEC\n1\t1\t5\t-91\n", ErrorCode::kCorruptFile},
       {"# t\nBORDER\tPOINT\tRA\tDEC\n1\t1\t5\n", ErrorCode::kCorruptFile},
+      {"# t\nBORDER\tPOINT\tRA\tDEC\n1\t1\t5\t", ErrorCode::kCorruptFile},  // cut short after a tab
       {"# t\nRA\tDEC\n1\t1\n", ErrorCode::kCorruptFile},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,1 @@
+UPDATE Deep SET OBJECT = x'00ff00', RA = 1e308, MAG = 70000;

@@ -1,0 +1,1 @@
+INSERT INTO Stars VALUES ('x', 1, 'a', 2, 99999, 'y', 3, 4, 5, 6);

@@ -1,0 +1,1 @@
+DROP INDEX Deep_DeepMag; CREATE INDEX Deep_DeepMag ON Deep (DEC);
