@@ -155,9 +155,22 @@ void drawByDeclination(const TelescopeViewInputs& in, TelescopeViewTables& table
   db.closeTable(deep);
 }
 
+// The view's circle, field and limit in the display list.
+void recordViewFrame(const TelescopeViewInputs& in, const FieldPanel& panel, float field, float magLimit) {
+  ChartDisplayList* display = in.passes.display;
+  if (!display) return;
+  ChartViewFrame& frame = display->view(chartAreaOf(panel.code));
+  frame.drawn = true;
+  frame.centre = {static_cast<float>(panel.circleCentre.x), static_cast<float>(screenY(panel.code, panel.circleCentre.y))};
+  frame.fieldDegrees = field;
+  frame.orientation = panel.orientation;
+  frame.magnitudeLimit = magLimit;
+}
+
 void drawStereographicPanel(const TelescopeViewInputs& in, TelescopeViewTables& tables, const ViewCursors& cursors,
                             PanelCode code, float field, float magLimit) {
   const FieldPanel panel = panelFor(in, code, ViewForm::Stereographic, field);
+  recordViewFrame(in, panel, field, magLimit);
   if (code == PanelCode::Finder) in.chart.finderView = panel.view;
   const double reach = walkReachDegrees(panel.view);
   const RaRange range = raRangeAround(panel.view, reach);
@@ -176,6 +189,7 @@ void drawStereographicPanel(const TelescopeViewInputs& in, TelescopeViewTables& 
 void drawPolarPanel(const TelescopeViewInputs& in, TelescopeViewTables& tables, const ViewCursors& cursors,
                     PanelCode code, float field, float magLimit) {
   const FieldPanel panel = panelFor(in, code, ViewForm::Polar, field);
+  recordViewFrame(in, panel, field, magLimit);
   if (code == PanelCode::Finder) in.chart.finderView = panel.view;
   const DecSlice slice = polarDecSlice(in.chart.fieldDec, field, code);
   const FieldClip clip(in.passes.screen, panel.circleCentre);
@@ -207,6 +221,10 @@ void drawTelescopeViews(const TelescopeViewInputs& in, TelescopeViewTables& tabl
   resetPlottedTables(tables);
   drawTelescopePanel(screen, {in.panelPicture, in.directory, in.passes.scopes, in.passes.magnitudeOffset, in.selection});
   screen.floodFill(150, 400, 1, 1);
+  if (in.passes.display) {
+    in.passes.display->clearArea(ChartArea::Finder);
+    in.passes.display->clearArea(ChartArea::MainScope);
+  }
   showSelection(in, pages);
   const ViewCursors cursors = openCatalogue(in, polar);
 

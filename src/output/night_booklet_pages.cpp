@@ -10,6 +10,7 @@
 
 #include "common/errors.h"
 #include "output/chart_page.h"
+#include "output/chart_vectors.h"
 
 namespace noctavel {
 
@@ -148,18 +149,23 @@ void drawAltitudeGraph(cairo_t* cr, const NightBooklet& booklet, const BookletTa
 }
 
 void drawTargetPage(cairo_t* cr, const Page& page, const NightBooklet& booklet, const BookletTarget& target,
-                    const Screen& screen, int number) {
+                    const DrawnChart& chart, int number) {
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   cairo_set_source_rgb(cr, 0, 0, 0);
   text(cr, kMargin, kMargin + 12, target.headLine, 13, true);
   text(cr, kMargin, kMargin + 27, target.subLine, 9);
   const double width = page.width - 2 * kMargin;
-  cairo_save(cr);
-  cairo_translate(cr, kMargin, kMargin + 36);
-  drawScreenPicture(cr, screen, width);
-  cairo_restore(cr);
-  double y = kMargin + 36 + width * 480.0 / 640.0 + 14;
+  const PageBox box{kMargin, kMargin + 36, width, width * 480.0 / 640.0};
+  if (displayShowsScreen(&chart.display, chart.screen)) {
+    drawChartVectors(cr, chart.display, chartPageLayout(chart.display, box));
+  } else {
+    cairo_save(cr);
+    cairo_translate(cr, box.x, box.y);
+    drawScreenPicture(cr, chart.screen, width);
+    cairo_restore(cr);
+  }
+  double y = box.y + box.height + 14;
   cairo_set_source_rgb(cr, 0, 0, 0);
   text(cr, kMargin, y, target.views, 8);
   y += 16;

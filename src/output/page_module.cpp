@@ -10,11 +10,11 @@
 #include "output/night_booklet_pages.h"
 
 extern "C" __attribute__((visibility("default"))) bool noctavelRenderChartPage(
-    noctavel::PageFormat format, const noctavel::Screen& screen, const std::string& caption,
-    std::vector<std::uint8_t>& page, int& code, std::string& problem) {
+    noctavel::PageFormat format, const noctavel::Screen& screen, const noctavel::ChartDisplayList* display,
+    const std::string& caption, std::vector<std::uint8_t>& page, int& code, std::string& problem) {
   using namespace noctavel;
   try {
-    page = format == PageFormat::Pdf ? pdfChartPage(screen, caption) : pngChartPage(screen, caption);
+    page = format == PageFormat::Pdf ? pdfChartPage(screen, display, caption) : pngChartPage(screen, display, caption);
     return true;
   } catch (const RuntimeError& error) {
     code = error.code();

@@ -7,7 +7,8 @@
 
 namespace noctavel {
 
-std::vector<std::uint8_t> renderChartPage(PageFormat format, const Screen& screen, const std::string& caption) {
+std::vector<std::uint8_t> renderChartPage(PageFormat format, const Screen& screen, const ChartDisplayList* display,
+                                          const std::string& caption) {
   RenderChartPageFunction render = nullptr;
   try {
     render = reinterpret_cast<RenderChartPageFunction>(moduleEntry(kPageModuleFile, kPageModuleEntry));
@@ -17,7 +18,7 @@ std::vector<std::uint8_t> renderChartPage(PageFormat format, const Screen& scree
   std::vector<std::uint8_t> page;
   int code = 0;
   std::string problem;
-  if (!render(format, screen, caption, page, code, problem)) throw RuntimeError(code, problem);
+  if (!render(format, screen, display, caption, page, code, problem)) throw RuntimeError(code, problem);
   return page;
 }
 

@@ -53,8 +53,9 @@ std::vector<std::uint8_t> nightBookletPdf(Program& program, const ObservingList&
   // The charts are drawn as the module asks for them; nothing thrown may
   // cross into the module, so a failure is kept and raised afterwards.
   std::optional<RuntimeError> failure;
-  const DrawTargetChart draw = [&](std::size_t index) -> const Screen& {
-    if (failure) return program.screen;
+  const DrawnChart drawn{program.screen, program.chartDisplay};
+  const DrawTargetChart draw = [&](std::size_t index) -> DrawnChart {
+    if (failure) return drawn;
     try {
       const NightRow fresh = nightRow(program.catalogue, program.constellations, overview, rows[index].entry);
       drawExportFinderChart(program, fresh.target.position.raHours, fresh.target.position.decDegrees,
@@ -64,7 +65,7 @@ std::vector<std::uint8_t> nightBookletPdf(Program& program, const ObservingList&
     } catch (...) {
       failure = RuntimeError(ErrorCode::kDeviceFault, "the chart of " + rows[index].entry.name + " could not be drawn");
     }
-    return program.screen;
+    return drawn;
   };
   std::vector<std::uint8_t> pdf = renderNightBooklet(booklet, draw);
   if (failure) throw *failure;
