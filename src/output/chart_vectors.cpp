@@ -308,10 +308,16 @@ void drawView(cairo_t* cr, const ChartDisplayList& list, const ChartPageLayout& 
 }  // namespace
 
 ChartPageLayout chartPageLayout(const ChartDisplayList& list, const PageBox& box) {
-  (void)list;
   ChartPageLayout layout;
+  layout.captionHeight = kViewCaption;
   const double chartWide = kChartWidth + kLabelsRight, chartHigh = kChartHeight + kLabelsAbove + kLabelsBelow;
-  if (box.height >= box.width) {
+  if (!list.views[0].drawn && !list.views[1].drawn) {
+    // No views yet: the main chart alone, as large as the box allows.
+    const double s = std::min(box.width / chartWide, box.height / chartHigh);
+    layout.mainScale = s;
+    layout.mainChart = {box.x + (box.width - chartWide * s) / 2, box.y + kLabelsAbove * s, kChartWidth * s,
+                        kChartHeight * s};
+  } else if (box.height >= box.width) {
     const double s = std::min(box.width / chartWide, box.height * 0.56 / chartHigh);
     layout.mainScale = s;
     layout.mainChart = {box.x + (box.width - chartWide * s) / 2, box.y + kLabelsAbove * s, kChartWidth * s,
@@ -333,7 +339,6 @@ ChartPageLayout chartPageLayout(const ChartDisplayList& list, const PageBox& box
       layout.viewCentre[i] = {box.x + box.width - column / 2, box.y + d / 2 + i * (d + kViewCaption)};
     }
   }
-  layout.captionHeight = kViewCaption;
   return layout;
 }
 

@@ -28,7 +28,8 @@ struct PagePoint {
 // Where the chart's parts go in a box: the main chart's frame (a box of the
 // screen's 350 x 325 pixels, scaled) and each view's circle. A box taller
 // than wide puts the main chart on top and the views side by side under it;
-// a wider one puts the views in a column right of the chart.
+// a wider one puts the views in a column right of the chart. Without views
+// drawn the main chart alone fills the box.
 struct ChartPageLayout {
   PageBox mainChart;
   double mainScale = 1;  // points per screen pixel
