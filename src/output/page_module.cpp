@@ -42,3 +42,20 @@ extern "C" __attribute__((visibility("default"))) bool noctavelRenderNightBookle
   }
   return false;
 }
+
+extern "C" __attribute__((visibility("default"))) bool noctavelRenderNightBookletPng(
+    const noctavel::NightBooklet& booklet, const noctavel::DrawTargetChart& drawChart,
+    std::vector<std::vector<std::uint8_t>>& pages, int& code, std::string& problem) {
+  using namespace noctavel;
+  try {
+    pages = pngNightBooklet(booklet, drawChart);
+    return true;
+  } catch (const RuntimeError& error) {
+    code = error.code();
+    problem = error.what();
+  } catch (const std::exception& error) {
+    code = ErrorCode::kDeviceFault;
+    problem = error.what();
+  }
+  return false;
+}

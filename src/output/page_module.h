@@ -31,6 +31,13 @@ inline constexpr const char* kBookletModuleEntry = "noctavelRenderNightBooklet";
 using RenderNightBookletFunction = bool (*)(const NightBooklet& booklet, const DrawTargetChart& drawChart,
                                             std::vector<std::uint8_t>& pdf, int& code, std::string& problem);
 std::vector<std::uint8_t> renderNightBooklet(const NightBooklet& booklet, const DrawTargetChart& drawChart);
+// Its pages as PNG pictures, one per page.
+inline constexpr const char* kBookletPngModuleEntry = "noctavelRenderNightBookletPng";
+using RenderNightBookletPngFunction = bool (*)(const NightBooklet& booklet, const DrawTargetChart& drawChart,
+                                               std::vector<std::vector<std::uint8_t>>& pages, int& code,
+                                               std::string& problem);
+std::vector<std::vector<std::uint8_t>> renderNightBookletPng(const NightBooklet& booklet,
+                                                             const DrawTargetChart& drawChart);
 
 // The page from the module: the chart of `display` as vectors while it
 // stands for the screen, else the screen's picture (chart_page.h). Throws

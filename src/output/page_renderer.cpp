@@ -36,4 +36,19 @@ std::vector<std::uint8_t> renderNightBooklet(const NightBooklet& booklet, const 
   return pdf;
 }
 
+std::vector<std::vector<std::uint8_t>> renderNightBookletPng(const NightBooklet& booklet,
+                                                             const DrawTargetChart& drawChart) {
+  RenderNightBookletPngFunction render = nullptr;
+  try {
+    render = reinterpret_cast<RenderNightBookletPngFunction>(moduleEntry(kPageModuleFile, kBookletPngModuleEntry));
+  } catch (const std::runtime_error& error) {
+    throw RuntimeError(ErrorCode::kDeviceIoError, error.what());
+  }
+  std::vector<std::vector<std::uint8_t>> pages;
+  int code = 0;
+  std::string problem;
+  if (!render(booklet, drawChart, pages, code, problem)) throw RuntimeError(code, problem);
+  return pages;
+}
+
 }  // namespace noctavel
