@@ -68,7 +68,7 @@ void BM_PrintJobPdfPage(benchmark::State& state) {
   size_t bytes = 0;
   for (auto _ : state) {
     bytes = 0;
-    for (const auto& step : printJobSteps(PrintFormat::PdfPage, bench->screen, caption)) bytes += step.size();
+    for (const auto& step : printJobSteps(PrintFormat::PdfPage, bench->screen, &bench->program.chartDisplay, caption)) bytes += step.size();
   }
   state.counters["bytes"] = static_cast<double>(bytes);
 }

@@ -101,6 +101,15 @@ void bodyPassInView(const TelescopePassInputs& in, std::vector<PlottedBody>& vie
     if (state.body == SolarSystemBody::Sun || state.body == SolarSystemBody::Moon) symbol.radius = std::fmax(radius, 2.0);
     drawBodySymbol(in.screen, state, symbol, inside);
     if (inside(at.x, at.y)) viewBodies.push_back({state.body, at});
+    if (in.display) {
+      ChartItem item;
+      item.kind = ChartItemKind::Body;
+      item.area = chartAreaOf(panel.code);
+      item.at = {static_cast<float>(at.x), static_cast<float>(at.y)};
+      item.radius = symbol.radius;
+      item.label = std::string(bodyName(state.body));
+      in.display->add(std::move(item));
+    }
   }
 }
 

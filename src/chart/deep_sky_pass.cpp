@@ -4,6 +4,7 @@
 
 #include "chart/deep_symbols.h"
 #include "chart/field_view.h"
+#include "common/blanks.h"
 
 namespace noctavel {
 
@@ -30,7 +31,9 @@ void tryObject(const TelescopePassInputs& in, PlottedObjectTable& objects, const
   if (!passesDeepSkyLimit(in.scopes, object)) return;
   const PixelPoint p = projectFieldView(object.RA, object.DEC, panel.view);
   if (outsideFieldCircle(p.x, p.y, panel.circleCentre.x, panel.circleCentre.y)) return;
-  plotDeepObject(in, objects, panel.code, panel.view.form == ViewForm::Polar, p, object);
+  std::optional<ExactPixel> exact;
+  if (in.display) exact = projectFieldViewExact(object.RA, object.DEC, panel.view);
+  plotDeepObject(in, objects, panel.code, panel.view.form == ViewForm::Polar, p, object, exact);
 }
 
 }  // namespace
@@ -41,12 +44,23 @@ bool passesDeepSkyLimit(const ScopeSetup& setup, const DeepRecord& object) {
 }
 
 void plotDeepObject(const TelescopePassInputs& in, PlottedObjectTable& objects, PanelCode code, bool polar,
-                    PixelPoint at, const DeepRecord& object) {
+                    PixelPoint at, const DeepRecord& object, std::optional<ExactPixel> exact) {
   const int type = deepSkyType(object.TYPE.view());
   const PixelPoint p = orientFieldPoint(code, at, in.scopes.finderOrientation, in.scopes.mainOrientation);
   const int y = screenY(code, p.y);
   if (in.deepTypeToggle[type] == type) {
     drawDeepSymbol(in.screen, in.symbolImages, type, p.x, p.y, symbolPanelFor(code, polar));
+    if (in.display) {
+      ChartItem item;
+      item.kind = ChartItemKind::DeepSky;
+      item.area = chartAreaOf(code);
+      item.at = screenPointOfPanel(code, exact.value_or(ExactPixel{static_cast<float>(at.x), static_cast<float>(at.y)}),
+                                   in.scopes.finderOrientation, in.scopes.mainOrientation);
+      item.symbol = type;
+      item.magnitude = object.MAG == kUnknownMagnitude ? 99.0f : static_cast<float>(object.MAG) / 10.0f;
+      item.label = trimmed(object.OBJECT.view());
+      in.display->add(std::move(item));
+    }
   }
   recordObject(objects, object, p.x, y);
 }

@@ -4,6 +4,8 @@
 // switched on in the legend, and recorded whether drawn or not so that a
 // click on their place opens their page.
 
+#include <optional>
+
 #include "catalogue/catalogue_db.h"
 #include "chart/field_panel.h"
 #include "chart/telescope_walk.h"
@@ -14,8 +16,9 @@ namespace noctavel {
 // symbol when its type is shown and records it in the next entry of the
 // plotted-object table at its screen position. Once the table's 1000
 // entries are used, objects are still drawn but no longer recorded.
+// `exact` is `at` before rounding, for the display list (none: `at` itself).
 void plotDeepObject(const TelescopePassInputs& in, PlottedObjectTable& objects, PanelCode code, bool polar,
-                    PixelPoint at, const DeepRecord& object);
+                    PixelPoint at, const DeepRecord& object, std::optional<ExactPixel> exact = std::nullopt);
 
 // False when the deep-sky limit switch is on and the object is fainter than
 // the main-scope limit or of unknown magnitude.

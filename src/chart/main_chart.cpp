@@ -11,6 +11,7 @@
 #include "chart/polar_projection.h"
 #include "chart/stereographic_projection.h"
 #include "chart/star_symbol.h"
+#include "common/blanks.h"
 
 namespace noctavel {
 
@@ -36,18 +37,83 @@ void clearGridDots(GridDots& grid) {
   grid.count = 0;
 }
 
-// Draws a star of the table with the dot rule and records it in entry n.
-void plotStar(const MainChartDrawing& d, const StarsRecord& star, int x, int y, int n) {
+// Draws a star of the table with the dot rule and records it in entry n;
+// `exact` is its place before rounding, for the display list.
+void plotStar(const MainChartDrawing& d, const StarsRecord& star, int x, int y, int n, ExactPixel exact) {
   const std::string_view spectral = star.SPECTRALTYPE.view().substr(2, 2);
-  const StarDot dot = starSymbol(static_cast<float>(star.VISMAG) / 10.0f, spectral, d.magnitudeOffset);
+  const float magnitude = static_cast<float>(star.VISMAG) / 10.0f;
+  const StarDot dot = starSymbol(magnitude, spectral, d.magnitudeOffset);
   drawStarDot(d.screen, x, y, dot.radius, dot.colour);
   d.stars.entries[n] = {star.HDNUM, x, y};
   d.stars.count = static_cast<std::int16_t>(n + 1);
+  if (d.display) {
+    ChartItem item;
+    item.at = exact;
+    item.magnitude = magnitude;
+    item.label = starLabelOf(star.CONSTELLATION.view());
+    d.display->add(std::move(item));
+  }
 }
 
-void markFoundObject(const MainChartDrawing& d, int x, int y) {
+void markFoundObject(const MainChartDrawing& d, int x, int y, ExactPixel exact) {
   const DeepRecord& object = d.catalogue.currentObject;
-  drawDeepSymbol(d.screen, d.symbolImages, deepSkyType(object.TYPE.view()), x, y, SymbolPanel::MainChart);
+  const int type = deepSkyType(object.TYPE.view());
+  drawDeepSymbol(d.screen, d.symbolImages, type, x, y, SymbolPanel::MainChart);
+  if (d.display) {
+    ChartItem item;
+    item.kind = ChartItemKind::DeepSky;
+    item.at = exact;
+    item.symbol = type;
+    item.marked = true;
+    item.label = trimmed(object.OBJECT.view());
+    d.display->add(std::move(item));
+  }
+}
+
+// The display list's main chart begins afresh once the frame is painted.
+void beginDisplay(const MainChartDrawing& d, bool polar) {
+  if (!d.display) return;
+  d.display->clearArea(ChartArea::MainChart);
+  d.display->polar = polar;
+  d.display->mainChartDrawn = true;
+  d.display->screenFill = d.screen.fillCount();
+}
+
+// The grid as lines: each line's dots joined where they follow each other,
+// one in every few pixels kept so that the rounding of the dots does not
+// show as steps.
+void recordGrid(const MainChartDrawing& d, const ChartGrid& grid) {
+  if (!d.display) return;
+  constexpr float kGap = 8, kStep = 12;
+  for (const GridLine& line : grid.lines) {
+    ChartItem item;
+    item.kind = ChartItemKind::GridLine;
+    ExactPixel previous{};
+    auto flush = [&] {
+      if (item.points.empty()) return;
+      const ExactPixel last = item.points.back();
+      if (last.x != previous.x || last.y != previous.y) item.points.push_back(previous);
+      if (item.points.size() > 1) d.display->add(item);
+      item.points.clear();
+    };
+    for (const PixelPoint& dot : line.dots) {
+      const ExactPixel here{static_cast<float>(dot.x), static_cast<float>(dot.y)};
+      if (!item.points.empty() && (std::fabs(previous.x - here.x) > kGap || std::fabs(previous.y - here.y) > kGap))
+        flush();
+      if (item.points.empty() || std::hypot(item.points.back().x - here.x, item.points.back().y - here.y) >= kStep)
+        item.points.push_back(here);
+      previous = here;
+    }
+    flush();
+    if (line.label) {
+      ChartItem label;
+      label.kind = ChartItemKind::GridLabel;
+      label.at = {static_cast<float>((line.label->column - 1) * 8),
+                  static_cast<float>((line.label->row - 1) * d.screen.textGrid().cellHeight())};
+      label.label = line.label->text;
+      d.display->add(std::move(label));
+    }
+  }
 }
 
 void placePointerOnField(Screen& screen, PixelPoint field) {
@@ -84,7 +150,7 @@ void walkStarsStereographic(const MainChartDrawing& d, const StereographicFrame&
     if (p.x > 0) {
       StarsRecord star;
       db.retrieve(stars, star);
-      plotStar(d, star, p.x, p.y, n);
+      plotStar(d, star, p.x, p.y, n, d.display ? projectStereographicExact(ra, star.DEC, frame) : ExactPixel{});
       if (++n > PlottedStarTable::kEntries) break;
     }
     db.moveNext(stars);
@@ -130,6 +196,7 @@ void plotMainChart(const MainChartDrawing& d) {
   const double edgeRa = searchEastEdge(frame, chart.chartRa, chart.chartDec).ra;
 
   drawChartFrame(d.screen, d.frame);
+  beginDisplay(d, false);
   placePointerOnField(d.screen, projectStereographic(chart.fieldRa, chart.fieldDec, frame));
   walkStarsStereographic(d, frame, edgeRa);
 
@@ -138,10 +205,12 @@ void plotMainChart(const MainChartDrawing& d) {
   if (d.requests.scopeRedrawRequest == 1 && d.selectionKind == 1) {
     const DeepRecord& object = d.catalogue.currentObject;
     const PixelPoint p = projectStereographic(object.RA, object.DEC, frame);
-    if (p.y > 9) markFoundObject(d, p.x, p.y);
+    if (p.y > 9) markFoundObject(d, p.x, p.y, projectStereographicExact(object.RA, object.DEC, frame));
   }
 
-  storeGrid(d.screen, d.grid, stereographicChartGrid(chart.chartRaDrawn, chart.chartDec));
+  const ChartGrid grid = stereographicChartGrid(chart.chartRaDrawn, chart.chartDec);
+  recordGrid(d, grid);
+  storeGrid(d.screen, d.grid, grid);
 }
 
 void plotPolarMainChart(const MainChartDrawing& d) {
@@ -157,13 +226,14 @@ void plotPolarMainChart(const MainChartDrawing& d) {
   auto project = [&](double ra, double dec) { return projectPolarChart(ra, dec, frame); };
 
   drawChartFrame(screen, d.frame);
+  beginDisplay(d, true);
   placePointerOnField(screen, project(chart.fieldRa, chart.fieldDec));
   // Only a found deep-sky object has its mark; a star or body found
   // leaves the last object's record behind.
   if (d.requests.scopeRedrawRequest == 1 && d.selectionKind == 1) {
     const DeepRecord& object = db.currentObject;
     const PixelPoint p = project(object.RA, object.DEC);
-    markFoundObject(d, p.x, p.y);
+    markFoundObject(d, p.x, p.y, {static_cast<float>(p.x), static_cast<float>(p.y)});
   }
 
   // Stars from the pole towards the equator, down to 55 degrees.
@@ -180,7 +250,7 @@ void plotPolarMainChart(const MainChartDrawing& d) {
     if (p.x <= 350 && p.y >= 10 && p.y <= 334) {
       StarsRecord star;
       db.retrieve(stars, star);
-      plotStar(d, star, p.x, p.y, n);
+      plotStar(d, star, p.x, p.y, n, {static_cast<float>(p.x), static_cast<float>(p.y)});
       if (++n > PlottedStarTable::kEntries) break;
     }
     if (north) db.movePrevious(stars);
@@ -189,7 +259,9 @@ void plotPolarMainChart(const MainChartDrawing& d) {
   }
   db.closeTable(stars);
 
-  storeGrid(screen, d.grid, polarChartGrid(chart.chartRa, chart.chartDec));
+  const ChartGrid grid = polarChartGrid(chart.chartRa, chart.chartDec);
+  recordGrid(d, grid);
+  storeGrid(screen, d.grid, grid);
 }
 
 }  // namespace noctavel

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "catalogue/catalogue_db.h"
+#include "chart/chart_display_list.h"
 #include "chart/chart_frame.h"
 #include "chart/chart_view.h"
 #include "chart/plotted_tables.h"
@@ -20,7 +21,8 @@ namespace noctavel {
 // kind of page selected (a found object is marked while a redraw is asked
 // for and an object is selected), the star table and the grid dots it
 // refills, the deep-sky symbols, the magnitude offset of the star dots, and
-// the frame it draws on.
+// the frame it draws on; and the display list it records what it draws in
+// (none: nothing recorded).
 struct MainChartDrawing {
   Screen& screen;
   CatalogueDb& catalogue;
@@ -32,6 +34,7 @@ struct MainChartDrawing {
   const std::array<ImageBlock, 7>& symbolImages;  // by deep-sky type 1..6
   int magnitudeOffset;
   ChartFrameInputs frame;
+  ChartDisplayList* display = nullptr;
 };
 
 // Stereographic chart of a 30-degree field (|chartDec| at most 75).

@@ -62,4 +62,10 @@ std::vector<PixelPoint> reflexRingDots(const MainChartMapping& mapping, const Eq
   return dots;
 }
 
+std::vector<SkyPolyline> reflexRingLines(const EquatorialPosition& centre, const std::vector<float>& sizes) {
+  std::vector<SkyPolyline> lines;
+  for (float size : sizes) lines.push_back({"ring", skyCircle(centre, size / 2.0, kCoarsePoints)});
+  return lines;
+}
+
 }  // namespace noctavel

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chart/sky_overlay_mapping.h"
+#include "sky/sky_polylines.h"
 
 namespace noctavel {
 
@@ -22,5 +23,8 @@ std::vector<EquatorialPosition> skyCircle(const EquatorialPosition& centre, doub
 // The dots of every ring (sizes in degrees across) on the chart.
 std::vector<PixelPoint> reflexRingDots(const MainChartMapping& mapping, const EquatorialPosition& centre,
                                        const std::vector<float>& sizes);
+
+// Each ring as a closed sky line, for the drawings that trace it whole.
+std::vector<SkyPolyline> reflexRingLines(const EquatorialPosition& centre, const std::vector<float>& sizes);
 
 }  // namespace noctavel

@@ -30,15 +30,50 @@ void dotsAlong(const MainChartMapping& mapping, const std::vector<EquatorialPosi
   }
 }
 
+void pathsAlong(const MainChartMapping& mapping, const std::vector<EquatorialPosition>& points,
+                std::vector<std::vector<ExactPixel>>& paths) {
+  std::optional<PixelPoint> previous;
+  std::vector<ExactPixel> path;
+  auto flush = [&] {
+    if (path.size() > 1) paths.push_back(std::move(path));
+    path.clear();
+  };
+  for (const EquatorialPosition& point : densifiedPolyline(points, kStepDegrees)) {
+    const std::optional<PixelPoint> here = mainChartPixel(mapping, point);
+    if (!here || (previous && std::abs(here->x - previous->x) + std::abs(here->y - previous->y) >= 350)) flush();
+    if (here) path.push_back({static_cast<float>(here->x), static_cast<float>(here->y)});
+    previous = here;
+  }
+  flush();
+}
+
+std::vector<EquatorialPosition> horizonRing(const std::vector<HorizonPoint>& points) {
+  std::vector<EquatorialPosition> ring;
+  for (const HorizonPoint& point : points) ring.push_back(point.position);
+  if (!ring.empty()) ring.push_back(ring.front());
+  return ring;
+}
+
 }  // namespace
+
+std::vector<std::vector<ExactPixel>> polylinePaths(const MainChartMapping& mapping,
+                                                   const std::vector<SkyPolyline>& lines) {
+  std::vector<std::vector<ExactPixel>> paths;
+  for (const SkyPolyline& line : lines) pathsAlong(mapping, line.points, paths);
+  return paths;
+}
+
+std::vector<std::vector<ExactPixel>> horizonPaths(const MainChartMapping& mapping, const ObservingSite& site,
+                                                  double julianDayUt) {
+  std::vector<std::vector<ExactPixel>> paths;
+  pathsAlong(mapping, horizonRing(horizonPoints(site, julianDayUt, 1.0)), paths);
+  return paths;
+}
 
 HorizonDrawing horizonDrawing(const MainChartMapping& mapping, const ObservingSite& site, double julianDayUt) {
   HorizonDrawing drawing;
   std::vector<HorizonPoint> points = horizonPoints(site, julianDayUt, 1.0);
-  std::vector<EquatorialPosition> ring;
-  for (const HorizonPoint& point : points) ring.push_back(point.position);
-  if (!ring.empty()) ring.push_back(ring.front());
-  dotsAlong(mapping, ring, drawing.dots);
+  dotsAlong(mapping, horizonRing(points), drawing.dots);
   for (const HorizonPoint& point : points) {
     const char* letter = cardinalLetter(point.azimuth);
     if (!*letter) continue;

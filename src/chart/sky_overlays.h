@@ -55,6 +55,14 @@ HorizonDrawing horizonDrawing(const MainChartMapping& mapping, const ObservingSi
 // The dots of polylines on the chart.
 std::vector<PixelPoint> polylineDots(const MainChartMapping& mapping, const std::vector<SkyPolyline>& lines);
 
+// The same lines as paths of chart pixels for the printed page, each broken
+// where the dotted line breaks (off the chart's mapping, or a wrap); the
+// horizon's ring likewise.
+std::vector<std::vector<ExactPixel>> polylinePaths(const MainChartMapping& mapping,
+                                                   const std::vector<SkyPolyline>& lines);
+std::vector<std::vector<ExactPixel>> horizonPaths(const MainChartMapping& mapping, const ObservingSite& site,
+                                                  double julianDayUt);
+
 // Draws the dots (and letters) in a colour where the chart is black, and
 // records them; a grid dot's pixel is left to the grid.
 void drawOverlayPixels(Screen& screen, const std::vector<PixelPoint>& dots,

@@ -19,12 +19,22 @@ bool withinFaintLimits(float magnitude, float magLimit) {
 // Draws the dot and returns the next free entry of the table, or 0 when the
 // table is full.
 int drawAndTakeEntry(const TelescopePassInputs& in, PlottedStarTable& table, PanelCode code, PixelPoint at,
-                     float magnitude, std::string_view spectral, std::int32_t source) {
+                     float magnitude, std::string_view spectral, std::int32_t source,
+                     std::optional<ExactPixel> exact, std::string_view designation) {
   const StarDot dot = starSymbol(magnitude, spectral, in.magnitudeOffset);
   const PixelPoint p = orientFieldPoint(code, at, in.scopes.finderOrientation, in.scopes.mainOrientation);
   const int y = screenY(code, p.y);
   drawStarDot(in.screen, p.x, y, dot.radius, dot.colour);
   ++table.drawn;
+  if (in.display) {
+    ChartItem item;
+    item.area = chartAreaOf(code);
+    item.at = screenPointOfPanel(code, exact.value_or(ExactPixel{static_cast<float>(at.x), static_cast<float>(at.y)}),
+                                 in.scopes.finderOrientation, in.scopes.mainOrientation);
+    item.magnitude = magnitude;
+    item.label = starLabelOf(designation);
+    in.display->add(std::move(item));
+  }
   if (table.count < 1 || table.count > PlottedStarTable::kEntries) return 0;
   const int n = table.count;
   table.entries[n] = {source, p.x, y};
@@ -34,18 +44,26 @@ int drawAndTakeEntry(const TelescopePassInputs& in, PlottedStarTable& table, Pan
 
 bool outside(PixelPoint p, PixelPoint centre) { return outsideFieldCircle(p.x, p.y, centre.x, centre.y); }
 
+// The unrounded place, worked out only for a display list.
+std::optional<ExactPixel> exactPlace(const TelescopePassInputs& in, double ra, double dec, const FieldView& view) {
+  if (!in.display) return std::nullopt;
+  return projectFieldViewExact(ra, dec, view);
+}
+
 }  // namespace
 
 void plotTelescopeStar(const TelescopePassInputs& in, TelescopeViewTables& tables, PanelCode code, PixelPoint at,
-                       const StarsRecord& star) {
+                       const StarsRecord& star, std::optional<ExactPixel> exact) {
   const std::string_view spectral = star.SPECTRALTYPE.view().substr(2, 2);
-  const int n = drawAndTakeEntry(in, tables.stars, code, at, static_cast<float>(star.VISMAG) / 10.0f, spectral, 0);
+  const int n = drawAndTakeEntry(in, tables.stars, code, at, static_cast<float>(star.VISMAG) / 10.0f, spectral, 0,
+                                 exact, star.CONSTELLATION.view());
   if (n > 0) tables.starRecords[n] = star;
 }
 
 void plotTelescopeStar(const TelescopePassInputs& in, TelescopeViewTables& tables, PanelCode code, PixelPoint at,
-                       const SaoStarRecord& star) {
-  const int n = drawAndTakeEntry(in, tables.stars, code, at, star.magnitude(), star.spectralText(), 1);
+                       const SaoStarRecord& star, std::optional<ExactPixel> exact) {
+  const int n =
+      drawAndTakeEntry(in, tables.stars, code, at, star.magnitude(), star.spectralText(), 1, exact, {});
   if (n > 0) tables.saoRecords[n] = star;
 }
 
@@ -67,7 +85,9 @@ void brightStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& ta
     // circle would otherwise come back to its first star.
     if (!(slice.endRa > star.RA)) return;
     const PixelPoint p = projectFieldView(star.RA, star.DEC, panel.view);
-    if (!outside(p, panel.circleCentre)) plotTelescopeStar(in, tables, panel.code, p, star);
+    if (!outside(p, panel.circleCentre)) {
+      plotTelescopeStar(in, tables, panel.code, p, star, exactPlace(in, star.RA, star.DEC, panel.view));
+    }
     db.moveNext(stars);
   }
 }
@@ -91,7 +111,10 @@ void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tab
     const double ra = step.star.rightAscensionHours();
     if (!(slice.endRa > ra)) return;
     const PixelPoint p = projectFieldView(ra, step.star.declinationDegrees(), panel.view);
-    if (!outside(p, panel.circleCentre)) plotTelescopeStar(in, tables, panel.code, p, step.star);
+    if (!outside(p, panel.circleCentre)) {
+      plotTelescopeStar(in, tables, panel.code, p, step.star,
+                        exactPlace(in, ra, step.star.declinationDegrees(), panel.view));
+    }
   }
 }
 
@@ -105,7 +128,9 @@ void brightStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tab
     StarsRecord star;
     db.retrieve(stars, star);
     const PixelPoint p = projectFieldView(star.RA, star.DEC, panel.view);
-    if (!outside(p, panel.circleCentre)) plotTelescopeStar(in, tables, panel.code, p, star);
+    if (!outside(p, panel.circleCentre)) {
+      plotTelescopeStar(in, tables, panel.code, p, star, exactPlace(in, star.RA, star.DEC, panel.view));
+    }
     const double dec = star.DEC;
     if (slice.descending) db.movePrevious(stars);
     else db.moveNext(stars);
@@ -125,7 +150,9 @@ void faintStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tabl
     const double dec = star.declinationDegrees();
     if (withinFaintLimits(star.magnitude(), magLimit)) {
       const PixelPoint p = projectFieldView(star.rightAscensionHours(), dec, panel.view);
-      if (!outside(p, panel.circleCentre)) plotTelescopeStar(in, tables, panel.code, p, star);
+      if (!outside(p, panel.circleCentre)) {
+        plotTelescopeStar(in, tables, panel.code, p, star, exactPlace(in, star.rightAscensionHours(), dec, panel.view));
+      }
     }
     if (slice.endsAfter(dec)) return;
     star = files.nextPolarStar();

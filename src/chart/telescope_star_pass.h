@@ -4,6 +4,8 @@
 // mirrored as the panel's telescope shows the sky, and recorded with a copy
 // of their record for the click identification.
 
+#include <optional>
+
 #include "catalogue/catalogue_db.h"
 #include "chart/field_panel.h"
 #include "chart/star_files.h"
@@ -15,11 +17,12 @@ namespace noctavel {
 // and the main-scope panel's shift) and records it in the next entry of the
 // telescope star table: source 0 with a copy of the catalogue record, source
 // 1 with a copy of the star-file record. Once the table's 600 entries are
-// used, stars are still drawn but no longer recorded.
+// used, stars are still drawn but no longer recorded. `exact` is `at`
+// before rounding, for the display list (none: `at` itself).
 void plotTelescopeStar(const TelescopePassInputs& in, TelescopeViewTables& tables, PanelCode code, PixelPoint at,
-                       const StarsRecord& star);
+                       const StarsRecord& star, std::optional<ExactPixel> exact = std::nullopt);
 void plotTelescopeStar(const TelescopePassInputs& in, TelescopeViewTables& tables, PanelCode code, PixelPoint at,
-                       const SaoStarRecord& star);
+                       const SaoStarRecord& star, std::optional<ExactPixel> exact = std::nullopt);
 
 // Stereographic panels (codes 1 and 2), over the open Stars cursor ordered
 // by RightAsc and the whole-sky star files. The faint pass draws the stars

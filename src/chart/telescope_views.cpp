@@ -160,16 +160,36 @@ void drawByDeclination(const TelescopeViewInputs& in, TelescopeViewTables& table
   db.closeTable(deep);
 }
 
+// North and east at the view's rim, on the screen and in the display list.
+void drawAndRecordViewMarks(const TelescopeViewInputs& in, const FieldPanel& panel) {
+  const std::array<ViewMark, 2> marks = viewMarks(panel);
+  drawViewMarks(in.passes.screen, marks);
+  if (in.passes.display) recordViewMarks(*in.passes.display, chartAreaOf(panel.code), marks);
+}
+
+// The view's circle, field and limit in the display list.
+void recordViewFrame(const TelescopeViewInputs& in, const FieldPanel& panel, float field, float magLimit) {
+  ChartDisplayList* display = in.passes.display;
+  if (!display) return;
+  ChartViewFrame& frame = display->view(chartAreaOf(panel.code));
+  frame.drawn = true;
+  frame.centre = {static_cast<float>(panel.circleCentre.x), static_cast<float>(screenY(panel.code, panel.circleCentre.y))};
+  frame.fieldDegrees = field;
+  frame.orientation = panel.orientation;
+  frame.magnitudeLimit = magLimit;
+}
+
 void drawStereographicPasses(const TelescopeViewInputs& in, TelescopeViewTables& tables, const ViewCursors& cursors,
                              const FieldPanel& panel, float magLimit);
 
 void drawStereographicPanel(const TelescopeViewInputs& in, TelescopeViewTables& tables, const ViewCursors& cursors,
                             PanelCode code, float field, float magLimit) {
   const FieldPanel panel = panelFor(in, code, ViewForm::Stereographic, field);
+  recordViewFrame(in, panel, field, magLimit);
   if (code == PanelCode::Finder) in.chart.finderView = panel.view;
   drawStereographicPasses(in, tables, cursors, panel, magLimit);
   // Over the stars, once the view's clip has put back what lay beyond it.
-  drawViewMarks(in.passes.screen, viewMarks(panel));
+  drawAndRecordViewMarks(in, panel);
 }
 
 void drawStereographicPasses(const TelescopeViewInputs& in, TelescopeViewTables& tables, const ViewCursors& cursors,
@@ -192,6 +212,7 @@ void drawStereographicPasses(const TelescopeViewInputs& in, TelescopeViewTables&
 void drawPolarPanel(const TelescopeViewInputs& in, TelescopeViewTables& tables, const ViewCursors& cursors,
                     PanelCode code, float field, float magLimit) {
   const FieldPanel panel = panelFor(in, code, ViewForm::Polar, field);
+  recordViewFrame(in, panel, field, magLimit);
   if (code == PanelCode::Finder) in.chart.finderView = panel.view;
   const DecSlice slice = polarDecSlice(in.chart.fieldDec, field, code);
   {
@@ -201,7 +222,7 @@ void drawPolarPanel(const TelescopeViewInputs& in, TelescopeViewTables& tables, 
     deepSkyPassPolar(in.passes, tables.objects, cursors.deep, panel, slice);
     bodyPassInView(in.passes, tables.bodies, panel);
   }
-  drawViewMarks(in.passes.screen, viewMarks(panel));
+  drawAndRecordViewMarks(in, panel);
 }
 
 }  // namespace
@@ -226,6 +247,10 @@ void drawTelescopeViews(const TelescopeViewInputs& in, TelescopeViewTables& tabl
   resetPlottedTables(tables);
   drawTelescopePanel(screen, {in.panelPicture, in.directory, in.passes.scopes, in.passes.magnitudeOffset, in.selection});
   screen.floodFill(150, 400, 1, 1);
+  if (in.passes.display) {
+    in.passes.display->clearArea(ChartArea::Finder);
+    in.passes.display->clearArea(ChartArea::MainScope);
+  }
   showSelection(in, pages);
   const ViewCursors cursors = openCatalogue(in, polar);
 

@@ -8,6 +8,7 @@
 #include "catalogue/catalogue_db.h"
 #include "catalogue/records.h"
 #include "chart/body_symbols.h"
+#include "chart/chart_display_list.h"
 #include "chart/field_panel.h"
 #include "chart/plotted_tables.h"
 #include "chart/sao_star_record.h"
@@ -23,7 +24,9 @@ namespace noctavel {
 // What the passes of a panel draw with: the screen (and the window settings
 // the busy glyph counts in), the catalogue they walk, the set-up's
 // orientations and limits, the deep-sky symbols and which types show, the
-// magnitude offset of the star dots, and the sky the bodies are drawn for.
+// magnitude offset of the star dots, the sky the bodies are drawn for, and
+// the display list the passes record what they draw in (none: nothing
+// recorded).
 struct TelescopePassInputs {
   Screen& screen;
   WindowState& window;
@@ -33,6 +36,7 @@ struct TelescopePassInputs {
   const DeepTypeToggle& deepTypeToggle;
   int magnitudeOffset;
   BodySky bodies;
+  ChartDisplayList* display = nullptr;
 };
 
 // The tables the passes fill, for the click identification and panning.

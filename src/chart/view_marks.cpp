@@ -51,4 +51,21 @@ void drawViewMarks(Screen& screen, const std::array<ViewMark, 2>& marks) {
   }
 }
 
+void recordViewMarks(ChartDisplayList& list, ChartArea area, const std::array<ViewMark, 2>& marks) {
+  const auto exact = [](PixelPoint p) { return ExactPixel{static_cast<float>(p.x), static_cast<float>(p.y)}; };
+  for (const ViewMark& mark : marks) {
+    ChartItem tick;
+    tick.kind = ChartItemKind::ViewMarkLine;
+    tick.area = area;
+    tick.points = {exact(mark.tickOuter), exact(mark.tickInner)};
+    list.add(std::move(tick));
+    ChartItem letter;
+    letter.kind = ChartItemKind::ViewMarkLabel;
+    letter.area = area;
+    letter.at = exact(mark.letterCentre);
+    letter.label = std::string(1, mark.letter);
+    list.add(std::move(letter));
+  }
+}
+
 }  // namespace noctavel

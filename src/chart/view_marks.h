@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "chart/chart_display_list.h"
 #include "chart/field_panel.h"
 #include "screen/screen.h"
 
@@ -31,5 +32,8 @@ std::array<ViewMark, 2> viewMarks(const FieldPanel& panel);
 
 // Draws the ticks and the letters (the 8 x 8 glyphs) in the marks' colour.
 void drawViewMarks(Screen& screen, const std::array<ViewMark, 2>& marks);
+
+// The same marks in the display list, for the printed page.
+void recordViewMarks(ChartDisplayList& list, ChartArea area, const std::array<ViewMark, 2>& marks);
 
 }  // namespace noctavel

@@ -8,6 +8,7 @@
 
 #include "common/errors.h"
 #include "output/bit_image.h"
+#include "output/chart_vectors.h"
 #include "screen/cp437.h"
 #include "screen/font.h"
 #include "screen/png_writer.h"
@@ -198,7 +199,74 @@ void drawScreenPicture(cairo_t* cr, const Screen& screen, double width) {
   cairo_restore(cr);
 }
 
-void drawChartPage(cairo_t* cr, const Screen& screen, const std::string& caption) {
+bool displayShowsScreen(const ChartDisplayList* display, const Screen& screen) {
+  return display != nullptr && display->mainChartDrawn && display->screenFill == screen.fillCount();
+}
+
+std::vector<std::string> informationBoxLines(const Screen& screen) {
+  // The box spans the text rows below the main chart, left of the buttons.
+  constexpr int kFirstRow = 45, kLastRow = 56, kLastColumn = 52;
+  const TextGrid& grid = screen.textGrid();
+  std::vector<std::string> lines;
+  if (grid.cellHeight() != 8) return lines;
+  for (int row = kFirstRow; row <= std::min(kLastRow, grid.rows()); ++row) {
+    std::string line;
+    for (int column = 1; column <= kLastColumn; ++column) {
+      const unsigned char ch = grid.cell(row, column).ch;
+      line += drawnAsText(ch) ? static_cast<char>(ch) : ' ';
+    }
+    const size_t end = line.find_last_not_of(' ');
+    if (end == std::string::npos) continue;
+    line.resize(end + 1);
+    lines.push_back(cp437ToUtf8(line.substr(line.find_first_not_of(' '))));
+  }
+  return lines;
+}
+
+namespace {
+
+// The chart screen's page: caption on top, the chart over the page's width
+// and most of its height, the information box's lines and a legend at the
+// foot.
+void drawVectorPage(cairo_t* cr, const Screen& screen, const ChartDisplayList& display, const std::string& caption) {
+  const std::vector<std::string> information = informationBoxLines(screen);
+  constexpr double kLine = 10, kLegend = 28;
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, kCaptionPoints);
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr, caption.c_str(), &extents);
+  const double room = kPageWidth - 2 * kMargin;
+  if (extents.x_advance > room) cairo_set_font_size(cr, kCaptionPoints * room / extents.x_advance);
+  cairo_move_to(cr, kMargin, kMargin + kCaptionPoints);
+  cairo_show_text(cr, caption.c_str());
+  const double top = kMargin + kCaptionPoints + 10;
+  const double foot = kPageHeight - kMargin - kLegend - kLine * static_cast<double>(information.size());
+  const PageBox box{kMargin, top, room, foot - top - 6};
+  drawChartVectors(cr, display, chartPageLayout(display, box));
+  cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, 8);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  double y = foot + 8;
+  for (const std::string& line : information) {
+    cairo_move_to(cr, kMargin, y);
+    cairo_show_text(cr, line.c_str());
+    y += kLine;
+  }
+  drawChartLegend(cr, display, kMargin, kPageHeight - kMargin - 15, room);
+}
+
+}  // namespace
+
+void drawChartPage(cairo_t* cr, const Screen& screen, const ChartDisplayList* display, const std::string& caption) {
+  if (displayShowsScreen(display, screen)) {
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    drawVectorPage(cr, screen, *display, caption);
+    cairo_restore(cr);
+    return;
+  }
   cairo_save(cr);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
@@ -212,14 +280,15 @@ void drawChartPage(cairo_t* cr, const Screen& screen, const std::string& caption
   cairo_restore(cr);
 }
 
-std::vector<std::uint8_t> pdfChartPage(const Screen& screen, const std::string& caption) {
+std::vector<std::uint8_t> pdfChartPage(const Screen& screen, const ChartDisplayList* display,
+                                       const std::string& caption) {
   std::vector<std::uint8_t> bytes;
   {
     Surface surface(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, kPageWidth, kPageHeight),
                     &cairo_surface_destroy);
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, "Noctavel finder chart");
     Context cr(cairo_create(surface.get()), &cairo_destroy);
-    drawChartPage(cr.get(), screen, caption);
+    drawChartPage(cr.get(), screen, display, caption);
     cairo_show_page(cr.get());
     check(cairo_status(cr.get()), "the PDF page could not be drawn");
     cr.reset();
@@ -229,7 +298,8 @@ std::vector<std::uint8_t> pdfChartPage(const Screen& screen, const std::string& 
   return bytes;
 }
 
-std::vector<std::uint8_t> pngChartPage(const Screen& screen, const std::string& caption) {
+std::vector<std::uint8_t> pngChartPage(const Screen& screen, const ChartDisplayList* display,
+                                       const std::string& caption) {
   const int width = static_cast<int>(std::lround(kPageWidth * kPngPixelsPerPoint));
   const int height = static_cast<int>(std::lround(kPageHeight * kPngPixelsPerPoint));
   Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), &cairo_surface_destroy);
@@ -237,7 +307,7 @@ std::vector<std::uint8_t> pngChartPage(const Screen& screen, const std::string& 
   {
     Context cr(cairo_create(surface.get()), &cairo_destroy);
     cairo_scale(cr.get(), kPngPixelsPerPoint, kPngPixelsPerPoint);
-    drawChartPage(cr.get(), screen, caption);
+    drawChartPage(cr.get(), screen, display, caption);
     check(cairo_status(cr.get()), "the PNG page could not be drawn");
   }
   // Encoded by the program's own writer, as fast as its screen shots; the

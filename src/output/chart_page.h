@@ -1,9 +1,12 @@
 #pragma once
-// The screen as a printed page: portrait A4, black on white, the screen's
-// picture at the top and a caption line under it. Dark chart colours are
-// paper and the others ink, as on the dot-matrix print. Text that stands on
-// the screen as printed and circles still whole on it are drawn as text and
-// round circles; everything else comes from the screen's pixels.
+// The screen as a printed page, portrait A4, black on white. While the
+// screen shows the chart its display list recorded, the page is that chart
+// drawn as vectors (output/chart_vectors.h) over the whole page: the caption
+// line, the main chart and both views, the information box's lines and a
+// legend. Any other screen prints as its picture with the caption under it:
+// dark colours are paper and the others ink, as on the dot-matrix print;
+// text that stands on the screen as printed and circles still whole on it
+// are drawn as text and round circles, everything else from the pixels.
 
 #include <cairo.h>
 
@@ -11,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/chart_display_list.h"
 #include "screen/screen.h"
 
 namespace noctavel {
@@ -22,11 +26,21 @@ inline constexpr double kPageHeight = 841.89;
 // `width` units wide: inked pixels, whole circles and printed text.
 void drawScreenPicture(cairo_t* cr, const Screen& screen, double width);
 
-// Draws the page on a cairo context whose units are points.
-void drawChartPage(cairo_t* cr, const Screen& screen, const std::string& caption);
+// True when the display list still stands for what the screen shows: a
+// chart recorded in it and the screen not wiped since.
+bool displayShowsScreen(const ChartDisplayList* display, const Screen& screen);
+
+// The information box's lines as the screen shows them, blank ones left out.
+std::vector<std::string> informationBoxLines(const Screen& screen);
+
+// Draws the page on a cairo context whose units are points; `display` may
+// be null (the screen's picture).
+void drawChartPage(cairo_t* cr, const Screen& screen, const ChartDisplayList* display, const std::string& caption);
 
 // The page as a PDF file / as a PNG picture (144 dots per inch).
-std::vector<std::uint8_t> pdfChartPage(const Screen& screen, const std::string& caption);
-std::vector<std::uint8_t> pngChartPage(const Screen& screen, const std::string& caption);
+std::vector<std::uint8_t> pdfChartPage(const Screen& screen, const ChartDisplayList* display,
+                                       const std::string& caption);
+std::vector<std::uint8_t> pngChartPage(const Screen& screen, const ChartDisplayList* display,
+                                       const std::string& caption);
 
 }  // namespace noctavel

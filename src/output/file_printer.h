@@ -30,6 +30,8 @@ public:
   FilePrinter& operator=(const FilePrinter&) = delete;
 
   PrintFormat format() const override { return format_; }
+  // The file or device the prints go to.
+  const std::filesystem::path& target() const { return target_; }
   void write(std::span<const std::uint8_t> bytes, PrinterPatience& patience) override;
   void finish(PrinterPatience& patience) override;
   void drop() override { close(); }

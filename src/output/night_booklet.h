@@ -1,8 +1,8 @@
 #pragma once
 // The night on paper: one PDF booklet of an observing list. The first
 // page(s) hold the night's table, then each target has a page of its own:
-// the head line, the chart as the screen shows it with the finder and
-// main-scope views, the information page's lines, its rising, transit and
+// the head line, the chart with the finder and main-scope views drawn as
+// vectors, the information page's lines, its rising, transit and
 // setting, and a graph of its altitude through the night with dusk and dawn
 // shaded and the Moon's altitude dotted. Drawn in the page module.
 
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/chart_display_list.h"
 #include "screen/screen.h"
 
 namespace noctavel {
@@ -48,9 +49,16 @@ struct NightBooklet {
   std::string credits;
 };
 
-// Draws the chart of target `index` on the screen and returns it; called
-// once per target page in the table's order.
-using DrawTargetChart = std::function<const Screen&(std::size_t index)>;
+// A target's chart as drawn: the screen, and what its drawing recorded,
+// which the page draws as vectors.
+struct DrawnChart {
+  const Screen& screen;
+  const ChartDisplayList& display;
+};
+
+// Draws the chart of target `index` and returns it; called once per target
+// page in the table's order.
+using DrawTargetChart = std::function<DrawnChart(std::size_t index)>;
 
 // Rows of the night's table on one page.
 inline constexpr std::size_t kTableRowsPerPage = 60;

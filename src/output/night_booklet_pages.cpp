@@ -10,6 +10,8 @@
 
 #include "common/errors.h"
 #include "output/chart_page.h"
+#include "output/chart_vectors.h"
+#include "screen/png_writer.h"
 
 namespace noctavel {
 
@@ -39,6 +41,57 @@ struct Page {
   double width = kA4Width, height = kA4Height;
 };
 
+// Where the pages go: one PDF, or a PNG picture per page.
+class PageSink {
+public:
+  virtual ~PageSink() = default;
+  virtual cairo_t* page() = 0;  // the context of the page being drawn, in points
+  virtual void endPage() = 0;
+};
+
+class PdfSink : public PageSink {
+public:
+  explicit PdfSink(cairo_t* cr) : cr_(cr) {}
+  cairo_t* page() override { return cr_; }
+  void endPage() override { cairo_show_page(cr_); }
+
+private:
+  cairo_t* cr_;
+};
+
+constexpr double kPngPixelsPerPoint = 2;  // 144 dots per inch, as the printed screen
+
+class PngSink : public PageSink {
+public:
+  explicit PngSink(const Page& page)
+      : width_(static_cast<int>(std::lround(page.width * kPngPixelsPerPoint))),
+        height_(static_cast<int>(std::lround(page.height * kPngPixelsPerPoint))) {}
+  cairo_t* page() override {
+    if (!cr_) {
+      surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_));
+      check(cairo_surface_status(surface_.get()), "a booklet page could not be made");
+      cr_.reset(cairo_create(surface_.get()));
+      cairo_scale(cr_.get(), kPngPixelsPerPoint, kPngPixelsPerPoint);
+    }
+    return cr_.get();
+  }
+  void endPage() override {
+    check(cairo_status(cr_.get()), "a booklet page could not be drawn");
+    cr_.reset();
+    cairo_surface_flush(surface_.get());
+    const std::string png = rgbPng(width_, height_, cairo_image_surface_get_data(surface_.get()),
+                                   cairo_image_surface_get_stride(surface_.get()));
+    pages.emplace_back(png.begin(), png.end());
+    surface_.reset();
+  }
+  std::vector<std::vector<std::uint8_t>> pages;
+
+private:
+  int width_, height_;
+  Surface surface_{nullptr, &cairo_surface_destroy};
+  Context cr_{nullptr, &cairo_destroy};
+};
+
 void text(cairo_t* cr, double x, double y, const std::string& line, double size, bool bold = false,
           bool mono = false) {
   cairo_select_font_face(cr, mono ? "DejaVu Sans Mono" : "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
@@ -53,10 +106,11 @@ double localHours(std::int64_t instantUtc, int offsetMinutes) {
   return static_cast<double>(((local % 86400) + 86400) % 86400) / 3600.0;
 }
 
-void drawTablePages(cairo_t* cr, const Page& page, const NightBooklet& booklet, const std::vector<int>& numbers) {
+void drawTablePages(PageSink& sink, const Page& page, const NightBooklet& booklet, const std::vector<int>& numbers) {
   const size_t rows = booklet.tableRows.size();
   const size_t pages = std::max<size_t>(1, (rows + kTableRowsPerPage - 1) / kTableRowsPerPage);
   for (size_t p = 0; p < pages; ++p) {
+    cairo_t* cr = sink.page();
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -80,7 +134,7 @@ void drawTablePages(cairo_t* cr, const Page& page, const NightBooklet& booklet, 
       text(cr, kMargin, y, line, 7.6, false, true);
       y += 10.5;
     }
-    cairo_show_page(cr);
+    sink.endPage();
   }
 }
 
@@ -147,19 +201,25 @@ void drawAltitudeGraph(cairo_t* cr, const NightBooklet& booklet, const BookletTa
   text(cr, x, y - 4, "Altitude (local time; shaded: Sun above -12\xc2\xb0; dotted: the Moon)", 7);
 }
 
-void drawTargetPage(cairo_t* cr, const Page& page, const NightBooklet& booklet, const BookletTarget& target,
-                    const Screen& screen, int number) {
+void drawTargetPage(PageSink& sink, const Page& page, const NightBooklet& booklet, const BookletTarget& target,
+                    const DrawnChart& chart, int number) {
+  cairo_t* cr = sink.page();
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   cairo_set_source_rgb(cr, 0, 0, 0);
   text(cr, kMargin, kMargin + 12, target.headLine, 13, true);
   text(cr, kMargin, kMargin + 27, target.subLine, 9);
   const double width = page.width - 2 * kMargin;
-  cairo_save(cr);
-  cairo_translate(cr, kMargin, kMargin + 36);
-  drawScreenPicture(cr, screen, width);
-  cairo_restore(cr);
-  double y = kMargin + 36 + width * 480.0 / 640.0 + 14;
+  const PageBox box{kMargin, kMargin + 36, width, width * 480.0 / 640.0};
+  if (displayShowsScreen(&chart.display, chart.screen)) {
+    drawChartVectors(cr, chart.display, chartPageLayout(chart.display, box));
+  } else {
+    cairo_save(cr);
+    cairo_translate(cr, box.x, box.y);
+    drawScreenPicture(cr, chart.screen, width);
+    cairo_restore(cr);
+  }
+  double y = box.y + box.height + 14;
   cairo_set_source_rgb(cr, 0, 0, 0);
   text(cr, kMargin, y, target.views, 8);
   y += 16;
@@ -182,14 +242,27 @@ void drawTargetPage(cairo_t* cr, const Page& page, const NightBooklet& booklet, 
   cairo_restore(cr);
   text(cr, kMargin, page.height - kMargin + 2, booklet.credits, size);
   text(cr, page.width - kMargin - 20, page.height - kMargin + 2, std::to_string(number), 8);
-  cairo_show_page(cr);
+  sink.endPage();
+}
+
+Page pageOf(const NightBooklet& booklet) {
+  if (booklet.paper == PaperSize::Letter) return {kLetterWidth, kLetterHeight};
+  return {};
+}
+
+void drawBooklet(PageSink& sink, const Page& page, const NightBooklet& booklet, const DrawTargetChart& drawChart) {
+  const std::vector<int> numbers = bookletPageNumbers(booklet);
+  drawTablePages(sink, page, booklet, numbers);
+  for (size_t i = 0; i < booklet.targets.size(); ++i) {
+    if (!booklet.targets[i].found) continue;
+    drawTargetPage(sink, page, booklet, booklet.targets[i], drawChart(i), numbers[i]);
+  }
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> pdfNightBooklet(const NightBooklet& booklet, const DrawTargetChart& drawChart) {
-  Page page;
-  if (booklet.paper == PaperSize::Letter) page = {kLetterWidth, kLetterHeight};
+  const Page page = pageOf(booklet);
   std::vector<std::uint8_t> bytes;
   {
     Surface surface(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, page.width, page.height),
@@ -198,18 +271,21 @@ std::vector<std::uint8_t> pdfNightBooklet(const NightBooklet& booklet, const Dra
     // A fixed creation date keeps two runs' booklets identical.
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, "2000-01-01T00:00:00Z");
     Context cr(cairo_create(surface.get()), &cairo_destroy);
-    const std::vector<int> numbers = bookletPageNumbers(booklet);
-    drawTablePages(cr.get(), page, booklet, numbers);
-    for (size_t i = 0; i < booklet.targets.size(); ++i) {
-      if (!booklet.targets[i].found) continue;
-      drawTargetPage(cr.get(), page, booklet, booklet.targets[i], drawChart(i), numbers[i]);
-    }
+    PdfSink sink(cr.get());
+    drawBooklet(sink, page, booklet, drawChart);
     check(cairo_status(cr.get()), "the booklet could not be drawn");
     cr.reset();
     cairo_surface_finish(surface.get());
     check(cairo_surface_status(surface.get()), "the booklet could not be written");
   }
   return bytes;
+}
+
+std::vector<std::vector<std::uint8_t>> pngNightBooklet(const NightBooklet& booklet, const DrawTargetChart& drawChart) {
+  const Page page = pageOf(booklet);
+  PngSink sink(page);
+  drawBooklet(sink, page, booklet, drawChart);
+  return std::move(sink.pages);
 }
 
 }  // namespace noctavel

@@ -9,5 +9,7 @@
 namespace noctavel {
 
 std::vector<std::uint8_t> pdfNightBooklet(const NightBooklet& booklet, const DrawTargetChart& drawChart);
+// The same pages as PNG pictures, one per page, at 144 dots per inch.
+std::vector<std::vector<std::uint8_t>> pngNightBooklet(const NightBooklet& booklet, const DrawTargetChart& drawChart);
 
 }  // namespace noctavel

@@ -5,7 +5,7 @@
 #
 # noctavel_chart_page holds the drawing for the module and for its tests.
 add_library(noctavel_chart_page STATIC ${CMAKE_CURRENT_LIST_DIR}/chart_page.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/night_booklet_pages.cpp)
+            ${CMAKE_CURRENT_LIST_DIR}/chart_vectors.cpp ${CMAKE_CURRENT_LIST_DIR}/night_booklet_pages.cpp)
 target_link_libraries(noctavel_chart_page PUBLIC noctavel_core PkgConfig::CAIRO)
 set_target_properties(noctavel_chart_page PROPERTIES POSITION_INDEPENDENT_CODE ON)
 

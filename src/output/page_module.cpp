@@ -10,11 +10,11 @@
 #include "output/night_booklet_pages.h"
 
 extern "C" __attribute__((visibility("default"))) bool noctavelRenderChartPage(
-    noctavel::PageFormat format, const noctavel::Screen& screen, const std::string& caption,
-    std::vector<std::uint8_t>& page, int& code, std::string& problem) {
+    noctavel::PageFormat format, const noctavel::Screen& screen, const noctavel::ChartDisplayList* display,
+    const std::string& caption, std::vector<std::uint8_t>& page, int& code, std::string& problem) {
   using namespace noctavel;
   try {
-    page = format == PageFormat::Pdf ? pdfChartPage(screen, caption) : pngChartPage(screen, caption);
+    page = format == PageFormat::Pdf ? pdfChartPage(screen, display, caption) : pngChartPage(screen, display, caption);
     return true;
   } catch (const RuntimeError& error) {
     code = error.code();
@@ -32,6 +32,23 @@ extern "C" __attribute__((visibility("default"))) bool noctavelRenderNightBookle
   using namespace noctavel;
   try {
     pdf = pdfNightBooklet(booklet, drawChart);
+    return true;
+  } catch (const RuntimeError& error) {
+    code = error.code();
+    problem = error.what();
+  } catch (const std::exception& error) {
+    code = ErrorCode::kDeviceFault;
+    problem = error.what();
+  }
+  return false;
+}
+
+extern "C" __attribute__((visibility("default"))) bool noctavelRenderNightBookletPng(
+    const noctavel::NightBooklet& booklet, const noctavel::DrawTargetChart& drawChart,
+    std::vector<std::vector<std::uint8_t>>& pages, int& code, std::string& problem) {
+  using namespace noctavel;
+  try {
+    pages = pngNightBooklet(booklet, drawChart);
     return true;
   } catch (const RuntimeError& error) {
     code = error.code();

@@ -7,7 +7,8 @@
 
 namespace noctavel {
 
-std::vector<std::uint8_t> renderChartPage(PageFormat format, const Screen& screen, const std::string& caption) {
+std::vector<std::uint8_t> renderChartPage(PageFormat format, const Screen& screen, const ChartDisplayList* display,
+                                          const std::string& caption) {
   RenderChartPageFunction render = nullptr;
   try {
     render = reinterpret_cast<RenderChartPageFunction>(moduleEntry(kPageModuleFile, kPageModuleEntry));
@@ -17,7 +18,7 @@ std::vector<std::uint8_t> renderChartPage(PageFormat format, const Screen& scree
   std::vector<std::uint8_t> page;
   int code = 0;
   std::string problem;
-  if (!render(format, screen, caption, page, code, problem)) throw RuntimeError(code, problem);
+  if (!render(format, screen, display, caption, page, code, problem)) throw RuntimeError(code, problem);
   return page;
 }
 
@@ -33,6 +34,21 @@ std::vector<std::uint8_t> renderNightBooklet(const NightBooklet& booklet, const 
   std::string problem;
   if (!render(booklet, drawChart, pdf, code, problem)) throw RuntimeError(code, problem);
   return pdf;
+}
+
+std::vector<std::vector<std::uint8_t>> renderNightBookletPng(const NightBooklet& booklet,
+                                                             const DrawTargetChart& drawChart) {
+  RenderNightBookletPngFunction render = nullptr;
+  try {
+    render = reinterpret_cast<RenderNightBookletPngFunction>(moduleEntry(kPageModuleFile, kBookletPngModuleEntry));
+  } catch (const std::runtime_error& error) {
+    throw RuntimeError(ErrorCode::kDeviceIoError, error.what());
+  }
+  std::vector<std::vector<std::uint8_t>> pages;
+  int code = 0;
+  std::string problem;
+  if (!render(booklet, drawChart, pages, code, problem)) throw RuntimeError(code, problem);
+  return pages;
 }
 
 }  // namespace noctavel

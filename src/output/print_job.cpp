@@ -23,10 +23,10 @@ std::vector<std::vector<std::uint8_t>> inPieces(const std::vector<std::uint8_t>&
 }  // namespace
 
 std::vector<std::vector<std::uint8_t>> printJobSteps(PrintFormat format, const Screen& screen,
-                                                     const std::string& caption) {
+                                                     const ChartDisplayList* display, const std::string& caption) {
   switch (format) {
-    case PrintFormat::PdfPage: return inPieces(renderChartPage(PageFormat::Pdf, screen, caption));
-    case PrintFormat::PngPage: return inPieces(renderChartPage(PageFormat::Png, screen, caption));
+    case PrintFormat::PdfPage: return inPieces(renderChartPage(PageFormat::Pdf, screen, display, caption));
+    case PrintFormat::PngPage: return inPieces(renderChartPage(PageFormat::Png, screen, display, caption));
     case PrintFormat::EpsonStream: break;
   }
   std::vector<std::vector<std::uint8_t>> steps = {{'\r', '\n'}};

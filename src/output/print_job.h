@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "chart/chart_display_list.h"
 #include "output/printer_channel.h"
 #include "screen/screen.h"
 
 namespace noctavel {
 
+// A page file draws the chart of `display` while it stands for the screen.
 std::vector<std::vector<std::uint8_t>> printJobSteps(PrintFormat format, const Screen& screen,
-                                                     const std::string& caption);
+                                                     const ChartDisplayList* display, const std::string& caption);
 
 }  // namespace noctavel

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "chart/chart_display_list.h"
 #include "chart/chart_view.h"
 #include "output/printer_channel.h"
 #include "output/printer_patience.h"
@@ -25,11 +26,14 @@ struct ScreenPrinter {
 };
 
 // What the printed page's caption tells: the chart and the set-up shown, and
-// the local date of the sky shown, worked out only when the page prints.
+// the local date of the sky shown, worked out only when the page prints;
+// and what the chart drew, which a page file draws as vectors (none: the
+// screen's picture).
 struct PrintedCaption {
   const ChartView& chart;
   const ScopeSetup& scopes;
   std::function<std::tm()> date;
+  const ChartDisplayList* display = nullptr;
 };
 
 // Asks in a small box; "Y" or "y" prints the screen as it stood before the

@@ -306,8 +306,12 @@ void runListWindow(const ListWindowInputs& inputs) {
       }
     } else if ((key == "P" || key == "p") && inputs.printNight) {
       status(screen, "Printing the night...");
-      inputs.printNight();
-      message = "The night is printed";
+      try {
+        inputs.printNight();
+        message = "The night is printed";
+      } catch (const RuntimeError& error) {
+        message = error.what();
+      }
     }
   }
   inputs.windows.saveUnder.restore(screen, kSaveUnderFiles[kListSlot], corner.left, corner.top);

@@ -68,6 +68,7 @@ void Screen::putImage(int x, int y, const ImageBlock& block, PutMode mode) {
 }
 
 void Screen::fillScreen(int colour) {
+  ++fills_;
   frame_.clear(colour);
   circles_.clear();
   grid_.forgetCells(0, 0, Framebuffer::kWidth - 1, Framebuffer::kHeight - 1, colour);

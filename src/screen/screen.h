@@ -33,6 +33,9 @@ public:
   ImageBlock getImage(int x1, int y1, int x2, int y2) const { return frame_.getImage(x1, y1, x2, y2); }
   void putImage(int x, int y, const ImageBlock& block, PutMode mode);
   void fillScreen(int colour);
+  // How many times the whole screen was filled: a drawing that noted it
+  // knows whether the screen was wiped since.
+  std::uint64_t fillCount() const { return fills_; }
 
   // Text.
   void setTextRows(int rows);
@@ -102,6 +105,7 @@ private:
   int rangeMinY_ = 0, rangeMaxY_ = Framebuffer::kHeight - 1;
 
   int emptyPolls_ = 0;
+  std::uint64_t fills_ = 0;
   std::uint64_t generationAtLastPoll_ = 0;
   std::function<void()> closeHandler_;
 };

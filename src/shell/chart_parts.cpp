@@ -17,12 +17,12 @@ ChartFrameInputs chartFrameInputsOf(Program& program) {
 MainChartDrawing mainChartDrawingOf(Program& program) {
   return {program.screen, program.catalogue, program.chart, program.requests, program.selection.kind,
           program.mainChartStars, program.gridDots, program.symbolImages, program.shell.magnitudeOffset,
-          chartFrameInputsOf(program)};
+          chartFrameInputsOf(program), &program.chartDisplay};
 }
 
 TelescopePassInputs telescopePassInputsOf(Program& program) {
   return {program.screen, program.window, program.catalogue, program.scopes, program.symbolImages,
-          program.deepTypeToggle, program.shell.magnitudeOffset, bodySkyOf(program)};
+          program.deepTypeToggle, program.shell.magnitudeOffset, bodySkyOf(program), &program.chartDisplay};
 }
 
 TelescopeViewInputs telescopeViewInputsOf(Program& program) {

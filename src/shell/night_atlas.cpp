@@ -6,6 +6,7 @@
 
 #include "common/errors.h"
 #include "common/file_replace.h"
+#include "output/file_printer.h"
 #include "output/page_caption.h"
 #include "output/page_module.h"
 #include "output/printer_patience.h"
@@ -43,7 +44,12 @@ std::string outputPathProblem(const std::filesystem::path& output) {
   return "";
 }
 
-std::vector<std::uint8_t> nightBookletPdf(Program& program, const ObservingList& list, PaperSize paper) {
+namespace {
+
+// The booklet of a list, handed with the drawing of its charts to `render`
+// (the PDF or the PNG pages of the page module).
+template <typename Render>
+auto nightBookletWith(Program& program, const ObservingList& list, PaperSize paper, Render render) {
   const NightOverview overview = nightOverview(program.site, skyInstantOf(program));
   std::vector<NightRow> rows = nightRows(program.catalogue, program.constellations, overview, list);
   sortNightRows(rows, NightOrder::BestTime);
@@ -53,8 +59,9 @@ std::vector<std::uint8_t> nightBookletPdf(Program& program, const ObservingList&
   // The charts are drawn as the module asks for them; nothing thrown may
   // cross into the module, so a failure is kept and raised afterwards.
   std::optional<RuntimeError> failure;
-  const DrawTargetChart draw = [&](std::size_t index) -> const Screen& {
-    if (failure) return program.screen;
+  const DrawnChart drawn{program.screen, program.chartDisplay};
+  const DrawTargetChart draw = [&](std::size_t index) -> DrawnChart {
+    if (failure) return drawn;
     try {
       const NightRow fresh = nightRow(program.catalogue, program.constellations, overview, rows[index].entry);
       drawExportFinderChart(program, fresh.target.position.raHours, fresh.target.position.decDegrees,
@@ -64,11 +71,76 @@ std::vector<std::uint8_t> nightBookletPdf(Program& program, const ObservingList&
     } catch (...) {
       failure = RuntimeError(ErrorCode::kDeviceFault, "the chart of " + rows[index].entry.name + " could not be drawn");
     }
-    return program.screen;
+    return drawn;
   };
-  std::vector<std::uint8_t> pdf = renderNightBooklet(booklet, draw);
+  auto pages = render(booklet, draw);
   if (failure) throw *failure;
-  return pdf;
+  return pages;
+}
+
+// Page n of a PNG booklet beside the target: NAME-n.png.
+std::filesystem::path pngPageFile(const std::filesystem::path& target, size_t n) {
+  std::filesystem::path file = target;
+  file.replace_filename(target.stem().string() + "-" + std::to_string(n) + target.extension().string());
+  return file;
+}
+
+// The chart screen and what it was drawn from, kept while the booklet draws
+// its targets' charts on the screen and put back afterwards, so that the
+// window printing it comes back over the chart it was opened on.
+struct ChartSnapshot {
+  explicit ChartSnapshot(Program& program)
+      : program(program), pixels(program.screen.getImage(0, 0, Framebuffer::kWidth - 1, Framebuffer::kHeight - 1)),
+        text(program.screen.textGrid().saveCells(0, 0, Framebuffer::kWidth - 1, Framebuffer::kHeight - 1)),
+        textRows(program.screen.textRows()), chart(program.chart), requests(program.requests),
+        selection(program.selection), display(program.chartDisplay), mainChartStars(program.mainChartStars),
+        telescopeStars(program.telescopeStars), plottedObjects(program.plottedObjects), gridDots(program.gridDots),
+        mainChartBodies(program.mainChartBodies), viewBodies(program.viewBodies),
+        scopeViewSelector(program.shell.scopeViewSelector), window(program.window) {}
+  ~ChartSnapshot() {
+    Screen& screen = program.screen;
+    if (screen.textRows() != textRows) screen.setTextRows(textRows);
+    screen.putImage(0, 0, pixels, PutMode::Replace);
+    screen.textGrid().restoreCells(text, 0, 0);
+    program.chart = chart;
+    program.requests = requests;
+    program.selection = selection;
+    program.chartDisplay = display;
+    // The screen was put back, not wiped: the list stands for it again.
+    program.chartDisplay.screenFill = display.screenFill == fillBefore ? screen.fillCount() : display.screenFill;
+    program.mainChartStars = mainChartStars;
+    program.telescopeStars = telescopeStars;
+    program.plottedObjects = plottedObjects;
+    program.gridDots = gridDots;
+    program.mainChartBodies = mainChartBodies;
+    program.viewBodies = viewBodies;
+    program.shell.scopeViewSelector = scopeViewSelector;
+    program.window = window;
+  }
+  ChartSnapshot(const ChartSnapshot&) = delete;
+  ChartSnapshot& operator=(const ChartSnapshot&) = delete;
+
+  Program& program;
+  ImageBlock pixels;
+  SavedCells text;
+  int textRows;
+  ChartView chart;
+  ChartRequests requests;
+  PageSelection selection;
+  ChartDisplayList display;
+  std::uint64_t fillBefore = program.screen.fillCount();
+  PlottedStarTable mainChartStars, telescopeStars;
+  PlottedObjectTable plottedObjects;
+  GridDots gridDots;
+  std::vector<PlottedBody> mainChartBodies, viewBodies;
+  float scopeViewSelector;
+  WindowState window;
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> nightBookletPdf(Program& program, const ObservingList& list, PaperSize paper) {
+  return nightBookletWith(program, list, paper, renderNightBooklet);
 }
 
 int writeNightAtlas(Program& program, const AtlasRequest& request, std::ostream& errors) {
@@ -106,16 +178,35 @@ int writeNightAtlas(Program& program, const AtlasRequest& request, std::ostream&
 }
 
 void printNightBooklet(Program& program) {
-  ObservingList list = program.observingList;
-  const std::vector<std::uint8_t> pdf = nightBookletPdf(program, list, PaperSize::A4);
-  if (program.printer->format() != PrintFormat::PdfPage) {
-    throw RuntimeError(ErrorCode::kDeviceUnavailable, "the night's booklet prints to a .pdf printer target");
+  const ObservingList list = program.observingList;
+  const PrintFormat format = program.printer->format();
+  if (format == PrintFormat::EpsonStream) {
+    throw RuntimeError(ErrorCode::kDeviceUnavailable,
+                       "the booklet prints to a .pdf or .png file or lp");
   }
+  // A PDF to a file or the print queue; PNG pictures with the first page
+  // under the target's name and page n beside it as NAME-n.png.
+  std::vector<std::vector<std::uint8_t>> pages;
+  {
+    const ChartSnapshot snapshot(program);
+    if (format == PrintFormat::PdfPage) pages.push_back(nightBookletPdf(program, list, PaperSize::A4));
+    else pages = nightBookletWith(program, list, PaperSize::A4, renderNightBookletPng);
+  }
+  if (pages.empty()) return;
   ErrorTrap trap(program);
   ScreenPatience patience(program.screen);
   PrinterOutput output(*program.printer, trap, patience);
-  output.send(pdf);
+  output.send(pages.front());
   output.finish();
+  if (pages.size() > 1) {
+    const auto* file = dynamic_cast<const FilePrinter*>(program.printer.get());
+    if (!file) return;
+    for (size_t n = 2; n <= pages.size(); ++n) {
+      const std::vector<std::uint8_t>& page = pages[n - 1];
+      replaceFile(pngPageFile(file->target(), n),
+                  std::string_view(reinterpret_cast<const char*>(page.data()), page.size()));
+    }
+  }
 }
 
 }  // namespace noctavel

@@ -34,7 +34,10 @@ std::vector<std::uint8_t> nightBookletPdf(Program& program, const ObservingList&
 // reported and left out, names not found get a "not found" row.
 int writeNightAtlas(Program& program, const AtlasRequest& request, std::ostream& errors);
 
-// The list window's print key: the booklet of the run's list to the printer.
+// The list window's print key: the booklet of the run's list to the printer:
+// a PDF to a .pdf target or the print queue, PNG pictures to a .png target
+// (page 1 under its name, page n beside it as NAME-n.png). The Epson stream
+// cannot take it: a RuntimeError.
 void printNightBooklet(Program& program);
 
 }  // namespace noctavel

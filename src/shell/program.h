@@ -13,6 +13,7 @@
 #include "catalogue/catalogue_db.h"
 #include "chart/chart_view.h"
 #include "chart/constellation_tables.h"
+#include "chart/chart_display_list.h"
 #include "chart/plotted_tables.h"
 #include "chart/star_files.h"
 #include "chart/body_symbols.h"
@@ -104,6 +105,8 @@ struct Program {
   // the next closeAllTables (which closes them through a close hook).
   std::optional<StarFiles> telescopeStarFiles;
   GridDots gridDots;
+  // What the main chart and the views drew, for the printed page.
+  ChartDisplayList chartDisplay;
   DeepTypeToggle deepTypeToggle{};
   std::array<ImageBlock, 7> symbolImages;  // by deep-sky type 1..6
   PanelPictureCache panelPicture;

@@ -61,13 +61,47 @@ const std::vector<SkyPolyline>& overlayLines(Program& program, SkyOverlay overla
   return lines;
 }
 
+ChartItemKind displayKindOf(SkyOverlay overlay) {
+  switch (overlay) {
+    case SkyOverlay::Horizon: return ChartItemKind::HorizonLine;
+    case SkyOverlay::Figures: return ChartItemKind::FigureLine;
+    case SkyOverlay::Boundaries: break;
+    case SkyOverlay::Rings: return ChartItemKind::RingLine;
+  }
+  return ChartItemKind::BoundaryLine;
+}
+
+void recordPaths(Program& program, ChartItemKind kind, std::vector<std::vector<ExactPixel>> paths) {
+  for (std::vector<ExactPixel>& path : paths) {
+    ChartItem item;
+    item.kind = kind;
+    item.points = std::move(path);
+    program.chartDisplay.add(std::move(item));
+  }
+}
+
+// Takes an overlay out of the display list.
+void forgetOverlay(Program& program, SkyOverlay overlay) {
+  program.chartDisplay.clearKind(displayKindOf(overlay));
+  if (overlay == SkyOverlay::Horizon) program.chartDisplay.clearKind(ChartItemKind::HorizonLabel);
+}
+
 void drawOverlay(Program& program, SkyOverlay overlay, const MainChartMapping& mapping, double jd,
                  const std::vector<bool>& mask) {
   OverlayPixels& drawn = program.skyOverlays.of(overlay);
+  forgetOverlay(program, overlay);
   switch (overlay) {
     case SkyOverlay::Horizon: {
       const HorizonDrawing horizon = horizonDrawing(mapping, program.site.site, jd);
       drawOverlayPixels(program.screen, horizon.dots, horizon.letters, kHorizonColour, mask, drawn);
+      recordPaths(program, ChartItemKind::HorizonLine, horizonPaths(mapping, program.site.site, jd));
+      for (const auto& [at, letter] : horizon.letters) {
+        ChartItem item;
+        item.kind = ChartItemKind::HorizonLabel;
+        item.at = {static_cast<float>(at.x + 2), static_cast<float>(at.y - 9)};
+        item.label = std::string(1, letter);
+        program.chartDisplay.add(std::move(item));
+      }
       break;
     }
     case SkyOverlay::Figures:
@@ -76,12 +110,17 @@ void drawOverlay(Program& program, SkyOverlay overlay, const MainChartMapping& m
       if (!drawn.shown) break;  // its table could not be read
       drawOverlayPixels(program.screen, polylineDots(mapping, lines), {},
                         overlay == SkyOverlay::Figures ? kFigureColour : kBoundaryColour, mask, drawn);
+      recordPaths(program, displayKindOf(overlay), polylinePaths(mapping, lines));
       break;
     }
-    case SkyOverlay::Rings:
-      drawOverlayPixels(program.screen,
-                        reflexRingDots(mapping, {program.chart.fieldRa, program.chart.fieldDec}, program.scopes.ringSizes),
-                        {}, kReflexRingColour, mask, drawn);
+    case SkyOverlay::Rings: {
+      const EquatorialPosition centre{program.chart.fieldRa, program.chart.fieldDec};
+      drawOverlayPixels(program.screen, reflexRingDots(mapping, centre, program.scopes.ringSizes), {},
+                        kReflexRingColour, mask, drawn);
+      recordPaths(program, ChartItemKind::RingLine,
+                  polylinePaths(mapping, reflexRingLines(centre, program.scopes.ringSizes)));
+      break;
+    }
       break;
   }
 }
@@ -97,6 +136,9 @@ std::pair<double, double> sunwardOnChart(const MainChartMapping& mapping, PixelP
 
 void drawBodiesOnMainChart(Program& program, const MainChartMapping& mapping) {
   program.mainChartBodies.clear();
+  std::erase_if(program.chartDisplay.items, [](const ChartItem& item) {
+    return item.kind == ChartItemKind::Body && item.area == ChartArea::MainChart;
+  });
   // The chart spans about 30 degrees: everything within 35 of its middle.
   const ChartView& chart = program.chart;
   const SkyPoint middle = mainChartMiddle(mapping.polar ? chart.chartRa : chart.chartRaDrawn, chart.chartDec);
@@ -115,6 +157,12 @@ void drawBodiesOnMainChart(Program& program, const MainChartMapping& mapping) {
     }
     drawBodySymbol(program.screen, state, symbol, [](int x, int y) { return insideMainChart({x, y}); });
     program.mainChartBodies.push_back({state.body, *at});
+    ChartItem item;
+    item.kind = ChartItemKind::Body;
+    item.at = {static_cast<float>(at->x), static_cast<float>(at->y)};
+    item.radius = symbol.radius;
+    item.label = std::string(bodyName(state.body));
+    program.chartDisplay.add(std::move(item));
   }
 }
 
@@ -152,6 +200,7 @@ void toggleSkyOverlay(Program& program, SkyOverlay overlay) {
                 gridMask(program.gridDots));
   } else {
     eraseOverlayPixels(program.screen, drawn);
+    forgetOverlay(program, overlay);
   }
   program.screen.mouseShow();
 }

@@ -47,7 +47,7 @@ TEST(ChartPage, TheScreenPrintsBlackOnWhiteAtTheTopOfAPortraitPage) {
   screen.fillScreen(8);                                      // dark grey: paper
   screen.drawLine(10, 10, 200, 20, 15, LineShape::FilledBox);  // white: ink
   screen.drawLine(10, 40, 200, 50, 9, LineShape::FilledBox);   // light blue: paper
-  const PageImage page(pngChartPage(screen, "caption"));
+  const PageImage page(pngChartPage(screen, nullptr, "caption"));
   EXPECT_EQ(page.width(), 1191);
   EXPECT_TRUE(page.inked(100.5, 15.5));
   EXPECT_FALSE(page.inked(100.5, 45.5));
@@ -69,7 +69,7 @@ TEST(ChartPage, OnlyWhatStillStandsOnTheScreenIsPrinted) {
   screen.printAt(20, 40, "MMMM");
   screen.drawLine(290, 90, 310, 110, 0, LineShape::FilledBox);   // the second disc erased
   screen.drawLine(312, 304, 350, 336, 1, LineShape::FilledBox);  // the second text erased
-  const PageImage page(pngChartPage(screen, ""));
+  const PageImage page(pngChartPage(screen, nullptr, ""));
   EXPECT_TRUE(page.inked(100.5, 100.5));
   EXPECT_TRUE(page.inked(105.5, 100.5)) << "the disc is drawn out to its edge";
   EXPECT_FALSE(page.inked(300.5, 100.5));
