@@ -17,18 +17,6 @@ constexpr double kSiderealRate = 1.00273790935;  // sidereal hours per solar hou
 constexpr double kAstronomicalDuskAltitude = -18.0;
 constexpr std::int64_t kBodyStepSeconds = 120;
 
-DarkHours sunBelow(const ObservingSite& site, const NightWindow& night, double altitude) {
-  const PositionAt sun = bodyPath(SolarSystemBody::Sun, site, julianDay(night.start), julianDay(night.end));
-  const NightEvents below = nightEvents(sun, altitude, site, night, false);
-  DarkHours hours;
-  hours.alwaysDark = below.kind == NightEvents::Kind::NeverRises;
-  if (below.kind == NightEvents::Kind::RisesAndSets) {
-    hours.dusk = below.set;
-    hours.dawn = below.rise;
-  }
-  return hours;
-}
-
 // The moment a fixed position stands highest between two instants: its
 // culmination when one falls inside, else the higher end.
 std::int64_t fixedBestTime(const EquatorialPosition& position, const ObservingSite& site, std::int64_t from,

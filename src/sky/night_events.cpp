@@ -220,17 +220,21 @@ NightEvents fixedPositionEventsAround(const EquatorialPosition& position, double
   return events;
 }
 
-DarkHours darkHours(const ObservingSite& site, const NightWindow& night) {
+DarkHours sunBelow(const ObservingSite& site, const NightWindow& night, double altitude) {
   const PositionAt sun = bodyPath(SolarSystemBody::Sun, site, julianDay(night.start), julianDay(night.end));
-  NightEvents sunBelow = nightEvents(sun, kDuskSunAltitude, site, night, false);
+  const NightEvents below = nightEvents(sun, altitude, site, night, false);
   DarkHours hours;
-  hours.alwaysDark = sunBelow.kind == NightEvents::Kind::NeverRises;
-  if (sunBelow.kind == NightEvents::Kind::RisesAndSets) {
-    // The Sun's "setting" below -12 degrees is dusk, its "rising" above is dawn.
-    hours.dusk = sunBelow.set;
-    hours.dawn = sunBelow.rise;
+  hours.alwaysDark = below.kind == NightEvents::Kind::NeverRises;
+  if (below.kind == NightEvents::Kind::RisesAndSets) {
+    // The Sun's "setting" below the altitude is dusk, its "rising" above is dawn.
+    hours.dusk = below.set;
+    hours.dawn = below.rise;
   }
   return hours;
+}
+
+DarkHours darkHours(const ObservingSite& site, const NightWindow& night) {
+  return sunBelow(site, night, kDuskSunAltitude);
 }
 
 double highestAltitude(const EquatorialPosition& position, const ObservingSite& site, std::int64_t from,

@@ -75,6 +75,9 @@ struct DarkHours {
   bool alwaysDark = false;  // the Sun stays below -12 degrees all night
 };
 DarkHours darkHours(const ObservingSite& site, const NightWindow& night);
+// The same for the Sun `altitude` degrees below the horizon (-18:
+// astronomical darkness).
+DarkHours sunBelow(const ObservingSite& site, const NightWindow& night, double altitude);
 
 inline constexpr double kDuskSunAltitude = -12.0;
 
