@@ -201,7 +201,10 @@ PolarWalkStep StarFiles::startPolarWalk(float startDec, const PolarWalkField& fi
   sectored_ = false;
   std::int32_t start = readIndex(polarIndexRecord(startDec, set_));
   if (start < 1) start = 1;
-  if (!sectors_) return {readStar(start), 0};
+  // A walk away from the file's pole (a field centre on the equator itself
+  // reads the southern file northwards-first) ends at its first record or
+  // not at all: it reads them one by one.
+  if (!sectors_ || field.descending != (set_ == StarFileSet::NorthPolar)) return {readStar(start), 0};
   sectored_ = true;
   polarField_ = field;
   gatherFieldCells(field, start);
@@ -269,6 +272,13 @@ void StarFiles::gatherCells(int band, int firstSector, int lastSector, std::int6
   }
 }
 
+std::int64_t StarFiles::recordsBeforeBand(int band) {
+  if (band <= 0) return 0;
+  if (band >= kPolarSectorBands) return stars_.recordCount();
+  const std::int64_t cell = polarCellsBefore(band);
+  return sectors_->cellOffsets(cell, cell).front();
+}
+
 bool StarFiles::endsPolarWalk(std::int64_t record) {
   if (record > stars_.recordCount()) return true;
   const SaoStarRecord star = readStar(record);
@@ -303,6 +313,22 @@ PolarWalkStep StarFiles::nextPolarStep() {
   // The plain walk ends at `next` or before it: at the first record after
   // the last step that ends it.
   std::int64_t low = polarWalked_ + 1, high = next;
+  if (!polarField_.countsPassed) {
+    // Whether `next` is that record; if not, the one before it also ends
+    // the walk and lies outside the field's cells.
+    if (low < high) {
+      --high;
+      if (!endsPolarWalk(high)) ++high;
+    }
+    return sectorStep(high, high > count ? readStar(count + 1) : readStar(high));
+  }
+  // Records of the bands more than one band nearer the pole than the end
+  // do not end it; those more than one band beyond it do.
+  const double endDistance = polarField_.descending ? 90.0 - polarField_.endDec : 90.0 + polarField_.endDec;
+  const int endBand = polarSectorBand(endDistance);
+  low = std::max(low, recordsBeforeBand(endBand - 1) + 1);
+  high = std::min(high, recordsBeforeBand(endBand + 2) + 1);
+  low = std::min(low, high);
   while (low < high) {
     const std::int64_t middle = low + (high - low) / 2;
     if (endsPolarWalk(middle)) high = middle;

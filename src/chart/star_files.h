@@ -74,6 +74,10 @@ struct PolarWalkField {
   double radius = 180.0;   // degrees
   bool descending = true;
   float endDec = 0.0f;
+  // The steps' counts of records passed over are wanted: the walk then finds
+  // exactly where the plain walk ends (otherwise only whether a record of
+  // the field's cells is the last it reads).
+  bool countsPassed = true;
 
   bool endsAfter(double dec) const { return descending ? dec < endDec : dec > endDec; }
 };
@@ -119,7 +123,9 @@ public:
   // plain walk's records before it that it passed over. The plain walk ends
   // at the first record of the file, from its start, that ends the field's
   // walk or reads empty; the files are in order of polar distance, so one
-  // search finds it. Without the index each record is a step. A record the
+  // search finds it. Without the index, or for a walk away from the file's
+  // pole (which ends at its first record or not at all), each record is a
+  // step. A record the
   // index puts in a cell it does not lie in is a corrupt file (87).
   PolarWalkStep startPolarWalk(float startDec, const PolarWalkField& field);
   PolarWalkStep nextPolarStep();
@@ -149,6 +155,7 @@ private:
   void gatherFieldCells(const PolarWalkField& field, std::int64_t start);
   void gatherCells(int band, int firstSector, int lastSector, std::int64_t start);
   bool endsPolarWalk(std::int64_t record);
+  std::int64_t recordsBeforeBand(int band);
   PolarWalkStep sectorStep(std::int64_t record, const SaoStarRecord& star);
   void positionBands(std::int64_t after);
   void pushNextOf(std::size_t cursor);

@@ -140,7 +140,8 @@ void brightStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tab
 
 void faintStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tables, StarFiles& files,
                         const FieldPanel& panel, const DecSlice& slice, float magLimit) {
-  const PolarWalkField field{panel.view.centreRa, panel.view.centreDec, slice.reach, slice.descending, slice.endDec};
+  const PolarWalkField field{panel.view.centreRa, panel.view.centreDec, slice.reach,
+                             slice.descending, slice.endDec, panel.code == PanelCode::Finder};
   PolarWalkStep step = files.startPolarWalk(slice.startDec, field);
   while (true) {
     const SaoStarRecord& star = step.star;
