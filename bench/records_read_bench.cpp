@@ -1,7 +1,8 @@
-// Records read against stars drawn by the stereographic telescope views, for
-// fields of 0.5 to 60 degrees, on the built data and on the 2.5-million-star
-// file, with the declination-band index ("banded") and without it (the walk
-// through the whole right-ascension strip). Both views are drawn at each of
+// Records read against stars drawn by the telescope views, for fields of 0.5
+// to 60 degrees, on the built data and on the 2.5-million-star file, with
+// the declination-band and polar sector indexes ("banded") and without them
+// (the walks through the whole right-ascension strip or polar ring), in the
+// stereographic form and in the polar form. Both views are drawn at each of
 // a few centres (the equator, mid-latitudes, 0 h, near the polar files'
 // region and near a pole); the counters are per drawing of both views:
 //   faint_read   records of the star files read
@@ -11,11 +12,11 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <unistd.h>
 
 #include "bench_program.h"
-#include "chart/star_band_index.h"
 #include "chart/star_files.h"
 #include "chart/telescope_views.h"
 #include "shell/chart_parts.h"
@@ -32,6 +33,8 @@ struct Centre {
   float dec;
 };
 constexpr Centre kCentres[] = {{5.58814, -5.3911f}, {0.01, 20.0f}, {13.0, 45.0f}, {20.0, -60.0f}, {7.0, 80.0f}};
+// The polar form's centres: within the polar files' region, at either pole.
+constexpr Centre kPolarCentres[] = {{20.0, -60.0f}, {7.0, 80.0f}, {0.01, 62.0f}, {13.0, -86.0f}, {2.0, 75.1f}};
 
 // A copy of the data directory whose star files come from `stars`, with or
 // without the band index.
@@ -48,11 +51,15 @@ std::filesystem::path dataCopy(const std::filesystem::path& stars, bool banded) 
     std::filesystem::remove(dir / entry.path().filename());
     std::filesystem::create_symlink(std::filesystem::absolute(entry.path()), dir / entry.path().filename());
   }
-  if (!banded) std::filesystem::remove(dir / kStarBandIndexName);
+  if (!banded) {
+    for (const StarFileSet set : {StarFileSet::WholeSky, StarFileSet::NorthPolar, StarFileSet::SouthPolar}) {
+      std::filesystem::remove(dir / starFileNames(set).cells);
+    }
+  }
   return dir;
 }
 
-void recordsPerField(benchmark::State& state, const std::filesystem::path& stars, bool banded) {
+void recordsPerField(benchmark::State& state, const std::filesystem::path& stars, bool banded, bool polar) {
   if (!dataBuiltOrSkip(state)) return;
   if (!std::filesystem::exists(stars / "sao.dat")) {
     state.SkipWithError(("no star files in " + stars.string()).c_str());
@@ -77,11 +84,11 @@ void recordsPerField(benchmark::State& state, const std::filesystem::path& stars
 
   std::int64_t read = 0, drawn = 0, drawings = 0;
   for (auto _ : state) {
-    for (const Centre& c : kCentres) {
+    for (const Centre& c : polar ? std::span<const Centre>(kPolarCentres) : std::span<const Centre>(kCentres)) {
       program.chart.fieldRa = program.chart.chartRa = c.ra;
       program.chart.fieldDec = program.chart.chartDec = c.dec;
       const std::int64_t before = starRecordsReadInProcess();
-      drawTelescopeViewsOf(program, false);
+      drawTelescopeViewsOf(program, polar);
       read += starRecordsReadInProcess() - before;
       drawn += program.telescopeStars.drawn;
       ++drawings;
@@ -98,9 +105,11 @@ void fields(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_CAPTURE(recordsPerField, real_banded, kData, true)->Apply(fields);
-BENCHMARK_CAPTURE(recordsPerField, real_strip, kData, false)->Apply(fields);
-BENCHMARK_CAPTURE(recordsPerField, synthetic_2_5M_banded, kSynthetic, true)->Apply(fields);
-BENCHMARK_CAPTURE(recordsPerField, synthetic_2_5M_strip, kSynthetic, false)->Apply(fields);
+BENCHMARK_CAPTURE(recordsPerField, real_banded, kData, true, false)->Apply(fields);
+BENCHMARK_CAPTURE(recordsPerField, real_strip, kData, false, false)->Apply(fields);
+BENCHMARK_CAPTURE(recordsPerField, synthetic_2_5M_banded, kSynthetic, true, false)->Apply(fields);
+BENCHMARK_CAPTURE(recordsPerField, synthetic_2_5M_strip, kSynthetic, false, false)->Apply(fields);
+BENCHMARK_CAPTURE(recordsPerField, real_polar_sectored, kData, true, true)->Apply(fields);
+BENCHMARK_CAPTURE(recordsPerField, real_polar_ring, kData, false, true)->Apply(fields);
 
 }  // namespace

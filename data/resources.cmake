@@ -5,8 +5,8 @@ set(NOCTAVEL_BRIGHT_STAR_SOURCE ${CMAKE_CURRENT_LIST_DIR}/sources/bright_stars.t
 
 set(NOCTAVEL_STAR_FILES
   ${NOCTAVEL_DATA_DIR}/sao.dat ${NOCTAVEL_DATA_DIR}/saoindex.rnd ${NOCTAVEL_DATA_DIR}/saobands.idx
-  ${NOCTAVEL_DATA_DIR}/saonorth.dat ${NOCTAVEL_DATA_DIR}/saonorth.idx
-  ${NOCTAVEL_DATA_DIR}/saosouth.dat ${NOCTAVEL_DATA_DIR}/saosouth.idx)
+  ${NOCTAVEL_DATA_DIR}/saonorth.dat ${NOCTAVEL_DATA_DIR}/saonorth.idx ${NOCTAVEL_DATA_DIR}/saonorth.sec
+  ${NOCTAVEL_DATA_DIR}/saosouth.dat ${NOCTAVEL_DATA_DIR}/saosouth.idx ${NOCTAVEL_DATA_DIR}/saosouth.sec)
 add_custom_command(OUTPUT ${NOCTAVEL_STAR_FILES}
   COMMAND build-resources stars ${NOCTAVEL_FAINT_STAR_SOURCE} ${NOCTAVEL_BRIGHT_STAR_SOURCE} ${NOCTAVEL_DATA_DIR}
   DEPENDS build-resources ${NOCTAVEL_FAINT_STAR_SOURCE} ${NOCTAVEL_BRIGHT_STAR_SOURCE}

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "common/errors.h"
@@ -37,11 +39,11 @@ StarFileSet polarStarFilesFor(float chartDec) {
 
 StarFileNames starFileNames(StarFileSet set) {
   switch (set) {
-    case StarFileSet::NorthPolar: return {"saonorth.dat", "saonorth.idx"};
-    case StarFileSet::SouthPolar: return {"saosouth.dat", "saosouth.idx"};
+    case StarFileSet::NorthPolar: return {"saonorth.dat", "saonorth.idx", "saonorth.sec"};
+    case StarFileSet::SouthPolar: return {"saosouth.dat", "saosouth.idx", "saosouth.sec"};
     case StarFileSet::WholeSky: break;
   }
-  return {"sao.dat", "saoindex.rnd"};
+  return {"sao.dat", "saoindex.rnd", kStarBandIndexName};
 }
 
 std::int64_t raIndexRecord(double referenceRa) {
@@ -59,8 +61,13 @@ std::int64_t polarIndexRecord(float startDec, StarFileSet set) {
 
 double polarIndexBound(std::int64_t j) { return (static_cast<double>(j) + 0.5) * kPolarBandDegrees; }
 
-StarFiles::StarFiles(StarFileSet set, RecordFile stars, RecordFile index, std::optional<StarBandIndex> bands)
-    : set_(set), stars_(std::move(stars)), index_(std::move(index)), bands_(std::move(bands)) {}
+StarFiles::StarFiles(StarFileSet set, RecordFile stars, RecordFile index, std::optional<StarBandIndex> bands,
+                     std::optional<PolarSectorIndex> sectors)
+    : set_(set),
+      stars_(std::move(stars)),
+      index_(std::move(index)),
+      bands_(std::move(bands)),
+      sectors_(std::move(sectors)) {}
 
 SaoStarRecord StarFiles::readStar(std::int64_t n) {
   ++recordsRead_;
@@ -189,17 +196,160 @@ SaoStarRecord StarFiles::nextPolarStar() {
   return readStar(lastRead_ + 1);
 }
 
+PolarWalkStep StarFiles::startPolarWalk(float startDec, const PolarWalkField& field) {
+  requireSet(true);
+  sectored_ = false;
+  std::int32_t start = readIndex(polarIndexRecord(startDec, set_));
+  if (start < 1) start = 1;
+  // A walk away from the file's pole (a field centre on the equator itself
+  // reads the southern file northwards-first) ends at its first record or
+  // not at all: it reads them one by one.
+  if (!sectors_ || field.descending != (set_ == StarFileSet::NorthPolar)) return {readStar(start), 0};
+  sectored_ = true;
+  polarField_ = field;
+  gatherFieldCells(field, start);
+  polarWalked_ = start - 1;
+  return nextPolarStep();
+}
+
+void StarFiles::gatherFieldCells(const PolarWalkField& field, std::int64_t start) {
+  fieldRecords_.clear();
+  fieldAt_ = 0;
+  const bool north = set_ == StarFileSet::NorthPolar;
+  const double distance = north ? 90.0 - field.centreDec : 90.0 + field.centreDec;
+  const double radius = field.radius;
+  const int firstBand = polarSectorBand(std::max(distance - radius, 0.0));
+  const int lastBand = polarSectorBand(distance + radius);
+  // The cap's right ascensions: within asin(sin r / sin p) of the centre's,
+  // all of them where the cap holds the pole.
+  const double radians = std::numbers::pi / 180.0;
+  double halfWidth = 12.0;  // hours
+  if (radius < 90.0 && distance > radius && distance < 180.0 - radius) {
+    halfWidth = std::asin(std::min(1.0, std::sin(radius * radians) / std::sin(distance * radians))) / radians / 15.0;
+  }
+  double from = std::fmod(field.centreRa - halfWidth, 24.0);
+  if (from < 0.0) from += 24.0;
+  const double to = from + 2.0 * halfWidth;
+  for (int band = firstBand; band <= lastBand; ++band) {
+    const int count = polarSectorCount(band);
+    const std::size_t bandFirst = fieldRecords_.size();
+    if (!(to - from < 24.0) || !std::isfinite(from)) {
+      gatherCells(band, 0, count - 1, start);
+    } else if (to < 24.0) {
+      gatherCells(band, polarSector(band, from), polarSector(band, to), start);
+    } else {
+      const int first = polarSector(band, from), last = polarSector(band, to - 24.0);
+      if (last >= first) {
+        gatherCells(band, 0, count - 1, start);
+      } else {
+        gatherCells(band, 0, last, start);
+        gatherCells(band, first, count - 1, start);
+      }
+    }
+    const auto byRecord = [](const CellRecord& a, const CellRecord& b) { return a.record < b.record; };
+    std::sort(fieldRecords_.begin() + static_cast<std::ptrdiff_t>(bandFirst), fieldRecords_.end(), byRecord);
+  }
+  // The bands follow one another in the file; a file out of that order
+  // still walks in record order.
+  const auto byRecord = [](const CellRecord& a, const CellRecord& b) { return a.record < b.record; };
+  if (!std::is_sorted(fieldRecords_.begin(), fieldRecords_.end(), byRecord)) {
+    std::sort(fieldRecords_.begin(), fieldRecords_.end(), byRecord);
+  }
+}
+
+void StarFiles::gatherCells(int band, int firstSector, int lastSector, std::int64_t start) {
+  const std::int64_t firstCell = polarCellsBefore(band) + firstSector;
+  const std::vector<std::uint32_t> offsets = sectors_->cellOffsets(firstCell, polarCellsBefore(band) + lastSector);
+  std::vector<std::uint32_t> entries(offsets.back() - offsets.front());
+  if (entries.empty()) return;
+  sectors_->readEntries(offsets.front(), entries);
+  std::size_t cell = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    while (offsets.front() + i >= offsets[cell + 1]) ++cell;
+    if (entries[i] >= start) {
+      fieldRecords_.push_back({entries[i], static_cast<std::uint32_t>(firstCell + static_cast<std::int64_t>(cell))});
+    }
+  }
+}
+
+std::int64_t StarFiles::recordsBeforeBand(int band) {
+  if (band <= 0) return 0;
+  if (band >= kPolarSectorBands) return stars_.recordCount();
+  const std::int64_t cell = polarCellsBefore(band);
+  return sectors_->cellOffsets(cell, cell).front();
+}
+
+bool StarFiles::endsPolarWalk(std::int64_t record) {
+  if (record > stars_.recordCount()) return true;
+  const SaoStarRecord star = readStar(record);
+  return star == SaoStarRecord{} || polarField_.endsAfter(star.declinationDegrees());
+}
+
+PolarWalkStep StarFiles::sectorStep(std::int64_t record, const SaoStarRecord& star) {
+  if (fieldAt_ < fieldRecords_.size() && fieldRecords_[fieldAt_].record == record) {
+    if (polarCellOf(star, set_ == StarFileSet::NorthPolar) != fieldRecords_[fieldAt_].cell) {
+      throw RuntimeError(ErrorCode::kCorruptFile, std::string(starFileNames(set_).cells) + " does not agree with " +
+                                                      std::string(starFileNames(set_).stars) + ": record " +
+                                                      std::to_string(record) + " lies outside cell " +
+                                                      std::to_string(fieldRecords_[fieldAt_].cell));
+    }
+    ++fieldAt_;
+  }
+  const PolarWalkStep step{star, record - polarWalked_ - 1};
+  polarWalked_ = record;
+  return step;
+}
+
+PolarWalkStep StarFiles::nextPolarStep() {
+  requireSet(true);
+  if (!sectored_) return {readStar(lastRead_ + 1), 0};
+  const std::int64_t count = stars_.recordCount();
+  while (fieldAt_ < fieldRecords_.size() && fieldRecords_[fieldAt_].record <= polarWalked_) ++fieldAt_;
+  const std::int64_t next = fieldAt_ < fieldRecords_.size() ? fieldRecords_[fieldAt_].record : count + 1;
+  if (next <= count) {
+    const SaoStarRecord star = readStar(next);
+    if (!(star == SaoStarRecord{}) && !polarField_.endsAfter(star.declinationDegrees())) return sectorStep(next, star);
+  }
+  // The plain walk ends at `next` or before it: at the first record after
+  // the last step that ends it.
+  std::int64_t low = polarWalked_ + 1, high = next;
+  if (!polarField_.countsPassed) {
+    // Whether `next` is that record; if not, the one before it also ends
+    // the walk and lies outside the field's cells.
+    if (low < high) {
+      --high;
+      if (!endsPolarWalk(high)) ++high;
+    }
+    return sectorStep(high, high > count ? readStar(count + 1) : readStar(high));
+  }
+  // Records of the bands more than one band nearer the pole than the end
+  // do not end it; those more than one band beyond it do.
+  const double endDistance = polarField_.descending ? 90.0 - polarField_.endDec : 90.0 + polarField_.endDec;
+  const int endBand = polarSectorBand(endDistance);
+  low = std::max(low, recordsBeforeBand(endBand - 1) + 1);
+  high = std::min(high, recordsBeforeBand(endBand + 2) + 1);
+  low = std::min(low, high);
+  while (low < high) {
+    const std::int64_t middle = low + (high - low) / 2;
+    if (endsPolarWalk(middle)) high = middle;
+    else low = middle + 1;
+  }
+  return sectorStep(low, readStar(low));
+}
+
 StarFiles openStarFiles(const WorkingDirectory& directory, StarFileSet set) {
   const StarFileNames names = starFileNames(set);
   RecordFile stars = openRecordFile(directory, names.stars, kSaoRecordSize);
   RecordFile index = openRecordFile(directory, names.index, kIndexRecordSize);
   std::optional<StarBandIndex> bands;
-  if (set == StarFileSet::WholeSky) {
-    // Without its band index the file is still walked whole: start-up has
-    // refused a data directory without one.
-    if (const auto file = directory.find(kStarBandIndexName)) bands.emplace(*file, stars.recordCount());
+  std::optional<PolarSectorIndex> sectors;
+  // Without its band or sector index a file is still walked whole: start-up
+  // has refused a data directory without one.
+  if (const auto file = directory.find(names.cells)) {
+    if (set == StarFileSet::WholeSky) bands.emplace(*file, stars.recordCount());
+    else sectors.emplace(*file, stars.recordCount());
   }
-  return StarFiles(set, std::move(stars), std::move(index), std::move(bands));
+  return StarFiles(set, std::move(stars), std::move(index), std::move(bands), std::move(sectors));
 }
 
 void checkStarBandIndex(const WorkingDirectory& directory) {
@@ -211,6 +361,26 @@ void checkStarBandIndex(const WorkingDirectory& directory) {
   const StarBandIndex bands(*indexFile, stars.recordCount());
   if (bands.fingerprint() != starFileFingerprint(*starFile)) {
     throw RuntimeError(ErrorCode::kCorruptFile, std::string(kStarBandIndexName) + " does not agree with sao.dat");
+  }
+}
+
+void checkPolarSectorIndexes(const WorkingDirectory& directory) {
+  for (const StarFileSet set : {StarFileSet::NorthPolar, StarFileSet::SouthPolar}) {
+    const StarFileNames names = starFileNames(set);
+    const auto starFile = directory.find(names.stars);
+    const auto indexFile = directory.find(names.cells);
+    if (!starFile) throw RuntimeError(ErrorCode::kFileNotFound, std::string(names.stars) + " cannot be opened");
+    if (!indexFile) throw RuntimeError(ErrorCode::kFileNotFound, std::string(names.cells) + " cannot be opened");
+    // The records the file holds whole: a file of a broken length is refused
+    // when a walk opens it.
+    std::error_code error;
+    const auto size = std::filesystem::file_size(*starFile, error);
+    if (error) throw RuntimeError(ErrorCode::kFileNotFound, std::string(names.stars) + " cannot be opened");
+    const PolarSectorIndex sectors(*indexFile, static_cast<std::int64_t>(size / kSaoRecordSize));
+    if (sectors.fingerprint() != starFileFingerprint(*starFile)) {
+      throw RuntimeError(ErrorCode::kCorruptFile,
+                         std::string(names.cells) + " does not agree with " + std::string(names.stars));
+    }
   }
 }
 

@@ -8,7 +8,10 @@
 // "saosouth.idx") give a record for every half-degree band of polar distance.
 // Index files are 32-bit little-endian record numbers, numbered from 1.
 // "saobands.idx" (chart/star_band_index.h) lists the records of "sao.dat" by
-// band of declination, for walks that reach only part of the sky.
+// band of declination, for walks that reach only part of the sky;
+// "saonorth.sec" and "saosouth.sec" (chart/polar_sector_index.h) list the
+// records of the polar files by band of polar distance and sector of right
+// ascension, for polar walks about a field.
 
 #include <cstdint>
 #include <filesystem>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "chart/record_file.h"
+#include "chart/polar_sector_index.h"
 #include "chart/star_band_index.h"
 #include "chart/sao_star_record.h"
 #include "common/working_directory.h"
@@ -33,6 +37,7 @@ StarFileSet polarStarFilesFor(float chartDec);
 struct StarFileNames {
   std::string_view stars;
   std::string_view index;
+  std::string_view cells;  // the band or sector index
 };
 StarFileNames starFileNames(StarFileSet set);
 
@@ -58,6 +63,30 @@ double polarIndexBound(std::int64_t j);
 struct DecRange {
   double low = -90.0;
   double high = 90.0;
+};
+
+// The field a polar walk must meet every star of, and where it ends: after
+// the first record below `endDec` (descending) or above it. A radius of 90
+// degrees or more reaches every record.
+struct PolarWalkField {
+  double centreRa = 0.0;   // hours
+  double centreDec = 0.0;  // degrees
+  double radius = 180.0;   // degrees
+  bool descending = true;
+  float endDec = 0.0f;
+  // The steps' counts of records passed over are wanted: the walk then finds
+  // exactly where the plain walk ends (otherwise only whether a record of
+  // the field's cells is the last it reads).
+  bool countsPassed = true;
+
+  bool endsAfter(double dec) const { return descending ? dec < endDec : dec > endDec; }
+};
+
+// A record of a polar walk and how many records of the file before it the
+// walk passed over unread (records outside the field).
+struct PolarWalkStep {
+  SaoStarRecord star;
+  std::int64_t passed = 0;
 };
 
 struct RaWalkStep {
@@ -86,9 +115,25 @@ public:
   SaoStarRecord startPolarWalk(float startDec);
   SaoStarRecord nextPolarStar();
 
+  // The polar walk about a field. With the sector index it reads only the
+  // records of the cells the field reaches, and of the others only those
+  // that find where the plain walk ends: the steps are the plain walk's
+  // records (its record past the end of the file included) that lie in the
+  // field's cells, then the record that ends it, each with the count of the
+  // plain walk's records before it that it passed over. The plain walk ends
+  // at the first record of the file, from its start, that ends the field's
+  // walk or reads empty; the files are in order of polar distance, so one
+  // search finds it. Without the index, or for a walk away from the file's
+  // pole (which ends at its first record or not at all), each record is a
+  // step. A record the
+  // index puts in a cell it does not lie in is a corrupt file (87).
+  PolarWalkStep startPolarWalk(float startDec, const PolarWalkField& field);
+  PolarWalkStep nextPolarStep();
+
 private:
   friend StarFiles openStarFiles(const WorkingDirectory& directory, StarFileSet set);
-  StarFiles(StarFileSet set, RecordFile stars, RecordFile index, std::optional<StarBandIndex> bands);
+  StarFiles(StarFileSet set, RecordFile stars, RecordFile index, std::optional<StarBandIndex> bands,
+            std::optional<PolarSectorIndex> sectors);
 
   // One band of a banded walk: its entries not yet read, a few at a time.
   struct BandCursor {
@@ -101,7 +146,17 @@ private:
   };
   using HeapItem = std::pair<std::uint32_t, std::size_t>;  // record number, cursor
 
+  struct CellRecord {
+    std::uint32_t record = 0;
+    std::uint32_t cell = 0;
+  };
+
   SaoStarRecord readStar(std::int64_t n);
+  void gatherFieldCells(const PolarWalkField& field, std::int64_t start);
+  void gatherCells(int band, int firstSector, int lastSector, std::int64_t start);
+  bool endsPolarWalk(std::int64_t record);
+  std::int64_t recordsBeforeBand(int band);
+  PolarWalkStep sectorStep(std::int64_t record, const SaoStarRecord& star);
   void positionBands(std::int64_t after);
   void pushNextOf(std::size_t cursor);
   SaoStarRecord nextBandRecord();
@@ -118,13 +173,20 @@ private:
   bool banded_ = false;  // the walk under way reads by band
   std::vector<BandCursor> cursors_;
   std::priority_queue<HeapItem, std::vector<HeapItem>, std::greater<>> heap_;
+  std::optional<PolarSectorIndex> sectors_;
+  bool sectored_ = false;  // the polar walk under way reads by cell
+  PolarWalkField polarField_;
+  std::vector<CellRecord> fieldRecords_;  // of the field's cells, in record order
+  std::size_t fieldAt_ = 0;
+  std::int64_t polarWalked_ = 0;  // the plain walk's records up to here are behind
 };
 
 // Star records read by every StarFiles of the process, for the benchmarks.
 std::int64_t starRecordsReadInProcess();
 
 // Opens a star file and its index in `directory` (the whole-sky file also
-// its band index where there is one), names matched without regard to letter case. Throws
+// its band index, a polar file its sector index, where there is one), names
+// matched without regard to letter case. Throws
 // RuntimeError: file not found (53), corrupt file (87) for a size that is
 // not a whole number of records or a band index that does not fit its file.
 StarFiles openStarFiles(const WorkingDirectory& directory, StarFileSet set);
@@ -133,5 +195,8 @@ StarFiles openStarFiles(const WorkingDirectory& directory, StarFileSet set);
 // made for this file (its length and fingerprint). Throws RuntimeError
 // naming the index: file not found (53), corrupt file (87).
 void checkStarBandIndex(const WorkingDirectory& directory);
+// The same of "saonorth.sec" against "saonorth.dat" and of "saosouth.sec"
+// against "saosouth.dat".
+void checkPolarSectorIndexes(const WorkingDirectory& directory);
 
 }  // namespace noctavel

@@ -140,10 +140,18 @@ void brightStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tab
 
 void faintStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tables, StarFiles& files,
                         const FieldPanel& panel, const DecSlice& slice, float magLimit) {
-  SaoStarRecord star = files.startPolarWalk(slice.startDec);
+  const PolarWalkField field{panel.view.centreRa, panel.view.centreDec, slice.reach,
+                             slice.descending, slice.endDec, panel.code == PanelCode::Finder};
+  PolarWalkStep step = files.startPolarWalk(slice.startDec, field);
   while (true) {
-    if (panel.code == PanelCode::Finder) spin(in);
-    else in.screen.pollPoint();
+    const SaoStarRecord& star = step.star;
+    // The busy glyph counts every record of the walk, read or passed over.
+    if (panel.code == PanelCode::Finder) {
+      advanceBusySpinner(in.screen, in.window, step.passed);
+      spin(in);
+    } else {
+      in.screen.pollPoint();
+    }
     // A read past the end of the file gives an empty record: the file is
     // done whatever the end test says (a slice beyond the polar region).
     if (star == SaoStarRecord{}) return;
@@ -155,7 +163,7 @@ void faintStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tabl
       }
     }
     if (slice.endsAfter(dec)) return;
-    star = files.nextPolarStar();
+    step = files.nextPolarStep();
   }
 }
 

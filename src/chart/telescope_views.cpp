@@ -140,6 +140,7 @@ std::optional<DecSlice> polarBand(const FieldView& view, double reach, const RaR
   const float r = static_cast<float>(reach), d = static_cast<float>(dec);
   slice.startDec = slice.descending ? std::min(d + r, 90.0f) : std::max(d - r, -90.0f);
   slice.endDec = slice.descending ? d - r : d + r;
+  slice.reach = reachWithSpare(reach);
   return slice;
 }
 
@@ -214,7 +215,8 @@ void drawPolarPanel(const TelescopeViewInputs& in, TelescopeViewTables& tables, 
   const FieldPanel panel = panelFor(in, code, ViewForm::Polar, field);
   recordViewFrame(in, panel, field, magLimit);
   if (code == PanelCode::Finder) in.chart.finderView = panel.view;
-  const DecSlice slice = polarDecSlice(in.chart.fieldDec, field, code);
+  DecSlice slice = polarDecSlice(in.chart.fieldDec, field, code);
+  slice.reach = reachWithSpare(walkReachDegrees(panel.view));
   {
     const FieldClip clip(in.passes.screen, panel.circleCentre);
     brightStarPassPolar(in.passes, tables, cursors.stars, panel, slice);

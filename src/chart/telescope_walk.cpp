@@ -4,9 +4,11 @@
 
 namespace noctavel {
 
+double reachWithSpare(double reach) { return reach + 0.01 + reach / 100.0; }
+
 DecRange decRangeAround(double centreDec, double reach) {
-  const double spare = 0.01 + reach / 100.0;
-  return {centreDec - reach - spare, centreDec + reach + spare};
+  const double spared = reachWithSpare(reach);
+  return {centreDec - spared, centreDec + spared};
 }
 
 DecSlice polarDecSlice(float refDec, float fieldDegrees, PanelCode code) {

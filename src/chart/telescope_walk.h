@@ -60,8 +60,11 @@ struct RaSlice {
   DecRange reach;        // degrees
 };
 
-// The declinations within `reach` degrees of a centre, with a little to
-// spare for the rounding of the projection.
+// A walk's reach (degrees) with a little to spare for the rounding of the
+// projection.
+double reachWithSpare(double reach);
+
+// The declinations within `reach` degrees of a centre, with that spare.
 DecRange decRangeAround(double centreDec, double reach);
 
 // Polar panels walk declination from a start beyond the field towards the
@@ -70,6 +73,9 @@ struct DecSlice {
   float startDec = 0.0f;
   float endDec = 0.0f;
   bool descending = true;  // reference at or north of the equator: the walks step backwards
+  // Degrees from the field centre within which the walks must meet every
+  // star (reachWithSpare of the field circle's); 180 reaches them all.
+  double reach = 180.0;
 
   // The walk ends after a record at this declination.
   bool endsAfter(double dec) const { return descending ? dec < endDec : dec > endDec; }

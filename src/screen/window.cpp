@@ -42,19 +42,42 @@ void selectCaptureSlot(WindowState& window, int slot) {
 
 void clearScreen(Screen& screen, int colour) { screen.fillScreen(colour); }
 
-void busySpinner(Screen& screen, WindowState& window) {
-  // The glyph changes every 250 calls: │ / ─ \ and round again.
-  static constexpr std::array<unsigned char, 8> kGlyphs = {179, 47, 196, 92, 179, 47, 196, 92};
-  screen.setTextColour(15, 8);
-  int& counter = window.spinnerCounter;
+namespace {
+
+// The glyph changes every 250 calls: │ / ─ \ and round again.
+constexpr std::array<unsigned char, 8> kGlyphs = {179, 47, 196, 92, 179, 47, 196, 92};
+
+// One call's step of the counter; the glyph it shows, or -1.
+int stepSpinner(int& counter) {
+  int glyph = -1;
   if (counter == 1 || (counter >= 250 && counter <= 1750 && counter % 250 == 0)) {
-    const int step = counter == 1 ? 0 : counter / 250;
-    screen.printAt(1, 1, std::string(1, static_cast<char>(kGlyphs[step])));
+    glyph = kGlyphs[static_cast<std::size_t>(counter == 1 ? 0 : counter / 250)];
   } else if (counter > 1750) {
     counter = 1;
   }
   ++counter;
+  return glyph;
+}
+
+void showGlyph(Screen& screen, int glyph) { screen.printAt(1, 1, std::string(1, static_cast<char>(glyph))); }
+
+}  // namespace
+
+void busySpinner(Screen& screen, WindowState& window) {
+  screen.setTextColour(15, 8);
+  if (const int glyph = stepSpinner(window.spinnerCounter); glyph >= 0) showGlyph(screen, glyph);
   screen.pollPoint();
+}
+
+void advanceBusySpinner(Screen& screen, WindowState& window, std::int64_t calls) {
+  if (calls <= 0) return;
+  screen.setTextColour(15, 8);
+  // Only the last glyph shown stays on the screen.
+  int glyph = -1;
+  for (std::int64_t i = 0; i < calls; ++i) {
+    if (const int shown = stepSpinner(window.spinnerCounter); shown >= 0) glyph = shown;
+  }
+  if (glyph >= 0) showGlyph(screen, glyph);
 }
 
 void delaySeconds(Screen& screen, float seconds) {

@@ -3,6 +3,8 @@
 // cover, the busy glyph, timed pauses and the screen clear. Settings live in
 // WindowState: a caller sets corners and colours, then calls.
 
+#include <cstdint>
+
 #include "screen/save_under.h"
 #include "screen/screen.h"
 
@@ -42,6 +44,9 @@ void drawDialogWindow(Screen& screen, WindowState& window, const SaveUnderFiles&
 void selectCaptureSlot(WindowState& window, int slot);
 void clearScreen(Screen& screen, int colour);
 void busySpinner(Screen& screen, WindowState& window);
+// What `calls` calls of busySpinner leave on the screen and in the counter,
+// without their polls: for a walk that passes over records it need not read.
+void advanceBusySpinner(Screen& screen, WindowState& window, std::int64_t calls);
 // Returns after that many seconds of the time-of-day clock, across midnight,
 // or earlier when the backend cuts the pause short for a waiting Esc.
 void delaySeconds(Screen& screen, float seconds);

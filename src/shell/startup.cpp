@@ -78,7 +78,10 @@ void checkDataFilesPresent(const WorkingDirectory& directory) {
   for (const char* name : kRequiredDataFiles) checkDataFilePresent(directory, name);
 }
 
-void checkStarFileIndexes(const WorkingDirectory& directory) { checkStarBandIndex(directory); }
+void checkStarFileIndexes(const WorkingDirectory& directory) {
+  checkStarBandIndex(directory);
+  checkPolarSectorIndexes(directory);
+}
 
 void loadSymbolImages(Program& program) {
   // All six are opened before any is read, so a missing one is reported

@@ -10,6 +10,7 @@ namespace noctavel {
 // The data files start-up checks for, in the order it checks them.
 inline constexpr const char* kRequiredDataFiles[] = {
     "stardata.dbf", "sao.dat",      "saoindex.rnd", "saobands.idx", "saonorth.dat", "saosouth.dat", "saonorth.idx", "saosouth.idx",
+    "saonorth.sec", "saosouth.sec",
     "showcon.dat",  "constell.dat", "scopes.sav",   "graphic5.grp", "graphic6.grp", "scopes.grh",
 };
 
@@ -19,7 +20,8 @@ void startUp(Program& program);
 void showTitleWindow(Program& program);
 void showInitializingWindow(Program& program);
 void checkDataFilesPresent(const WorkingDirectory& directory);
-// The declination-band index of "sao.dat" whole and made for that file.
+// The declination-band index of "sao.dat" and the sector indexes of the
+// polar files whole and each made for its file.
 void checkStarFileIndexes(const WorkingDirectory& directory);
 void loadSymbolImages(Program& program);
 // The deep-sky toggles all on and the printer's name.

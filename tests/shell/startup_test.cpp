@@ -124,6 +124,57 @@ TEST(StartUp, ABandIndexThatDoesNotFitSaoDatIsRefused) {
   }
 }
 
+// The sector indexes of the polar files: missing, cut short, too long, of
+// another kind or made for a longer file stops start-up naming the index.
+TEST(StartUp, ASectorIndexThatDoesNotFitItsPolarFileIsRefused) {
+  const struct {
+    const char* what;
+    std::function<void(const std::filesystem::path&, const std::string&, const std::string&)> damage;
+    int code;
+  } cases[] = {
+      {"missing", [](const auto& dir, const auto& index, const auto&) { std::filesystem::remove(dir / index); },
+       ErrorCode::kFileNotFound},
+      {"short",
+       [](const auto& dir, const auto& index, const auto&) {
+         std::filesystem::resize_file(dir / index, std::filesystem::file_size(dir / index) - 4);
+       },
+       ErrorCode::kCorruptFile},
+      {"cut to its header", [](const auto& dir, const auto& index, const auto&) { std::filesystem::resize_file(dir / index, 10); },
+       ErrorCode::kCorruptFile},
+      {"too long",
+       [](const auto& dir, const auto& index, const auto&) { std::ofstream(dir / index, std::ios::app | std::ios::binary) << "0000"; },
+       ErrorCode::kCorruptFile},
+      {"a band index in its place",
+       [](const auto& dir, const auto& index, const auto&) {
+         std::filesystem::copy_file(dir / "saobands.idx", dir / index, std::filesystem::copy_options::overwrite_existing);
+       },
+       ErrorCode::kCorruptFile},
+      {"for a longer star file",
+       [](const auto& dir, const auto&, const auto& stars) {
+         std::ofstream(dir / stars, std::ios::trunc | std::ios::binary) << std::string(17, '\0');
+       },
+       ErrorCode::kCorruptFile},
+  };
+  for (const char* pole : {"north", "south"}) {
+    const std::string index = std::string("sao") + pole + ".sec", stars = std::string("sao") + pole + ".dat";
+    for (const auto& c : cases) {
+      TestProgram t("key x\n");
+      EXPECT_EQ(errorCodeOf([&] { checkStarFileIndexes(t.program.directory); }), 0) << "the fixture fits";
+      c.damage(t.dir, index, stars);
+      std::string message;
+      int code = 0;
+      try {
+        startUp(t.program);
+      } catch (const RuntimeError& error) {
+        code = error.code();
+        message = error.what();
+      }
+      EXPECT_EQ(code, c.code) << index << " " << c.what;
+      EXPECT_NE(message.find(index), std::string::npos) << index << " " << c.what << ": " << message;
+    }
+  }
+}
+
 TEST(StartUp, ADamagedSetUpFileLeavesTheBuiltInSetUp) {
   for (const char* content : {"5\r\ni\r\n8.5\r\n", "", "2\r\ni\r\nbright\r\n1\r\nir\r\n11\r\n"}) {
     TestProgram t("key x\n");

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "chart/polar_sector_index.h"
 #include "chart/star_band_index.h"
 #include "chart/star_files.h"
 
@@ -71,19 +72,21 @@ void writeSet(const StarFileSetImage& set, const std::filesystem::path& director
   const StarFileNames names = starFileNames(which);
   writeFile(directory / std::string(names.stars), stars);
   writeFile(directory / std::string(names.index), index);
-  if (which == StarFileSet::WholeSky) {
-    const std::uint32_t fingerprint =
-        starFileFingerprint(static_cast<std::int64_t>(set.stars.size()), [&](std::int64_t n) {
-          std::array<std::uint8_t, kSaoRecordSize> bytes{};
-          std::copy_n(stars.begin() + (n - 1) * static_cast<std::int64_t>(kSaoRecordSize), kSaoRecordSize, bytes.begin());
-          return bytes;
-        });
-    std::vector<std::uint8_t> bands;
-    for (std::uint32_t word : starBandIndexWords(set.stars, fingerprint)) {
-      for (int i = 0; i < 4; ++i) bands.push_back(static_cast<std::uint8_t>(word >> (8 * i)));
-    }
-    writeFile(directory / std::string(kStarBandIndexName), bands);
+  const std::uint32_t fingerprint =
+      starFileFingerprint(static_cast<std::int64_t>(set.stars.size()), [&](std::int64_t n) {
+        std::array<std::uint8_t, kSaoRecordSize> bytes{};
+        std::copy_n(stars.begin() + (n - 1) * static_cast<std::int64_t>(kSaoRecordSize), kSaoRecordSize, bytes.begin());
+        return bytes;
+      });
+  const std::vector<std::uint32_t> words =
+      which == StarFileSet::WholeSky ? starBandIndexWords(set.stars, fingerprint)
+                                     : polarSectorIndexWords(set.stars, which == StarFileSet::NorthPolar, fingerprint);
+  std::vector<std::uint8_t> cells;
+  cells.reserve(words.size() * 4);
+  for (std::uint32_t word : words) {
+    for (int i = 0; i < 4; ++i) cells.push_back(static_cast<std::uint8_t>(word >> (8 * i)));
   }
+  writeFile(directory / std::string(names.cells), cells);
 }
 }  // namespace
 
