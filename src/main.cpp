@@ -74,12 +74,15 @@ int run(const CommandLine& options) {
     backend = window.get();
   }
   Screen screen(*backend);
-  auto printer = options.printer ? makePrinter(*options.printer)
-                                 : makeWorkingDirectoryPrinter(directory->path() / "printer.prn");
-  Program program(screen, *directory, std::move(printer), {kTitleLine, kCatalogueContentLine});
   // Headless runs and exports show the sky of a given or fixed time, never
-  // the machine's clock, so that their images can be made again.
-  program.reproducibleTime = options.headless || options.exportFile.has_value() || options.atlas.has_value();
+  // the machine's clock, so that their images can be made again; nor do they
+  // reach the system's print queue: their prints are numbered pages.
+  const bool reproducible = options.headless || options.exportFile.has_value() || options.atlas.has_value();
+  PrintQueueFinder findQueue = systemDefaultQueue;
+  if (reproducible) findQueue = [] { return std::optional<std::string>(); };
+  auto printer = options.printer ? makePrinter(*options.printer) : makeDefaultPrinter(directory->path(), findQueue);
+  Program program(screen, *directory, std::move(printer), {kTitleLine, kCatalogueContentLine});
+  program.reproducibleTime = reproducible;
   if (options.site) program.site.site = *options.site;
   if (options.time) program.site.time = *options.time;
   if (options.zone) program.site.zone = *options.zone;

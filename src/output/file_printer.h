@@ -30,6 +30,8 @@ public:
   FilePrinter& operator=(const FilePrinter&) = delete;
 
   PrintFormat format() const override { return format_; }
+  // The Epson stream's printer, or a page file by its name.
+  PrintDestination destination() override;
   void write(std::span<const std::uint8_t> bytes, PrinterPatience& patience) override;
   void finish(PrinterPatience& patience) override;
   void drop() override { close(); }
