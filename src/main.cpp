@@ -14,6 +14,7 @@
 #include "shell/night_atlas.h"
 #include "shell/command_line.h"
 #include "shell/control_loop.h"
+#include "shell/usage_text.h"
 #include "shell/user_directory.h"
 
 namespace noctavel {
@@ -117,8 +118,13 @@ int main(int argc, char** argv) {
     if (!exporting) std::cerr << noctavel::kUsage;
     return 2;
   }
+  const auto& options = std::get<noctavel::CommandLine>(parsed);
+  if (options.help || options.version) {
+    std::cout << (options.help ? noctavel::helpText() : noctavel::versionText(NOCTAVEL_VERSION));
+    return std::cout.flush() ? 0 : 2;
+  }
   try {
-    return run(std::get<noctavel::CommandLine>(parsed));
+    return run(options);
   } catch (const noctavel::ScriptError& error) {
     std::cerr << "noctavel: " << error.what() << '\n';
     return 2;

@@ -68,7 +68,7 @@ void sendScreen(Screen& screen, const ScreenPrinter& printer, const PrintedCapti
   // Taken before the first byte goes out, so a printer-fault window drawn
   // meanwhile is not printed.
   const std::vector<std::vector<std::uint8_t>> steps =
-      printJobSteps(printer.channel.format(), screen, pageCaption(caption.chart, caption.scopes, caption.date()));
+      printJobSteps(printer.channel.format(), screen, pageCaption(caption.chart, caption.scopes, caption.sky()));
   ScreenPatience patience(screen);
   EscAbandonsPrinting escGivesUp(printer.esc);
   PrinterOutput output(printer.channel, printer.faults, patience);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "chart/chart_view.h"
+#include "output/page_caption.h"
 #include "output/printer_channel.h"
 #include "output/printer_patience.h"
 #include "scopes/scope_setup.h"
@@ -25,11 +26,12 @@ struct ScreenPrinter {
 };
 
 // What the printed page's caption tells: the chart and the set-up shown, and
-// the local date of the sky shown, worked out only when the page prints.
+// the site and local time of the sky shown, worked out only when the page
+// prints.
 struct PrintedCaption {
   const ChartView& chart;
   const ScopeSetup& scopes;
-  std::function<std::tm()> date;
+  std::function<CaptionSky()> sky;
 };
 
 // Asks in a small box; "Y" or "y" prints the screen as it stood before the

@@ -123,7 +123,7 @@ int exportChart(Program& program, const ExportRequest& request, std::ostream& er
     drawFinderChart(program, target);
     if (pageFileFormat(request.file) == PrintFormat::PdfPage) {
       const std::vector<std::uint8_t> page =
-          renderChartPage(PageFormat::Pdf, program.screen, pageCaption(program.chart, program.scopes, chartDateOf(program)));
+          renderChartPage(PageFormat::Pdf, program.screen, pageCaption(program.chart, program.scopes, captionSkyOf(program)));
       replaceFile(request.file, std::string_view(reinterpret_cast<const char*>(page.data()), page.size()));
     } else {
       writePng(request.file, program.screen.framebuffer(), program.screen.palette());
