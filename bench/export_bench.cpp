@@ -64,7 +64,7 @@ void BM_ScreenPng(benchmark::State& state) {
 void BM_PrintJobPdfPage(benchmark::State& state) {
   const auto bench = drawnChart(state);
   if (!bench) return;
-  const std::string caption = pageCaption(bench->program.chart, bench->program.scopes, chartDateOf(bench->program));
+  const std::string caption = pageCaption(bench->program.chart, bench->program.scopes, captionSkyOf(bench->program));
   size_t bytes = 0;
   for (auto _ : state) {
     bytes = 0;

@@ -27,7 +27,7 @@ void BM_PrintJobPngPage(benchmark::State& state) {
     return;
   }
   std::filesystem::remove(file);
-  const std::string caption = pageCaption(bench->program.chart, bench->program.scopes, chartDateOf(bench->program));
+  const std::string caption = pageCaption(bench->program.chart, bench->program.scopes, captionSkyOf(bench->program));
   size_t bytes = 0;
   for (auto _ : state) {
     bytes = 0;

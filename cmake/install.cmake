@@ -12,24 +12,41 @@ add_custom_command(OUTPUT ${NOCTAVEL_ICON}
   COMMAND draw-icon ${NOCTAVEL_DATA_DIR} ${NOCTAVEL_ICON} 256
   DEPENDS draw-icon ${NOCTAVEL_DATA_DIR}/scopes.grh ${NOCTAVEL_DATA_DIR}/GRAPHIC5.GRP
   COMMENT "Drawing the desktop icon")
-add_custom_command(OUTPUT ${NOCTAVEL_MANPAGE}
+# The manual page is written from its template and the program's own list
+# of options and keys, the one --help prints.
+set(NOCTAVEL_MANPAGE_TEXT ${CMAKE_BINARY_DIR}/desktop/noctavel.1)
+add_custom_command(OUTPUT ${NOCTAVEL_MANPAGE_TEXT}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/desktop
-  COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/desktop/noctavel.1 > ${NOCTAVEL_MANPAGE}
-  DEPENDS ${CMAKE_SOURCE_DIR}/desktop/noctavel.1
+  COMMAND write-manpage ${CMAKE_SOURCE_DIR}/desktop/noctavel.1.in ${NOCTAVEL_MANPAGE_TEXT} ${PROJECT_VERSION}
+  DEPENDS write-manpage ${CMAKE_SOURCE_DIR}/desktop/noctavel.1.in
+  COMMENT "Writing the manual page")
+add_custom_command(OUTPUT ${NOCTAVEL_MANPAGE}
+  COMMAND gzip -9n -c ${NOCTAVEL_MANPAGE_TEXT} > ${NOCTAVEL_MANPAGE}
+  DEPENDS ${NOCTAVEL_MANPAGE_TEXT}
   COMMENT "Compressing the manual page")
 add_custom_target(noctavel_desktop_files ALL DEPENDS ${NOCTAVEL_ICON} ${NOCTAVEL_MANPAGE})
 
 install(TARGETS noctavel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The viewer of the Epson byte stream a --printer file or device gets.
+install(PROGRAMS $<TARGET_FILE:prn2png> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME noctavel-prn2png)
 install(TARGETS noctavel_window noctavel_page LIBRARY DESTINATION ${NOCTAVEL_INSTALL_MODULEDIR})
 install(FILES ${NOCTAVEL_DATA_FILES} DESTINATION ${NOCTAVEL_INSTALL_DATADIR}
   PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
-install(FILES ${CMAKE_SOURCE_DIR}/desktop/noctavel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${NOCTAVEL_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 install(FILES ${NOCTAVEL_MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-# The catalogue's sources and licences (OpenNGC's CC BY-SA 4.0 asks for its
-# credit and licence beside the tables made from it).
-install(FILES ${CMAKE_SOURCE_DIR}/data/sources/NOTICE ${CMAKE_SOURCE_DIR}/data/sources/openngc-LICENSE-CC-BY-SA-4.0.txt
+# The README, the catalogue's sources and licences (OpenNGC's CC BY-SA 4.0
+# asks for its credit and licence beside the tables made from it), and
+# Debian's machine-readable copyright file.
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/data/sources/NOTICE
+  ${CMAKE_SOURCE_DIR}/data/sources/openngc-LICENSE-CC-BY-SA-4.0.txt ${CMAKE_SOURCE_DIR}/desktop/copyright
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Done at install time, for the prefix installed to (cmake --install
+# --prefix, or /usr in the Debian package): the desktop entry with the
+# program's absolute path, and the installed binaries without their debug
+# information (cmake/install_finish.cmake.in).
+configure_file(${CMAKE_SOURCE_DIR}/cmake/install_finish.cmake.in ${CMAKE_BINARY_DIR}/install_finish.cmake @ONLY)
+install(SCRIPT ${CMAKE_BINARY_DIR}/install_finish.cmake)
 
 set(CPACK_PACKAGE_NAME noctavel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -42,14 +42,17 @@ noctavel_crlf_copy(${CMAKE_CURRENT_LIST_DIR}/scopes.sav ${NOCTAVEL_DATA_DIR}/sco
 noctavel_crlf_copy(${CMAKE_CURRENT_LIST_DIR}/Help.txt ${NOCTAVEL_DATA_DIR}/Help.txt)
 
 # 2.5 million synthetic stars, for measuring the walks on a file ten times
-# the real one (bench/star_files_bench.cpp). Kept out of the data directory.
+# the real one (bench/star_files_bench.cpp). Kept out of the data directory,
+# and made only where the benchmarks and tests are built.
 set(NOCTAVEL_BENCH_DATA_DIR ${CMAKE_BINARY_DIR}/bench-data)
-add_custom_command(OUTPUT ${NOCTAVEL_BENCH_DATA_DIR}/sao.dat ${NOCTAVEL_BENCH_DATA_DIR}/saoindex.rnd
-         ${NOCTAVEL_BENCH_DATA_DIR}/saobands.idx
-  COMMAND build-resources stars --synthetic 2500000 ${NOCTAVEL_BENCH_DATA_DIR}
-  DEPENDS build-resources
-  COMMENT "Synthetic star files for the benchmarks"
-  VERBATIM)
-add_custom_target(noctavel_bench_data ALL
-  DEPENDS ${NOCTAVEL_BENCH_DATA_DIR}/sao.dat ${NOCTAVEL_BENCH_DATA_DIR}/saoindex.rnd
-          ${NOCTAVEL_BENCH_DATA_DIR}/saobands.idx)
+if(NOCTAVEL_BUILD_TESTS)
+  add_custom_command(OUTPUT ${NOCTAVEL_BENCH_DATA_DIR}/sao.dat ${NOCTAVEL_BENCH_DATA_DIR}/saoindex.rnd
+           ${NOCTAVEL_BENCH_DATA_DIR}/saobands.idx
+    COMMAND build-resources stars --synthetic 2500000 ${NOCTAVEL_BENCH_DATA_DIR}
+    DEPENDS build-resources
+    COMMENT "Synthetic star files for the benchmarks"
+    VERBATIM)
+  add_custom_target(noctavel_bench_data ALL
+    DEPENDS ${NOCTAVEL_BENCH_DATA_DIR}/sao.dat ${NOCTAVEL_BENCH_DATA_DIR}/saoindex.rnd
+            ${NOCTAVEL_BENCH_DATA_DIR}/saobands.idx)
+endif()

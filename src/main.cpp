@@ -14,6 +14,7 @@
 #include "shell/night_atlas.h"
 #include "shell/command_line.h"
 #include "shell/control_loop.h"
+#include "shell/usage_text.h"
 #include "shell/user_directory.h"
 
 namespace noctavel {
@@ -74,12 +75,15 @@ int run(const CommandLine& options) {
     backend = window.get();
   }
   Screen screen(*backend);
-  auto printer = options.printer ? makePrinter(*options.printer)
-                                 : makeWorkingDirectoryPrinter(directory->path() / "printer.prn");
-  Program program(screen, *directory, std::move(printer), {kTitleLine, kCatalogueContentLine});
   // Headless runs and exports show the sky of a given or fixed time, never
-  // the machine's clock, so that their images can be made again.
-  program.reproducibleTime = options.headless || options.exportFile.has_value() || options.atlas.has_value();
+  // the machine's clock, so that their images can be made again; nor do they
+  // reach the system's print queue: their prints are numbered pages.
+  const bool reproducible = options.headless || options.exportFile.has_value() || options.atlas.has_value();
+  PrintQueueFinder findQueue = systemDefaultQueue;
+  if (reproducible) findQueue = [] { return std::optional<std::string>(); };
+  auto printer = options.printer ? makePrinter(*options.printer) : makeDefaultPrinter(directory->path(), findQueue);
+  Program program(screen, *directory, std::move(printer), {kTitleLine, kCatalogueContentLine});
+  program.reproducibleTime = reproducible;
   if (options.site) program.site.site = *options.site;
   if (options.time) program.site.time = *options.time;
   if (options.zone) program.site.zone = *options.zone;
@@ -114,8 +118,13 @@ int main(int argc, char** argv) {
     if (!exporting) std::cerr << noctavel::kUsage;
     return 2;
   }
+  const auto& options = std::get<noctavel::CommandLine>(parsed);
+  if (options.help || options.version) {
+    std::cout << (options.help ? noctavel::helpText() : noctavel::versionText(NOCTAVEL_VERSION));
+    return std::cout.flush() ? 0 : 2;
+  }
   try {
-    return run(std::get<noctavel::CommandLine>(parsed));
+    return run(options);
   } catch (const noctavel::ScriptError& error) {
     std::cerr << "noctavel: " << error.what() << '\n';
     return 2;

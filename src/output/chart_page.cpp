@@ -155,14 +155,23 @@ void drawTexts(cairo_t* cr, const std::vector<PageText>& texts, int cellHeight) 
   }
 }
 
+// Each line of the caption centred, one under the other.
 void drawCaption(cairo_t* cr, const std::string& caption, double top) {
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, kCaptionPoints);
-  cairo_text_extents_t extents;
-  cairo_text_extents(cr, caption.c_str(), &extents);
   cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_move_to(cr, (kPageWidth - extents.x_advance) / 2, top + kCaptionPoints * 1.8);
-  cairo_show_text(cr, caption.c_str());
+  double baseline = top + kCaptionPoints * 1.8;
+  for (std::size_t start = 0; start <= caption.size();) {
+    std::size_t end = caption.find('\n', start);
+    if (end == std::string::npos) end = caption.size();
+    const std::string line = caption.substr(start, end - start);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, line.c_str(), &extents);
+    cairo_move_to(cr, (kPageWidth - extents.x_advance) / 2, baseline);
+    cairo_show_text(cr, line.c_str());
+    baseline += kCaptionPoints * 1.4;
+    start = end + 1;
+  }
 }
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {

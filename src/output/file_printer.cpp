@@ -80,6 +80,11 @@ FilePrinter::FilePrinter(std::filesystem::path target, PrintFormat format, Print
 
 FilePrinter::~FilePrinter() { close(); }
 
+PrintDestination FilePrinter::destination() {
+  if (format_ == PrintFormat::EpsonStream) return {};
+  return {PrintDestination::Kind::File, target_.filename().string()};
+}
+
 void FilePrinter::open(PrinterPatience& patience) {
   const std::optional<std::filesystem::path> file = fileToReplace(target_, kind_);
   if (!file) {

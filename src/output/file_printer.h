@@ -32,6 +32,8 @@ public:
   PrintFormat format() const override { return format_; }
   // The file or device the prints go to.
   const std::filesystem::path& target() const { return target_; }
+  // The Epson stream's printer, or a page file by its name.
+  PrintDestination destination() override;
   void write(std::span<const std::uint8_t> bytes, PrinterPatience& patience) override;
   void finish(PrinterPatience& patience) override;
   void drop() override { close(); }

@@ -6,13 +6,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <poll.h>
+
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "common/errors.h"
 #include "output/file_printer.h"
+#include "output/printer_target.h"
 
 extern char** environ;
 
@@ -20,6 +24,95 @@ namespace noctavel {
 
 namespace {
 constexpr int kLpSecondsMillis = 5000;
+constexpr int kLpstatMillis = 2000;
+
+// A queue name lp takes as one: what --printer lp:NAME accepts.
+std::optional<std::string> usableQueue(std::string_view name) {
+  if (name.empty() || printerTargetProblem("lp:" + std::string(name))) return std::nullopt;
+  return std::string(name);
+}
+
+// What `lpstat -d` prints, in the C locale, within its time; empty when it
+// cannot be run or does not finish.
+std::string lpstatReport() {
+  int pipeFds[2];
+  if (::pipe2(pipeFds, O_CLOEXEC) != 0) return {};
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string_view text(*entry);
+    if (!text.starts_with("LC_ALL=") && !text.starts_with("LANG=") && !text.starts_with("LANGUAGE=")) {
+      environment.emplace_back(text);
+    }
+  }
+  environment.emplace_back("LC_ALL=C");
+  std::vector<char*> envp;
+  for (std::string& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  std::string program = "lpstat", option = "-d";
+  char* argv[] = {program.data(), option.data(), nullptr};
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t child = -1;
+  const int error = posix_spawnp(&child, "lpstat", &actions, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipeFds[1]);
+  std::string report;
+  if (error == 0) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLpstatMillis);
+    char piece[512];
+    while (report.size() < 4096) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) {
+        report.clear();
+        break;
+      }
+      pollfd ready{pipeFds[0], POLLIN, 0};
+      const int polled = ::poll(&ready, 1, static_cast<int>(left.count()));
+      if (polled < 0 && errno == EINTR) continue;
+      if (polled <= 0) {
+        report.clear();
+        break;
+      }
+      const ssize_t n = ::read(pipeFds[0], piece, sizeof piece);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      report.append(piece, static_cast<std::size_t>(n));
+    }
+    ::kill(child, SIGKILL);
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+  ::close(pipeFds[0]);
+  return report;
+}
+
+}  // namespace
+
+std::optional<std::string> lpstatDefaultQueue(std::string_view report) {
+  constexpr std::string_view kLead = "system default destination:";
+  const std::size_t at = report.find(kLead);
+  if (at == std::string_view::npos || (at > 0 && report[at - 1] != '\n')) return std::nullopt;
+  std::string_view rest = report.substr(at + kLead.size());
+  rest = rest.substr(0, rest.find('\n'));
+  while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+  while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.remove_suffix(1);
+  return usableQueue(rest);
+}
+
+std::optional<std::string> systemDefaultQueue() {
+  for (const char* variable : {"LPDEST", "PRINTER"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value) return usableQueue(value);
+  }
+  return lpstatDefaultQueue(lpstatReport());
+}
+
+PrintDestination LpPrinter::destination() {
+  return {PrintDestination::Kind::Printer, queue_.empty() ? std::string("the default") : queue_};
 }
 
 LpPrinter::LpPrinter(std::string queue) : queue_(std::move(queue)) { ignoreBrokenPipes(); }

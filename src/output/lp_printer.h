@@ -4,7 +4,9 @@
 // missing lp is a printer that is unavailable, an lp that fails a printer
 // fault.
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 
 #include "output/printer_channel.h"
@@ -20,6 +22,9 @@ public:
   LpPrinter& operator=(const LpPrinter&) = delete;
 
   PrintFormat format() const override { return PrintFormat::PdfPage; }
+  // The queue by its name, lp's default as "the default".
+  PrintDestination destination() override;
+  const std::string& queue() const { return queue_; }
   void write(std::span<const std::uint8_t> bytes, PrinterPatience& patience) override;
   // Closes lp's input and waits (within the printer's patience) for it to
   // take the job.
@@ -35,5 +40,15 @@ private:
   pid_t child_ = -1;
   int input_ = -1;
 };
+
+// The queue lp takes without -d, as lp itself finds it: LPDEST, then
+// PRINTER, then what `lpstat -d` reports (lpoptions' default or the server's).
+// Nothing when none is set up, lpstat is missing or says nothing within two
+// seconds, or the name is one lp would take for an option.
+std::optional<std::string> systemDefaultQueue();
+
+// The destination in `lpstat -d`'s report ("system default destination:
+// NAME"), or nothing ("no system default destination", an error).
+std::optional<std::string> lpstatDefaultQueue(std::string_view report);
 
 }  // namespace noctavel

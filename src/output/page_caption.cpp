@@ -5,6 +5,7 @@
 
 #include "common/blanks.h"
 #include "common/text_case.h"
+#include "sky/time_zone.h"
 
 namespace noctavel {
 
@@ -18,7 +19,17 @@ std::string orientationWords(const std::string& orientation) {
   return "upright";
 }
 
-std::string pageCaption(const ChartView& chart, const ScopeSetup& scopes, const std::tm& date) {
+std::string captionSite(const ObservingSite& site) {
+  // Hundredths of a degree, rounded as printed, so that -0.001 is 0.00° E.
+  const long north = std::lround(site.latitude * 100.0), east = std::lround(site.longitude * 100.0);
+  char text[64];
+  std::snprintf(text, sizeof text, "%ld.%02ld\u00b0 %c %ld.%02ld\u00b0 %c", std::labs(north) / 100, std::labs(north) % 100,
+                north < 0 ? 'S' : 'N', std::labs(east) / 100, std::labs(east) % 100, east < 0 ? 'W' : 'E');
+  return text;
+}
+
+std::string pageCaption(const ChartView& chart, const ScopeSetup& scopes, const CaptionSky& sky) {
+  const std::tm& date = sky.local;
   // Tenths of a minute of R.A. and whole minutes of Dec., carried into the
   // hour and degree where they round up.
   const long raTenths = std::lround(std::fmod(chart.fieldRa + 24.0, 24.0) * 600.0) % (24 * 600);
@@ -28,13 +39,18 @@ std::string pageCaption(const ChartView& chart, const ScopeSetup& scopes, const 
                 (raTenths % 600) / 10, raTenths % 10, chart.fieldDec < 0 && decMinutes > 0 ? "-" : "+",
                 decMinutes / 60, decMinutes % 60);
   char day[32];
-  std::snprintf(day, sizeof day, "%04d-%02d-%02d", date.tm_year + 1900, date.tm_mon + 1, date.tm_mday);
+  std::snprintf(day, sizeof day, "%04d-%02d-%02d %02d:%02d", date.tm_year + 1900, date.tm_mon + 1, date.tm_mday,
+                date.tm_hour, date.tm_min);
+  const std::string offset = offsetText(sky.offsetMinutes);
+  std::string when = std::string(day) + " " + offset;
+  if (!sky.zone.empty() && sky.zone != offset) when += " " + sky.zone;
   auto instrument = [](const char* name, const std::string& field, const std::string& orientation) {
     return std::string(name) + " " + trimmed(field) + "\u00b0 " + orientationWords(orientation);
   };
   return std::string("Views centred on ") + position + " \u00b7 " +
          instrument("Finder", scopes.finderField, scopes.finderOrientation) + " \u00b7 " +
-         instrument("Main", scopes.mainField, scopes.mainOrientation) + " \u00b7 " + day;
+         instrument("Main", scopes.mainField, scopes.mainOrientation) + "\nSite " + captionSite(sky.site) +
+         " \u00b7 " + when;
 }
 
 std::tm chartDate(std::int64_t instantUtc, int offsetMinutes) {

@@ -8,6 +8,7 @@
 
 #include "chart/chart_display_list.h"
 #include "chart/chart_view.h"
+#include "output/page_caption.h"
 #include "output/printer_channel.h"
 #include "output/printer_patience.h"
 #include "scopes/scope_setup.h"
@@ -26,13 +27,13 @@ struct ScreenPrinter {
 };
 
 // What the printed page's caption tells: the chart and the set-up shown, and
-// the local date of the sky shown, worked out only when the page prints;
-// and what the chart drew, which a page file draws as vectors (none: the
-// screen's picture).
+// the site and local time of the sky shown, worked out only when the page
+// prints; and what the chart drew, which a page file draws as vectors (none:
+// the screen's picture).
 struct PrintedCaption {
   const ChartView& chart;
   const ScopeSetup& scopes;
-  std::function<std::tm()> date;
+  std::function<CaptionSky()> sky;
   const ChartDisplayList* display = nullptr;
 };
 

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace noctavel {
 
@@ -24,10 +26,25 @@ public:
   virtual bool pause() = 0;
 };
 
+// How the print question names where a job goes: a printer (by its name;
+// empty for the program's printerName, the Epson-compatible printer) or a
+// file (by its file name).
+struct PrintDestination {
+  enum class Kind { Printer, File };
+  Kind kind = Kind::Printer;
+  std::string name;
+};
+
 class PrinterChannel {
 public:
   virtual ~PrinterChannel() = default;
   virtual PrintFormat format() const { return PrintFormat::EpsonStream; }
+  // Where the next job goes, asked before it; a printer that chooses its
+  // target for each job (the default printer) chooses it here.
+  virtual PrintDestination destination() { return {}; }
+  // Where the job that just finished went, a line or two for the user; empty
+  // where the user named the target.
+  virtual std::vector<std::string> deliveredTo() const { return {}; }
   // One step of a job; the channel opens on the first.
   virtual void write(std::span<const std::uint8_t> bytes, PrinterPatience& patience) = 0;
   // The job is complete: the printer gets the end of it (the file is closed,

@@ -45,4 +45,8 @@ std::unique_ptr<PrinterChannel> makeWorkingDirectoryPrinter(const std::filesyste
   return std::make_unique<FilePrinter>(file, PrintFormat::EpsonStream, PrinterFile::Owned);
 }
 
+std::unique_ptr<PrinterChannel> makeDefaultPrinter(const std::filesystem::path& folder, PrintQueueFinder findQueue) {
+  return std::make_unique<DefaultPrinter>(folder, std::move(findQueue));
+}
+
 }  // namespace noctavel

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "output/default_printer.h"
 #include "output/printer_channel.h"
 
 namespace noctavel {
@@ -22,9 +23,12 @@ std::optional<PrintFormat> pageFileFormat(const std::filesystem::path& file);
 
 // The printer --printer names.
 std::unique_ptr<PrinterChannel> makePrinter(const std::filesystem::path& target);
-// The printer without --printer: the Epson stream in `file`, the program's
-// own printer file in the working directory, replaced as its other files are
-// (a link under its name is replaced, never written through).
+// The Epson stream in `file` as a file of the program's own in the working
+// directory, replaced as its other files are (a link under its name is
+// replaced, never written through).
 std::unique_ptr<PrinterChannel> makeWorkingDirectoryPrinter(const std::filesystem::path& file);
+// The printer without --printer: the queue `findQueue` names, else numbered
+// PDF pages in `folder` (see DefaultPrinter).
+std::unique_ptr<PrinterChannel> makeDefaultPrinter(const std::filesystem::path& folder, PrintQueueFinder findQueue);
 
 }  // namespace noctavel

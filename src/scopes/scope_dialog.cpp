@@ -102,7 +102,7 @@ private:
       drawDialogWindow();
       drawDialogWindow();
       print(10, kTextColumn, "Enable Deep Sky Object");
-      print(11, kTextColumn, "      Magnitude Limit?   ");
+      print(11, kTextColumn, "      Magnitude Limit? (y/n)");
       const std::string key = waitForKey();
       if (isLetter(key, 'y') || isLetter(key, 'n')) {
         setup_.objectMagLimitOn = isLetter(key, 'y') ? 1 : 0;
@@ -111,14 +111,15 @@ private:
     }
   }
 
+  // The capital Y is the answer Enter gives.
   Step askSource() {
     print(10, kTextColumn, "Input from File (Y/n)  ");
-    print(11, kTextColumn, blanks(23));
+    print(11, kTextColumn, blanks(28));
     print(12, kTextColumn, "O: by the optics");
-    print(20, kTextColumn, "Press return to exit       ");
+    print(20, kTextColumn, "Any other key to exit      ");
     failures_ = 0;
     const std::string key = waitForKey();
-    if (isLetter(key, 'y')) return Step::LoadFile;
+    if (isLetter(key, 'y') || key == "\r") return Step::LoadFile;
     if (isLetter(key, 'n')) return Step::ManualEntry;
     if (isLetter(key, 'o')) return Step::OpticsEntry;
     return Step::Done;
@@ -153,6 +154,7 @@ private:
           print(12, kTextColumn, "That file does not exist");
           print(13, kTextColumn, "Do you wish to ");
           print(14, kTextColumn, "see a directory listing?");
+          print(15, kTextColumn, "(y/n)");
           if (isLetter(waitForKey(), 'y')) return Step::Listing;
         } else {
           print(12, kTextColumn, "That file does not exist");

@@ -35,7 +35,7 @@ void installActivities(Program& program) {
     const EscBinding esc{[&p](const std::function<void()>& handler) { bindEscTraps(p.screen.keyTraps(), handler); },
                          [&p] { escHandler(p); }};
     printScreen(p.screen, {*p.printer, p.shell.printerName, trap, esc},
-                {p.chart, p.scopes, [&p] { return chartDateOf(p); }, &p.chartDisplay});
+                {p.chart, p.scopes, [&p] { return captionSkyOf(p); }, &p.chartDisplay});
   };
   a.showStarPage = [](Program& p, std::int32_t hdNumber) { showStarPanelPage(p.screen, pageRecordsOf(p), hdNumber); };
   a.showObjectPage = [](Program& p) { showObjectPanelPage(p.screen, pageRecordsOf(p)); };

@@ -124,7 +124,7 @@ int exportChart(Program& program, const ExportRequest& request, std::ostream& er
     if (pageFileFormat(request.file) == PrintFormat::PdfPage) {
       const std::vector<std::uint8_t> page =
           renderChartPage(PageFormat::Pdf, program.screen, &program.chartDisplay,
-                          pageCaption(program.chart, program.scopes, chartDateOf(program)));
+                          pageCaption(program.chart, program.scopes, captionSkyOf(program)));
       replaceFile(request.file, std::string_view(reinterpret_cast<const char*>(page.data()), page.size()));
     } else {
       writePng(request.file, program.screen.framebuffer(), program.screen.palette());

@@ -46,6 +46,14 @@ std::optional<std::string> atlasProblem(const CommandLine& options) {
 
 std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* const* argv) {
   CommandLine options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "--version") {
+      options.help = arg == "--help";
+      options.version = arg == "--version";
+      return options;
+    }
+  }
   std::optional<std::string> timeText;  // read once the zone is known
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];

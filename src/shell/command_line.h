@@ -16,10 +16,13 @@
 #include "sky/observing_site.h"
 #include "sky/observing_time.h"
 #include "sky/time_zone.h"
+#include "shell/usage_text.h"
 
 namespace noctavel {
 
 struct CommandLine {
+  bool help = false;     // --help: the usage, then the program ends
+  bool version = false;  // --version
   std::optional<std::filesystem::path> dataDir;
   int scale = 0;  // --scale; 0 when not given: the window picks the largest that fits
   bool fullscreen = false;
@@ -39,14 +42,8 @@ struct CommandLine {
   std::optional<std::string> paper;
 };
 
-// The options, or a message saying what is wrong with them.
+// The options, or a message saying what is wrong with them. --help or
+// --version anywhere asks for nothing else.
 std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* const* argv);
-
-inline constexpr const char* kUsage =
-    "usage: noctavel [--data DIR] [--scale N] [--fullscreen] [--no-mouse] [--printer PATH]\n"
-    "                [--site LAT,LON[,ELEV]] [--zone NAME] [--time YYYY-MM-DDTHH:MM[:SS][Z|+-HH:MM]]\n"
-    "                [--headless --script FILE]\n"
-    "       noctavel --export FILE.png|FILE.pdf (--target NAME | --ra HOURS --dec DEGREES) [--data DIR]\n"
-    "       noctavel --atlas LIST --output NIGHT.pdf [--site ...] [--time ...] [--paper a4|letter] [--data DIR]\n";
 
 }  // namespace noctavel

@@ -16,4 +16,10 @@ std::tm chartDateOf(const Program& program) {
   return chartDate(instant, siteOffsetMinutes(program.site, instant));
 }
 
+CaptionSky captionSkyOf(const Program& program) {
+  const std::int64_t instant = skyInstantOf(program);
+  const int offset = siteOffsetMinutes(program.site, instant);
+  return {program.site.site, chartDate(instant, offset), offset, program.site.zone.name()};
+}
+
 }  // namespace noctavel

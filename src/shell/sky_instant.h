@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ctime>
 
+#include "output/page_caption.h"
 #include "shell/program.h"
 #include "sky/sky_clock.h"
 
@@ -16,7 +17,10 @@ inline SkyClock skyClockOf(const Program& program) { return SkyClock{program.sit
 // The instant the program shows the sky for.
 std::int64_t skyInstantOf(const Program& program);
 
-// The local date of the sky shown, for the printed page's caption.
+// The local date of the sky shown.
 std::tm chartDateOf(const Program& program);
+
+// The site and local time of the sky shown, for the printed page's caption.
+CaptionSky captionSkyOf(const Program& program);
 
 }  // namespace noctavel

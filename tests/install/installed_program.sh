@@ -5,7 +5,11 @@
 # per-user working directory is made and seeded on the first run, that a
 # set-up saved there is found again by the next run, that XDG_DATA_HOME and
 # --data choose the working directory, and that the install tree is never
-# written. A PDF export finds the installed page module.
+# written. A PDF export finds the installed page module. F1 prints a
+# numbered page in the working directory, or with --printer FILE.prn the
+# Epson stream that the installed viewer shows. --help, --version and the
+# manual page agree; the documents and licences are there; the binaries carry
+# no debug information; the desktop entry runs the program by its path.
 set -u
 build=$1 scripts=$2
 work=$(mktemp -d)
@@ -62,9 +66,56 @@ HOME=$work/home LD_DEBUG=libs env -u XDG_DATA_HOME "$program" --export "$work/m3
 [ "$(head -c 4 "$work/m31.pdf")" = "%PDF" ] || fail "the export is not a PDF"
 grep -q "calling init: $prefix/lib/noctavel/noctavel-page.so" "$work/trace" || fail "the installed page module was not loaded"
 
+# F1 without --printer and without a print queue: a numbered page in the
+# user's directory, never over one that is there.
+: > "$user/page-001.pdf"
+HOME=$work/home env -u XDG_DATA_HOME -u LPDEST -u PRINTER PATH="$work/no-lp:/usr/bin:/bin" \
+  "$program" --headless --script "$scripts/print_page.nvs" || fail "the print run failed"
+[ ! -s "$user/page-001.pdf" ] || fail "page-001.pdf was overwritten"
+[ "$(head -c 5 "$user/page-002.pdf" 2>/dev/null)" = "%PDF-" ] || fail "no page-002.pdf printed: $(ls "$user")"
+# --printer FILE.prn: the Epson stream, shown by the installed viewer.
+HOME=$work/home env -u XDG_DATA_HOME "$program" --printer "$work/chart.prn" --headless --script "$scripts/print_page.nvs" \
+  || fail "the print to a .prn file failed"
+"$prefix/bin/noctavel-prn2png" "$work/chart.prn" "$work/chart.png" || fail "noctavel-prn2png did not show the print"
+[ "$(head -c 4 "$work/chart.png" | tail -c 3)" = "PNG" ] || fail "noctavel-prn2png wrote no PNG"
+
+# --help and --version end with status 0; every option --help lists is in
+# the manual page, which lists the keys and site.sav too.
+"$program" --help > "$work/help" || fail "--help did not end with status 0"
+[ "$("$program" --version)" = "noctavel 1.0.0" ] || fail "--version: $("$program" --version)"
+gzip -dc "$prefix/share/man/man1/noctavel.1.gz" | sed 's/\\-/-/g' > "$work/manual"
+options=$(grep -o -E '^  --[a-z-]+' "$work/help" | tr -d ' ')
+[ "$(echo "$options" | wc -l)" -ge 19 ] || fail "--help lists too few options: $options"
+for option in $options; do
+  grep -q -e "$option" "$work/manual" || fail "the manual page lacks $option"
+done
+for key in P T H L B R E A O F1 F2 F8 Esc PgDn; do
+  grep -q -x ".B $key.*" "$work/manual" || fail "the manual page lacks the key $key"
+done
+grep -q 'site.sav' "$work/manual" || fail "the manual page does not name site.sav"
+
+# The documents and licences.
+doc=$prefix/share/doc/noctavel
+for file in README.md NOTICE copyright openngc-LICENSE-CC-BY-SA-4.0.txt; do
+  [ -s "$doc/$file" ] || fail "the install lacks $doc/$file"
+done
+head -1 "$doc/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
+  || fail "copyright is not in Debian's machine-readable format"
+for licence in CC-BY-SA-4.0 GPL-2+ BSD-3-clause; do
+  grep -q "^License: $licence\$" "$doc/copyright" || fail "copyright lacks the licence $licence"
+done
+
+# Optimised binaries without debug information.
+for binary in "$program" "$prefix/bin/noctavel-prn2png" "$prefix/lib/noctavel/noctavel-window.so" \
+              "$prefix/lib/noctavel/noctavel-page.so"; do
+  if readelf -S "$binary" | grep -q -E '\.debug_|\.symtab'; then fail "$binary carries debug information or symbols"; fi
+done
+
 listing > "$work/after"
 diff "$work/before" "$work/after" >&2 || fail "the install tree was written"
 
+grep -q -x "Exec=\"$program\"" "$prefix/share/applications/noctavel.desktop" \
+  || fail "the desktop entry does not run $program: $(grep Exec "$prefix/share/applications/noctavel.desktop")"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$prefix/share/applications/noctavel.desktop" || fail "invalid desktop entry"
 fi

@@ -16,6 +16,8 @@
 #include <sstream>
 
 #include "output/bit_image.h"
+#include "output/default_printer.h"
+#include "output/lp_printer.h"
 #include "output/file_printer.h"
 #include "output/printer_target.h"
 #include "printer_stream.h"
@@ -459,6 +461,209 @@ TEST(PrinterTargets, QueueNamesLpWouldTakeForOptionsAreRefused) {
   for (const char* bad : {"lp:", "lp:-o", "lp:two words"}) EXPECT_TRUE(printerTargetProblem(bad)) << bad;
   for (const char* good : {"lp", "lp:Desk_Jet", "lp:office@server", "printer.prn", "-odd.prn"}) {
     EXPECT_FALSE(printerTargetProblem(good)) << good;
+  }
+}
+
+// ---- The printer without --printer ----
+
+std::optional<std::string> noQueue() { return std::nullopt; }
+
+// Without a queue each print is the next free numbered page of the folder:
+// the box names it, the information box says where it went, and no file
+// under a number (a page, a file of the user's, a link) is ever replaced.
+TEST(DefaultPrinter, WithoutAQueueEachPrintIsTheNextFreeNumberedPage) {
+  TargetDir dir;
+  const std::filesystem::path outside = dir.path() / "outside.txt";
+  std::ofstream(outside) << "the user's own file";
+  const std::filesystem::path work = dir.path() / "work";
+  std::filesystem::create_directories(work);
+  const struct {
+    const char* name;
+    std::function<void()> before;
+    const char* first;
+  } cases[] = {
+      {"an empty folder", [] {}, "page-001.pdf"},
+      {"a page of the user's", [&] { std::ofstream(work / "page-001.pdf") << "mine"; }, "page-002.pdf"},
+      {"a link", [&] { std::filesystem::create_symlink(outside, work / "page-001.pdf"); }, "page-002.pdf"},
+      {"a gap", [&] { std::ofstream(work / "page-002.pdf") << "mine"; }, "page-001.pdf"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(work);
+    std::filesystem::create_directories(work);
+    c.before();
+    std::vector<std::string> before = filesIn(work);
+    const std::string script = std::string("expect 29 32 Print Screen to\nexpect 30 32 ") + c.first + "?\nkey y\n";
+    PrintRun run(script, makeDefaultPrinter(work, noQueue));
+    run.print();
+    EXPECT_EQ(run.screen.textGrid().rowText(48).substr(2, 25), std::string("  Printed to ") + c.first) << c.name;
+    EXPECT_EQ(run.screen.textGrid().rowText(49).substr(2, 5 + work.string().size()), "  in " + work.string()) << c.name;
+    EXPECT_EQ(run.backend.failures(), 0) << c.name << run.report.str();
+    EXPECT_TRUE(run.backend.scriptUsedUp()) << c.name;
+    EXPECT_TRUE(test_support::readText(work / c.first).starts_with("%PDF-")) << c.name;
+    before.push_back(c.first);
+    std::sort(before.begin(), before.end());
+    EXPECT_EQ(filesIn(work), before) << c.name << ": one page more, nothing else";
+    EXPECT_EQ(test_support::readText(outside), "the user's own file") << c.name;
+  }
+  // A second print takes the number after.
+  PrintRun run("key y\nwait 0.1\nkey F1\nexpect 30 32 page-004.pdf?\nkey y\n", makeDefaultPrinter(work, noQueue));
+  run.print();
+  printAgain(run);
+  EXPECT_EQ(run.backend.failures(), 0) << run.report.str();
+  EXPECT_EQ(filesIn(work), (std::vector<std::string>{"page-001.pdf", "page-002.pdf", "page-003.pdf", "page-004.pdf"}));
+}
+
+TEST(DefaultPrinter, NumberedPageNames) {
+  EXPECT_EQ(numberedPageName(1), "page-001.pdf");
+  EXPECT_EQ(numberedPageName(42), "page-042.pdf");
+  EXPECT_EQ(numberedPageName(1000), "page-1000.pdf");
+}
+
+// A folder that takes no page (read-only, or full part way: a file size
+// limit stands in for the full disk): one report, the chart as it was, no
+// page and nothing half-written, and nothing said of a page.
+TEST(DefaultPrinter, AFolderThatTakesNoPageIsAPrinterProblemAndLeavesNothing) {
+  TargetDir dir;
+  const std::filesystem::path folder = dir.path() / "pages";
+  std::filesystem::create_directories(folder);
+  {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (::access(folder.c_str(), W_OK) != 0) {
+      PrintRun run("key y\nexpect 9 18 Printer problem\nkey x\n", makeDefaultPrinter(folder, noQueue));
+      EXPECT_NO_THROW(run.print());
+      EXPECT_EQ(run.backend.failures(), 0) << run.report.str();
+      EXPECT_NE(run.screen.textGrid().rowText(48).find("Noctavel"), 0u);
+      EXPECT_EQ(run.screen.textGrid().rowText(48).find("Printed"), std::string::npos);
+      EXPECT_TRUE(filesIn(folder).empty());
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  }
+  PrintRun run("key y\nexpect 9 18 Printer problem\nkey x\n", makeDefaultPrinter(folder, noQueue));
+  const ScreenCopy before(run.screen);
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  EXPECT_NO_THROW(run.print());
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(run.backend.failures(), 0) << run.report.str();
+  expectSameScreen(before.copy, run.screen);
+  EXPECT_TRUE(filesIn(folder).empty());
+}
+
+// A fake lp on the PATH: it records its arguments and the job, and exits
+// with `status`.
+struct FakeLp {
+  FakeLp(const std::filesystem::path& dir, int status) : dir(dir) {
+    std::filesystem::create_directories(dir / "bin");
+    {
+      std::ofstream lp(dir / "bin" / "lp");
+      lp << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << (dir / "args").string() << "\"\ncat > \"" << (dir / "job").string()
+         << "\"\nexit " << status << "\n";
+    }
+    std::filesystem::permissions(dir / "bin" / "lp", std::filesystem::perms::owner_all);
+    path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", ((dir / "bin").string() + ":" + path).c_str(), 1);
+  }
+  ~FakeLp() { ::setenv("PATH", path.c_str(), 1); }
+  std::filesystem::path dir;
+  std::string path;
+};
+
+// With a queue the page goes to it through lp: the box names the queue in
+// the classic question, the information box says so, and no page file is
+// made. A queue that refuses the job is one report and nothing said.
+TEST(DefaultPrinter, WithAQueueThePageGoesToItThroughLp) {
+  TargetDir dir;
+  const std::filesystem::path work = dir.path() / "work";
+  std::filesystem::create_directories(work);
+  auto office = [] { return std::optional<std::string>("Office_Laser"); };
+  {
+    FakeLp lp(dir.path() / "lp", 0);
+    PrintRun run("expect 29 32 Print Screen on\nexpect 30 32 Office_Laser\nexpect 31 35 printer?\nkey y\n",
+                 makeDefaultPrinter(work, office));
+    run.print();
+    EXPECT_EQ(run.screen.textGrid().rowText(48).substr(2, 34), "  Sent to the printer Office_Laser");
+    EXPECT_EQ(run.backend.failures(), 0) << run.report.str();
+    EXPECT_TRUE(test_support::readText(lp.dir / "job").starts_with("%PDF-"));
+    EXPECT_NE(test_support::readText(lp.dir / "args").find("-d\nOffice_Laser\n"), std::string::npos);
+  }
+  {
+    // The report comes once lp has ended: its window takes the x.
+    FakeLp lp(dir.path() / "refusing", 1);
+    PrintRun run("key y\nkey x\n", makeDefaultPrinter(work, office));
+    const ScreenCopy before(run.screen);
+    EXPECT_NO_THROW(run.print());
+    EXPECT_EQ(run.backend.failures(), 0) << run.report.str();
+    EXPECT_TRUE(run.backend.scriptUsedUp());
+    expectSameScreen(before.copy, run.screen);
+  }
+  EXPECT_TRUE(filesIn(work).empty());
+}
+
+// Where lp finds its default destination: LPDEST, then PRINTER, then
+// lpstat's report; names lp would misread are no queue.
+TEST(DefaultPrinter, TheSystemQueueIsFoundAsLpFindsIt) {
+  const struct {
+    const char* report;
+    std::optional<std::string> queue;
+  } reports[] = {
+      {"system default destination: Office_Laser\n", "Office_Laser"},
+      {"system default destination: desk@print-server\n", "desk@print-server"},
+      {"scheduler is running\nsystem default destination: Desk\n", "Desk"},
+      {"no system default destination\n", std::nullopt},
+      {"lpstat: No destinations added.\n", std::nullopt},
+      {"system default destination: -o\n", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& r : reports) EXPECT_EQ(lpstatDefaultQueue(r.report), r.queue) << r.report;
+
+  const char* lpdest = std::getenv("LPDEST");
+  const char* printer = std::getenv("PRINTER");
+  const std::string savedLpdest = lpdest ? lpdest : "", savedPrinter = printer ? printer : "";
+  ::setenv("LPDEST", "First", 1);
+  ::setenv("PRINTER", "Second", 1);
+  EXPECT_EQ(systemDefaultQueue(), std::optional<std::string>("First"));
+  ::unsetenv("LPDEST");
+  EXPECT_EQ(systemDefaultQueue(), std::optional<std::string>("Second"));
+  ::setenv("PRINTER", "two words", 1);
+  EXPECT_EQ(systemDefaultQueue(), std::nullopt);
+  // Without either, lpstat says (here a fake one).
+  ::unsetenv("PRINTER");
+  {
+    TargetDir dir;
+    std::filesystem::create_directories(dir.path() / "bin");
+    {
+      std::ofstream lpstat(dir.path() / "bin" / "lpstat");
+      lpstat << "#!/bin/sh\n[ \"$1\" = -d ] && [ \"$LC_ALL\" = C ] && echo 'system default destination: Hall'\n";
+    }
+    std::filesystem::permissions(dir.path() / "bin" / "lpstat", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", ((dir.path() / "bin").string() + ":" + path).c_str(), 1);
+    EXPECT_EQ(systemDefaultQueue(), std::optional<std::string>("Hall"));
+    ::setenv("PATH", (dir.path() / "nothing").string().c_str(), 1);
+    EXPECT_EQ(systemDefaultQueue(), std::nullopt);
+    ::setenv("PATH", path.c_str(), 1);
+  }
+  if (lpdest) ::setenv("LPDEST", savedLpdest.c_str(), 1);
+  if (printer) ::setenv("PRINTER", savedPrinter.c_str(), 1);
+}
+
+// A page file --printer names is asked for by its name, cut to the box.
+TEST(PrintScreen, TheBoxNamesAPageFileTarget) {
+  TargetDir dir;
+  const struct {
+    const char* name;
+    const char* shown;
+  } cases[] = {{"chart.pdf", "chart.pdf?      "}, {"a-rather-long-chart-name.png", "..hart-name.png?"}};
+  for (const auto& c : cases) {
+    PrintRun run(std::string("expect 29 32 Print Screen to \nexpect 30 32 ") + c.shown + "\nexpect 34 36 Yes/No\nkey n\n",
+                 makePrinter(dir.path() / c.name));
+    run.print();
+    EXPECT_EQ(run.backend.failures(), 0) << c.name << run.report.str();
   }
 }
 

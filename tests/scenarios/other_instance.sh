@@ -15,7 +15,7 @@ gone=$!
 wait $gone
 cp -R "$data"/. "$work"/
 for name in help-$running.rbg scrcoord-$running.rbg scopes.sav.new$running-0 \
-            help-$gone.rbg scrcoord-$gone.rbg scopes.sav.new$gone-0 printer.prn.new$gone-3; do
+            help-$gone.rbg scrcoord-$gone.rbg scopes.sav.new$gone-0 page.pdf.new$gone-3 page-001.pdf; do
   echo "not the run's" > "$work/$name"
 done
 "$noctavel" --headless --script "$script" --data "$work"
@@ -28,4 +28,5 @@ left=$(ls "$work" | grep -E -e "-$gone\.rbg\$" -e "\.new$gone-[0-9]+\$")
 [ -z "$left" ] || { echo "left by a program that is gone: $left" >&2; exit 1; }
 left=$(ls "$work" | grep -E '\.rbg$|\.new[0-9]+-[0-9]+$' | grep -v -e "-$running\.rbg\$" -e "\.new$running-0\$")
 [ -z "$left" ] || { echo "the run left: $left" >&2; exit 1; }
-[ -s "$work/printer.prn" ] || { echo "nothing printed" >&2; exit 1; }
+[ "$(cat "$work/page-001.pdf")" = "not the run's" ] || { echo "page-001.pdf was overwritten" >&2; exit 1; }
+[ "$(head -c 5 "$work/page-002.pdf" 2>/dev/null)" = "%PDF-" ] || { echo "nothing printed" >&2; exit 1; }

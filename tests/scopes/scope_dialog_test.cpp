@@ -41,14 +41,14 @@ struct Dialog : TestProgram {
 // One answer at a prompt: the typed text (if any) and Enter.
 std::string answer(const std::string& text) { return (text.empty() ? "" : "type " + text + "\n") + "key Enter\n"; }
 
-TEST(ScopeDialogCutOff, OnlyYesOrNoAnswersAndEnterThenLeaves) {
+TEST(ScopeDialogCutOff, OnlyYesOrNoAnswersAndAnotherKeyThenLeaves) {
   struct Case {
     const char* keys;
     std::int16_t expected;
   } cases[] = {{"key Y\n", 1}, {"key y\n", 1}, {"key N\n", 0}, {"key x\nkey Enter\nkey y\n", 1}};
   for (const Case& c : cases) {
-    Dialog t(std::string("expect 10 37 Enable Deep Sky Object\nexpect 11 37       Magnitude Limit?   \n") + c.keys +
-             "expect 10 37 Input from File (Y/n)  \nexpect 20 37 Press return to exit\nkey Enter\n");
+    Dialog t(std::string("expect 10 37 Enable Deep Sky Object\nexpect 11 37       Magnitude Limit? (y/n)\n") + c.keys +
+             "expect 10 37 Input from File (Y/n)  \nexpect 20 37 Any other key to exit\nkey q\n");
     t.program.scopes.objectMagLimitOn = c.expected == 1 ? 0 : 1;
     t.run();
     EXPECT_EQ(t.program.scopes.objectMagLimitOn, c.expected) << c.keys;
@@ -57,8 +57,17 @@ TEST(ScopeDialogCutOff, OnlyYesOrNoAnswersAndEnterThenLeaves) {
   }
 }
 
+// Enter at "Input from File (Y/n)" is the capital Y: the file is asked for.
+TEST(ScopeDialogSource, EnterTakesTheDefaultTheCapitalShows) {
+  Dialog t("key n\nkey Enter\nexpect 10 37 Filename? \n" + answer("scopes") + "expect 20 37 Is this OK?\n" + answer("y"));
+  t.program.scopes.finderField = "3";
+  t.run();
+  EXPECT_EQ(t.program.scopes.finderField, "5") << "scopes.sav was loaded";
+  t.expectScriptDone();
+}
+
 TEST(ScopeDialogCapture, TheFirstWindowCapturesWhatTheCallerPutsBack) {
-  Dialog t("key n\nkey Enter\n");
+  Dialog t("key n\nkey q\n");
   Screen& screen = t.screen.screen;
   for (int y = 0; y < 480; ++y) screen.setPixel(y % 640, y, 12);
   screen.setTextColour(15, 1);
@@ -194,7 +203,7 @@ TEST(ScopeDialogFiles, SavingUnderAnExistingNameOverwritesIt) {
 
 TEST(ScopeDialogFiles, NotOkKeepsTheSetupInEffectAndStartsAgain) {
   Dialog t("key n\nkey y\n" + answer("scopes") + answer("no") +
-           "expect 10 37 Enable Deep Sky Object\nkey n\nkey Enter\n");
+           "expect 10 37 Enable Deep Sky Object\nkey n\nkey q\n");
   t.program.scopes = ScopeSetup{"9", "r", 1.0f, "9", "r", 1.5f};
   t.run();
   const ScopeSetup& s = t.program.scopes;

@@ -40,8 +40,28 @@ TEST(ChartExport, TheViewsAndTheCaptionAreCentredOnTheTarget) {
     EXPECT_TRUE(std::filesystem::is_regular_file(file)) << name;
     const FieldView finder = currentFinderView(t.program.chart, t.program.scopes);
     EXPECT_LT(testing::separationDegrees(finder.centreRa, finder.centreDec, c.ra, c.dec), 0.02) << name;
-    const std::string caption = pageCaption(t.program.chart, t.program.scopes, chartDateOf(t.program));
+    const std::string caption = pageCaption(t.program.chart, t.program.scopes, captionSkyOf(t.program));
     EXPECT_NE(caption.find(c.position), std::string::npos) << name << ": " << caption;
+  }
+}
+
+// The caption's time is the sky's instant on the site's clock, with the
+// offset in force then: 11:00 UT is 22:00 in Sydney's summer, 12:00 in
+// London's winter and 06:00 in New York's.
+TEST(ChartExport, TheCaptionTellsTheSkysTimeOnTheSitesClock) {
+  const struct {
+    const char* zone;
+    int hour, offset;
+  } cases[] = {{"Australia/Sydney", 22, 660}, {"Europe/London", 11, 0}, {"America/New_York", 6, -300}};
+  for (const auto& c : cases) {
+    testing::TestProgram t("", NOCTAVEL_TEST_DATA_DIR);
+    std::string problem;
+    t.program.site.zone = *TimeZone::named(c.zone, problem);
+    t.program.site.time = *parseTime("2026-01-15T11:00Z", problem);
+    const CaptionSky sky = captionSkyOf(t.program);
+    EXPECT_EQ(sky.local.tm_hour, c.hour) << c.zone;
+    EXPECT_EQ(sky.offsetMinutes, c.offset) << c.zone;
+    EXPECT_EQ(sky.zone, c.zone);
   }
 }
 
