@@ -53,7 +53,8 @@ auto nightBookletWith(Program& program, const ObservingList& list, PaperSize pap
   const NightOverview overview = nightOverview(program.site, skyInstantOf(program));
   std::vector<NightRow> rows = nightRows(program.catalogue, program.constellations, overview, list);
   sortNightRows(rows, NightOrder::BestTime);
-  NightBooklet booklet = nightBooklet(overview, rows, paper);
+  NightBooklet booklet =
+      nightBooklet(overview, rows, paper, {program.catalogue, program.constellations, program.showcon});
   const std::string views = viewsLine(program);
   for (BookletTarget& target : booklet.targets) target.views = views;
   // The charts are drawn as the module asks for them; nothing thrown may
