@@ -29,6 +29,16 @@ std::string viewsLine(const Program& program) {
          scopes.mainField + "\xc2\xb0 " + orientationWords(scopes.mainOrientation);
 }
 
+// The page the information box shows for a target, as its search shows it.
+std::int16_t pageKindOf(const ResolvedTarget& target) {
+  switch (target.kind) {
+    case ResolvedTarget::Kind::Object: return 1;
+    case ResolvedTarget::Kind::Star: return 2;
+    case ResolvedTarget::Kind::Body: return 3;
+    default: return 0;
+  }
+}
+
 }  // namespace
 
 std::string outputPathProblem(const std::filesystem::path& output) {
@@ -66,7 +76,7 @@ auto nightBookletWith(Program& program, const ObservingList& list, PaperSize pap
     try {
       const NightRow fresh = nightRow(program.catalogue, program.constellations, overview, rows[index].entry);
       drawExportFinderChart(program, fresh.target.position.raHours, fresh.target.position.decDegrees,
-                            fresh.target.kind == ResolvedTarget::Kind::Object ? 1 : 0);
+                            pageKindOf(fresh.target), fresh.target.body);
     } catch (const RuntimeError& error) {
       failure = error;
     } catch (...) {
