@@ -7,7 +7,6 @@
 #include "common/errors.h"
 #include "common/file_replace.h"
 #include "output/file_printer.h"
-#include "output/page_caption.h"
 #include "output/page_module.h"
 #include "output/printer_patience.h"
 #include "plan/night_booklet_data.h"
@@ -22,12 +21,6 @@
 namespace noctavel {
 
 namespace {
-
-std::string viewsLine(const Program& program) {
-  const ScopeSetup& scopes = program.scopes;
-  return "Finder " + scopes.finderField + "\xc2\xb0 " + orientationWords(scopes.finderOrientation) + "   Main scope " +
-         scopes.mainField + "\xc2\xb0 " + orientationWords(scopes.mainOrientation);
-}
 
 // The page the information box shows for a target, as its search shows it.
 std::int16_t pageKindOf(const ResolvedTarget& target) {
@@ -65,8 +58,6 @@ auto nightBookletWith(Program& program, const ObservingList& list, PaperSize pap
   sortNightRows(rows, NightOrder::BestTime);
   NightBooklet booklet =
       nightBooklet(overview, rows, paper, {program.catalogue, program.constellations, program.showcon});
-  const std::string views = viewsLine(program);
-  for (BookletTarget& target : booklet.targets) target.views = views;
   // The charts are drawn as the module asks for them; nothing thrown may
   // cross into the module, so a failure is kept and raised afterwards.
   std::optional<RuntimeError> failure;
