@@ -53,6 +53,11 @@ namespace {
 // (the PDF or the PNG pages of the page module).
 template <typename Render>
 auto nightBookletWith(Program& program, const ObservingList& list, PaperSize paper, Render render) {
+  if (list.targets.size() > kMaxBookletTargets) {
+    throw RuntimeError(ErrorCode::kCorruptFile, "the list holds " + std::to_string(list.targets.size()) +
+                                                    " targets: a booklet takes at most " +
+                                                    std::to_string(kMaxBookletTargets));
+  }
   const NightOverview overview = nightOverview(program.site, skyInstantOf(program));
   std::vector<NightRow> rows = nightRows(program.catalogue, program.constellations, overview, list);
   sortNightRows(rows, NightOrder::BestTime);
@@ -152,12 +157,30 @@ int writeNightAtlas(Program& program, const AtlasRequest& request, std::ostream&
     errors << "noctavel: " << request.output.string() << " " << problem << '\n';
     return 2;
   }
+  std::error_code same;
+  if (std::filesystem::equivalent(request.list, request.output, same)) {
+    errors << "noctavel: " << request.output.string() << " is the list itself; give the booklet another name\n";
+    return 2;
+  }
   try {
     std::vector<std::string> problems;
-    const ObservingList list = readObservingList(request.list, problems);
+    ObservingList list;
+    try {
+      list = readObservingList(request.list, problems);
+    } catch (const RuntimeError& error) {
+      // Every message about the list names it.
+      const std::string what = error.what(), name = request.list.string();
+      errors << "noctavel: " << (what.find(name) == std::string::npos ? name + ": " : "") << what << '\n';
+      return 2;
+    }
     for (const std::string& line : problems) errors << "noctavel: " << request.list.string() << ": " << line << '\n';
     if (list.targets.empty()) {
       errors << "noctavel: " << request.list.string() << " holds no target\n";
+      return 2;
+    }
+    if (list.targets.size() > kMaxBookletTargets) {
+      errors << "noctavel: " << request.list.string() << " holds " << list.targets.size()
+             << " targets: a booklet takes at most " << kMaxBookletTargets << '\n';
       return 2;
     }
     installActivities(program);
