@@ -30,7 +30,6 @@ struct BookletTarget {
   std::string subLine;                  // site, date and local time with its zone
   std::vector<std::string> information; // the information page's lines
   std::string events;                   // "Rises 18:02  Transits 01:30  Sets 08:45  Best 01:30 at 61°"
-  std::string views;                    // the views' fields and orientations
   std::vector<AltitudeSample> altitude; // the target's through the night
   bool found = true;                    // a row "not found" has no page
 };

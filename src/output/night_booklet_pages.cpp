@@ -219,10 +219,9 @@ void drawTargetPage(PageSink& sink, const Page& page, const NightBooklet& bookle
     drawScreenPicture(cr, chart.screen, width);
     cairo_restore(cr);
   }
-  double y = box.y + box.height + 14;
+  // Each view's field, orientation and limit are written under the view.
+  double y = box.y + box.height + 16;
   cairo_set_source_rgb(cr, 0, 0, 0);
-  text(cr, kMargin, y, target.views, 8);
-  y += 16;
   text(cr, kMargin, y, target.events, 10, true);
   y += 14;
   for (const std::string& line : target.information) {

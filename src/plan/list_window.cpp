@@ -189,6 +189,12 @@ bool handOffRow(const ListWindowInputs& inputs, const NightRow& row) {
   handOffFinderChart(inputs.chart, inputs.requests, fresh.target.position.raHours, fresh.target.position.decDegrees);
   switch (fresh.target.kind) {
     case ResolvedTarget::Kind::Object: inputs.selection.kind = 1; break;
+    case ResolvedTarget::Kind::Star:
+      // As after the star lookup: the views print the star's page (its
+      // record and name current) in the information box.
+      inputs.selection.kind = 2;
+      inputs.selection.pageJustShown = 1;
+      break;
     case ResolvedTarget::Kind::Body:
       inputs.selection.kind = 3;
       inputs.selectedBody = *fresh.target.body;

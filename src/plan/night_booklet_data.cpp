@@ -20,18 +20,6 @@ std::string fitted(const std::string& text, size_t width) {
   return out;
 }
 
-std::string coordinates(const EquatorialPosition& p) {
-  const double ra = p.raHours, dec = std::fabs(p.decDegrees);
-  const int raH = static_cast<int>(ra);
-  const double raM = (ra - raH) * 60;
-  const int decD = static_cast<int>(dec);
-  const int decM = static_cast<int>(std::lround((dec - decD) * 60));
-  char text[64];
-  std::snprintf(text, sizeof text, "R.A. %02dh %04.1fm  Dec. %c%02d\xc2\xb0 %02d' (J2000)", raH, raM,
-                p.decDegrees < 0 ? '-' : '+', decM == 60 ? decD + 1 : decD, decM == 60 ? 0 : decM);
-  return text;
-}
-
 std::vector<AltitudeSample> altitudeCurve(const NightRow& row, const NightOverview& overview, std::int64_t from,
                                           std::int64_t to) {
   std::vector<AltitudeSample> samples;
@@ -67,7 +55,8 @@ std::string bookletTableRow(const NightRow& row, int offsetMinutes) {
          " " + fitted(set, 6) + " " + (row.best ? fitted(clock(row.best), 6) + best : std::string("--"));
 }
 
-NightBooklet nightBooklet(const NightOverview& overview, const std::vector<NightRow>& rows, PaperSize paper) {
+NightBooklet nightBooklet(const NightOverview& overview, const std::vector<NightRow>& rows, PaperSize paper,
+                          const TargetPageRecords& records) {
   NightBooklet booklet;
   booklet.paper = paper;
   const int offset = overview.offsetMinutes;
@@ -111,13 +100,7 @@ NightBooklet nightBooklet(const NightOverview& overview, const std::vector<Night
     if (!t.size.empty()) head += "  size " + t.size;
     target.headLine = head;
     target.subLine = site + "   " + localClockText(overview.instantUtc, offset) + " local";
-    if (!t.otherName.empty()) target.information.push_back("Also: " + t.otherName);
-    target.information.push_back(coordinates(t.position));
-    char now[64];
-    std::snprintf(now, sizeof now, "At %s: altitude %d\xc2\xb0, azimuth %d\xc2\xb0",
-                  localClockText(overview.instantUtc, offset).c_str(), static_cast<int>(std::lround(row.now.altitude)),
-                  static_cast<int>(std::lround(row.now.azimuth)) % 360);
-    target.information.push_back(now);
+    target.information = targetPageLines(records, overview, row.entry);
     if (!row.entry.note.empty()) target.information.push_back("Note: " + row.entry.note);
     std::string events;
     switch (row.events.kind) {

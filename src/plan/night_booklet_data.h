@@ -6,12 +6,14 @@
 
 #include "output/night_booklet.h"
 #include "plan/night_plan.h"
+#include "plan/target_page_lines.h"
 
 namespace noctavel {
 
-// `rows` in the booklet's order (by best time). The views' line is left to
-// the caller, who draws the charts.
-NightBooklet nightBooklet(const NightOverview& overview, const std::vector<NightRow>& rows, PaperSize paper);
+// `rows` in the booklet's order (by best time). Each target's information
+// lines are its page as the screen shows it, looked up again in `records`.
+NightBooklet nightBooklet(const NightOverview& overview, const std::vector<NightRow>& rows, PaperSize paper,
+                          const TargetPageRecords& records);
 
 // The table's column headings and one row, as the first page prints them.
 std::string bookletTableHead();

@@ -6,6 +6,7 @@
 #include "common/text_case.h"
 #include "search/body_pages.h"
 #include "search/object_lookup.h"
+#include "search/star_lines.h"
 #include "search/star_lookup.h"
 
 namespace noctavel {
@@ -52,6 +53,9 @@ bool findStarTarget(CatalogueDb& db, const ConstellationTable& constellations, R
     return false;
   }
   const std::string nameLine = loadMatchedStar(db, *match);
+  // A star without a proper name goes by its Henry Draper number, as the
+  // star lookup's page names it.
+  if (!match->named) setHenryDraperName(db.currentStarName, match->hdNumber);
   db.closeAllTables();
   const StarsRecord& star = db.currentStar;
   found.kind = ResolvedTarget::Kind::Star;

@@ -19,16 +19,20 @@ std::string constellationOfPosition(const ConstellationTable& table, const Equat
   return abbreviation;
 }
 
+std::vector<std::string> bodyPanelLines(const BodyPageLines& lines, const std::string& constellation) {
+  return {lines.name,
+          rightTrimmed(coordinatesLine(lines.position.raHours, lines.position.decDegrees, NearZeroMinus::Tight)),
+          lines.magnitude,
+          lines.size,
+          "In " + constellation,
+          lines.sky};
+}
+
 void showBodyPanelPage(Screen& screen, const BodyPageLines& lines, const std::string& constellation) {
   const int c = kInformationColumn;
   blankInformationText(screen);
-  screen.printAt(48, c, lines.name);
-  screen.printAt(49, c, rightTrimmed(coordinatesLine(lines.position.raHours, lines.position.decDegrees,
-                                                      NearZeroMinus::Tight)));
-  screen.printAt(50, c, lines.magnitude);
-  screen.printAt(51, c, lines.size);
-  screen.printAt(52, c, "In " + constellation);
-  screen.printAt(53, c, lines.sky);
+  const std::vector<std::string> rows = bodyPanelLines(lines, constellation);
+  for (size_t k = 0; k < rows.size(); ++k) screen.printAt(48 + static_cast<int>(k), c, rows[k]);
 }
 
 }  // namespace noctavel

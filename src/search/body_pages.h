@@ -4,6 +4,7 @@
 // line of the sky at the set time.
 
 #include <string>
+#include <vector>
 
 #include "chart/constellation_tables.h"
 #include "screen/screen.h"
@@ -13,6 +14,9 @@ namespace noctavel {
 
 // The constellation a J2000 position lies in, by its full name.
 std::string constellationOfPosition(const ConstellationTable& table, const EquatorialPosition& position);
+
+// The page's lines from its name on, as the information box shows them.
+std::vector<std::string> bodyPanelLines(const BodyPageLines& lines, const std::string& constellation);
 
 void showBodyPanelPage(Screen& screen, const BodyPageLines& lines, const std::string& constellation);
 

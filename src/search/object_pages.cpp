@@ -12,6 +12,7 @@
 #include "search/coordinates_line.h"
 #include "search/information_pages.h"
 #include "search/object_fields.h"
+#include "search/object_page_lines.h"
 #include "search/sky_line.h"
 
 namespace noctavel {
@@ -20,30 +21,6 @@ namespace {
 
 constexpr int kWindowColumn = 13;
 constexpr std::size_t kWindowTextWidth = 62;  // from the text column to the window's right frame
-constexpr std::size_t kPanelTextWidth = 47;   // the information box's text area
-
-// The description runs over two rows when it does not fit one: in the
-// window it goes on below its label, in the panel it starts after its label.
-std::vector<std::string> panelDescription(std::string_view description) {
-  if (description.size() <= kPanelTextWidth) return {"Description is as follows: ", std::string(description)};
-  return wrapText("Description is as follows: " + std::string(description), kPanelTextWidth, 2);
-}
-
-// With the band it was measured in, when known: " 4.1 V".
-std::string magnitudeText(const DeepRecord& object) {
-  const std::string band = rightTrimmed(object.BAND.view());
-  return numberText(static_cast<float>(object.MAG) / 10.0f) + (band.empty() ? "" : " " + band);
-}
-
-// Magnitude and size share a row of the panel, as on the window page, so
-// that the row below is free for the sky at the set time.
-std::string panelMagnitudeAndSize(const DeepRecord& object) {
-  const std::string size = rightTrimmed(object.SIZE.view());
-  if (object.MAG == kUnknownMagnitude) return rightTrimmed("Object Size: " + size);
-  const std::string magnitude = "Object Magnitude: " + magnitudeText(object);
-  const std::string both = magnitude + "  Object Size: " + size;
-  return rightTrimmed(both.size() <= kPanelTextWidth ? both : magnitude + "  Size: " + size);
-}
 
 }  // namespace
 
@@ -54,17 +31,18 @@ void showObjectPanelPage(Screen& screen, const PageRecords& pages) {
   blankInformationText(screen);
 
   blankFieldsFromFirstDash(object);
+  const ObjectPageLines lines = objectPageLines(object, pages.constellations);
   const int c = kInformationColumn;
-  screen.printAt(47, c, "Object Name: " + rightTrimmed(object.OBJECT.view()));
-  screen.printAt(48, c, "AKA " + rightTrimmed(object.AKA.view()));
+  screen.printAt(47, c, lines.name);
+  screen.printAt(48, c, lines.aka);
   screen.setTextColour(15, screen.textBackground());
-  screen.printAt(49, c, "Object Type: " + rightTrimmed(object.TYPE.view()));
-  screen.printAt(50, c, "Object Class: " + rightTrimmed(object.CLASS.view()));
-  screen.printAt(51, c, coordinatesLine(object.RA, object.DEC, NearZeroMinus::Tight));
-  screen.printAt(52, c, panelMagnitudeAndSize(object));
-  screen.printAt(53, c, "Located in " + objectConstellationName(object, pages.constellations));
+  screen.printAt(49, c, lines.type);
+  screen.printAt(50, c, lines.objectClass);
+  screen.printAt(51, c, lines.position);
+  screen.printAt(52, c, lines.magnitudeAndSize);
+  screen.printAt(53, c, lines.constellation);
   screen.printAt(54, c, skyLineOf(pages.sky, {object.RA, object.DEC}));
-  const std::vector<std::string> description = panelDescription(withoutTrailingBlanks(object.DESCR.view()));
+  const std::vector<std::string> description = panelDescription(lines.description);
   for (size_t k = 0; k < description.size(); ++k) screen.printAt(55 + static_cast<int>(k), c, description[k]);
 }
 
@@ -84,7 +62,7 @@ void showObjectWindowPage(const ScreenWindows& windows, const PageRecords& pages
   screen.printAt(14, c, "Object Type: " + rightTrimmed(object.TYPE.view()) + "    Class: " + rightTrimmed(object.CLASS.view()));
   screen.setCursor(15, c);
   screen.printAt(15, c, coordinatesLine(object.RA, object.DEC, NearZeroMinus::Spaced));
-  const std::string magnitude = object.MAG == kUnknownMagnitude ? std::string() : trimmed(magnitudeText(object));
+  const std::string magnitude = object.MAG == kUnknownMagnitude ? std::string() : trimmed(objectMagnitudeText(object));
   screen.setCursor(16, c);
   screen.printAt(16, c, "Object Magnitude: " + magnitude + "    Object Size: " + rightTrimmed(object.SIZE.view()));
   screen.setCursor(17, c);

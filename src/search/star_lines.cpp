@@ -33,6 +33,15 @@ SelectedStarLines starLines(const StarsRecord& star, std::string_view name, cons
   return lines;
 }
 
+std::vector<std::string> starPanelLines(const SelectedStarLines& lines) {
+  std::vector<std::string> rows{lines.nameLine, lines.designationLine, lines.positionLine, lines.magnitudeLine};
+  if (const auto distance = distanceLine(lines.parallax)) rows.push_back(*distance);
+  rows.push_back(lines.spectralLine);
+  if (lines.companionSeparation > 0) rows.push_back(lines.companionLine);
+  rows.push_back(lines.skyLine);
+  return rows;
+}
+
 void setHenryDraperName(StarNameRecord& name, std::int32_t hdNumber) {
   name.HDCAT = hdNumber;
   name.NAME = "Henry Draper Catalogue number " + numberText(hdNumber);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalogue/records.h"
 #include "chart/constellation_tables.h"
@@ -18,6 +19,11 @@ namespace noctavel {
 // star, with its parallax and companion separation.
 SelectedStarLines starLines(const StarsRecord& star, std::string_view name, const ShowconTable& showcon,
                             NearZeroMinus minus);
+
+// The lines as the panel page shows them, top to bottom: name, designation,
+// position, magnitude, the distance when known, spectral type, the companion
+// when there is one, and the sky line.
+std::vector<std::string> starPanelLines(const SelectedStarLines& lines);
 
 // The name a star without a proper name goes by.
 void setHenryDraperName(StarNameRecord& name, std::int32_t hdNumber);

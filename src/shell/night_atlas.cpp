@@ -7,7 +7,6 @@
 #include "common/errors.h"
 #include "common/file_replace.h"
 #include "output/file_printer.h"
-#include "output/page_caption.h"
 #include "output/page_module.h"
 #include "output/printer_patience.h"
 #include "plan/night_booklet_data.h"
@@ -23,10 +22,14 @@ namespace noctavel {
 
 namespace {
 
-std::string viewsLine(const Program& program) {
-  const ScopeSetup& scopes = program.scopes;
-  return "Finder " + scopes.finderField + "\xc2\xb0 " + orientationWords(scopes.finderOrientation) + "   Main scope " +
-         scopes.mainField + "\xc2\xb0 " + orientationWords(scopes.mainOrientation);
+// The page the information box shows for a target, as its search shows it.
+std::int16_t pageKindOf(const ResolvedTarget& target) {
+  switch (target.kind) {
+    case ResolvedTarget::Kind::Object: return 1;
+    case ResolvedTarget::Kind::Star: return 2;
+    case ResolvedTarget::Kind::Body: return 3;
+    default: return 0;
+  }
 }
 
 }  // namespace
@@ -50,12 +53,16 @@ namespace {
 // (the PDF or the PNG pages of the page module).
 template <typename Render>
 auto nightBookletWith(Program& program, const ObservingList& list, PaperSize paper, Render render) {
+  if (list.targets.size() > kMaxBookletTargets) {
+    throw RuntimeError(ErrorCode::kCorruptFile, "the list holds " + std::to_string(list.targets.size()) +
+                                                    " targets: a booklet takes at most " +
+                                                    std::to_string(kMaxBookletTargets));
+  }
   const NightOverview overview = nightOverview(program.site, skyInstantOf(program));
   std::vector<NightRow> rows = nightRows(program.catalogue, program.constellations, overview, list);
   sortNightRows(rows, NightOrder::BestTime);
-  NightBooklet booklet = nightBooklet(overview, rows, paper);
-  const std::string views = viewsLine(program);
-  for (BookletTarget& target : booklet.targets) target.views = views;
+  NightBooklet booklet =
+      nightBooklet(overview, rows, paper, {program.catalogue, program.constellations, program.showcon});
   // The charts are drawn as the module asks for them; nothing thrown may
   // cross into the module, so a failure is kept and raised afterwards.
   std::optional<RuntimeError> failure;
@@ -65,7 +72,7 @@ auto nightBookletWith(Program& program, const ObservingList& list, PaperSize pap
     try {
       const NightRow fresh = nightRow(program.catalogue, program.constellations, overview, rows[index].entry);
       drawExportFinderChart(program, fresh.target.position.raHours, fresh.target.position.decDegrees,
-                            fresh.target.kind == ResolvedTarget::Kind::Object ? 1 : 0);
+                            pageKindOf(fresh.target), fresh.target.body);
     } catch (const RuntimeError& error) {
       failure = error;
     } catch (...) {
@@ -150,12 +157,30 @@ int writeNightAtlas(Program& program, const AtlasRequest& request, std::ostream&
     errors << "noctavel: " << request.output.string() << " " << problem << '\n';
     return 2;
   }
+  std::error_code same;
+  if (std::filesystem::equivalent(request.list, request.output, same)) {
+    errors << "noctavel: " << request.output.string() << " is the list itself; give the booklet another name\n";
+    return 2;
+  }
   try {
     std::vector<std::string> problems;
-    const ObservingList list = readObservingList(request.list, problems);
+    ObservingList list;
+    try {
+      list = readObservingList(request.list, problems);
+    } catch (const RuntimeError& error) {
+      // Every message about the list names it.
+      const std::string what = error.what(), name = request.list.string();
+      errors << "noctavel: " << (what.find(name) == std::string::npos ? name + ": " : "") << what << '\n';
+      return 2;
+    }
     for (const std::string& line : problems) errors << "noctavel: " << request.list.string() << ": " << line << '\n';
     if (list.targets.empty()) {
       errors << "noctavel: " << request.list.string() << " holds no target\n";
+      return 2;
+    }
+    if (list.targets.size() > kMaxBookletTargets) {
+      errors << "noctavel: " << request.list.string() << " holds " << list.targets.size()
+             << " targets: a booklet takes at most " << kMaxBookletTargets << '\n';
       return 2;
     }
     installActivities(program);

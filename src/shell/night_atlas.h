@@ -2,6 +2,7 @@
 // The night on paper: the booklet of an observing list, from the command
 // line (--atlas LIST --output NIGHT.pdf) or the list window's print key.
 
+#include <cstddef>
 #include <filesystem>
 #include <iosfwd>
 #include <string>
@@ -19,6 +20,10 @@ struct AtlasRequest {
   PaperSize paper = PaperSize::A4;
 };
 
+// The most targets one booklet takes (a page each); a longer list is
+// refused whole rather than drawn for hours into memory.
+inline constexpr std::size_t kMaxBookletTargets = 1000;
+
 // Why the booklet cannot be written under that name ("" when it can): an
 // existing directory, link, FIFO or other file that is not a regular file,
 // or a folder that does not exist.
@@ -29,8 +34,9 @@ std::string outputPathProblem(const std::filesystem::path& output);
 std::vector<std::uint8_t> nightBookletPdf(Program& program, const ObservingList& list, PaperSize paper);
 
 // Loads the resources, reads the list, writes the booklet whole. Returns 0,
-// or 2 with the reasons on `errors` (a list that cannot be read, an output
-// that cannot be written); lines of the list that cannot be used are
+// or 2 with the reasons on `errors` (a list that cannot be read or holds
+// more than kMaxBookletTargets, an output that cannot be written or is the
+// list itself), leaving no file under the output's name; lines of the list that cannot be used are
 // reported and left out, names not found get a "not found" row.
 int writeNightAtlas(Program& program, const AtlasRequest& request, std::ostream& errors);
 
