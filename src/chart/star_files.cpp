@@ -29,6 +29,10 @@ RecordFile openRecordFile(const WorkingDirectory& directory, std::string_view na
   if (!file) throw RuntimeError(ErrorCode::kFileNotFound, "File not found: " + std::string(name));
   return RecordFile(*file, recordSize);
 }
+// The ring walk instead of the cells' where the cells hold more than this
+// share of the records the ring walk reads from its start to its end band.
+constexpr double kPlainRingShare = 0.5;
+
 }  // namespace
 
 std::int64_t starRecordsReadInProcess() { return recordsReadInProcess; }
@@ -205,16 +209,26 @@ PolarWalkStep StarFiles::startPolarWalk(float startDec, const PolarWalkField& fi
   // reads the southern file northwards-first) ends at its first record or
   // not at all: it reads them one by one.
   if (!sectors_ || field.descending != (set_ == StarFileSet::NorthPolar)) return {readStar(start), 0};
+  const std::vector<CellRange> ranges = fieldCellRanges(field);
+  // Where the field's cells hold most of what the ring walk reads,
+  // collecting and sorting their entries costs more than the records it
+  // skips: the ring walk is then the faster.
+  std::int64_t inCells = 0;
+  for (const CellRange& range : ranges) {
+    inCells += sectors_->cellOffsets(range.last, range.last).back() - sectors_->cellOffsets(range.first, range.first).front();
+  }
+  const double endDistance = field.descending ? 90.0 - field.endDec : 90.0 + field.endDec;
+  const std::int64_t ringRecords = recordsBeforeBand(polarSectorBand(endDistance) + 1) - (start - 1);
+  if (static_cast<double>(inCells) > kPlainRingShare * static_cast<double>(ringRecords)) return {readStar(start), 0};
   sectored_ = true;
   polarField_ = field;
-  gatherFieldCells(field, start);
+  gatherFieldCells(ranges, start);
   polarWalked_ = start - 1;
   return nextPolarStep();
 }
 
-void StarFiles::gatherFieldCells(const PolarWalkField& field, std::int64_t start) {
-  fieldRecords_.clear();
-  fieldAt_ = 0;
+std::vector<StarFiles::CellRange> StarFiles::fieldCellRanges(const PolarWalkField& field) const {
+  std::vector<CellRange> ranges;
   const bool north = set_ == StarFileSet::NorthPolar;
   const double distance = north ? 90.0 - field.centreDec : 90.0 + field.centreDec;
   const double radius = field.radius;
@@ -232,34 +246,44 @@ void StarFiles::gatherFieldCells(const PolarWalkField& field, std::int64_t start
   const double to = from + 2.0 * halfWidth;
   for (int band = firstBand; band <= lastBand; ++band) {
     const int count = polarSectorCount(band);
-    const std::size_t bandFirst = fieldRecords_.size();
+    const std::int64_t before = polarCellsBefore(band);
+    const auto add = [&](int first, int last) { ranges.push_back({band, before + first, before + last}); };
     if (!(to - from < 24.0) || !std::isfinite(from)) {
-      gatherCells(band, 0, count - 1, start);
+      add(0, count - 1);
     } else if (to < 24.0) {
-      gatherCells(band, polarSector(band, from), polarSector(band, to), start);
+      add(polarSector(band, from), polarSector(band, to));
     } else {
       const int first = polarSector(band, from), last = polarSector(band, to - 24.0);
       if (last >= first) {
-        gatherCells(band, 0, count - 1, start);
+        add(0, count - 1);
       } else {
-        gatherCells(band, 0, last, start);
-        gatherCells(band, first, count - 1, start);
+        add(0, last);
+        add(first, count - 1);
       }
     }
-    const auto byRecord = [](const CellRecord& a, const CellRecord& b) { return a.record < b.record; };
+  }
+  return ranges;
+}
+
+void StarFiles::gatherFieldCells(const std::vector<CellRange>& ranges, std::int64_t start) {
+  fieldRecords_.clear();
+  fieldAt_ = 0;
+  const auto byRecord = [](const CellRecord& a, const CellRecord& b) { return a.record < b.record; };
+  for (std::size_t r = 0; r < ranges.size();) {
+    const std::size_t bandFirst = fieldRecords_.size();
+    const int band = ranges[r].band;
+    for (; r < ranges.size() && ranges[r].band == band; ++r) gatherCells(ranges[r].first, ranges[r].last, start);
     std::sort(fieldRecords_.begin() + static_cast<std::ptrdiff_t>(bandFirst), fieldRecords_.end(), byRecord);
   }
   // The bands follow one another in the file; a file out of that order
   // still walks in record order.
-  const auto byRecord = [](const CellRecord& a, const CellRecord& b) { return a.record < b.record; };
   if (!std::is_sorted(fieldRecords_.begin(), fieldRecords_.end(), byRecord)) {
     std::sort(fieldRecords_.begin(), fieldRecords_.end(), byRecord);
   }
 }
 
-void StarFiles::gatherCells(int band, int firstSector, int lastSector, std::int64_t start) {
-  const std::int64_t firstCell = polarCellsBefore(band) + firstSector;
-  const std::vector<std::uint32_t> offsets = sectors_->cellOffsets(firstCell, polarCellsBefore(band) + lastSector);
+void StarFiles::gatherCells(std::int64_t firstCell, std::int64_t lastCell, std::int64_t start) {
+  const std::vector<std::uint32_t> offsets = sectors_->cellOffsets(firstCell, lastCell);
   std::vector<std::uint32_t> entries(offsets.back() - offsets.front());
   if (entries.empty()) return;
   sectors_->readEntries(offsets.front(), entries);

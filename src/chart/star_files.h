@@ -124,8 +124,9 @@ public:
   // at the first record of the file, from its start, that ends the field's
   // walk or reads empty; the files are in order of polar distance, so one
   // search finds it. Without the index, or for a walk away from the file's
-  // pole (which ends at its first record or not at all), each record is a
-  // step. A record the
+  // pole (which ends at its first record or not at all), or where the
+  // field's cells hold more than half of the records from the walk's start
+  // to its end band, each record is a step. A record the
   // index puts in a cell it does not lie in is a corrupt file (87).
   PolarWalkStep startPolarWalk(float startDec, const PolarWalkField& field);
   PolarWalkStep nextPolarStep();
@@ -152,8 +153,15 @@ private:
   };
 
   SaoStarRecord readStar(std::int64_t n);
-  void gatherFieldCells(const PolarWalkField& field, std::int64_t start);
-  void gatherCells(int band, int firstSector, int lastSector, std::int64_t start);
+  // Cells first .. last (numbered over all bands) of one band.
+  struct CellRange {
+    int band = 0;
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+  };
+  std::vector<CellRange> fieldCellRanges(const PolarWalkField& field) const;
+  void gatherFieldCells(const std::vector<CellRange>& ranges, std::int64_t start);
+  void gatherCells(std::int64_t firstCell, std::int64_t lastCell, std::int64_t start);
   bool endsPolarWalk(std::int64_t record);
   std::int64_t recordsBeforeBand(int band);
   PolarWalkStep sectorStep(std::int64_t record, const SaoStarRecord& star);

@@ -1,0 +1,172 @@
+// The window's actions on a drawn finder chart of M42, each timed from its
+// call to the end of its last drawing: a right click on the main chart (both
+// telescope views drawn again), the finder chart itself (chart and views), the
+// F2, L, B and H toggles, the star and the object panel pages of a left click,
+// and a search hit (the object lookup of "M42" and its window page). Each runs
+// at the default set-up on the built data, and at 60-degree views to
+// magnitude 12 with the 2.5-million-star file of bench-data/ ("wide_2_5M").
+// The budget of each is one frame, 16 ms. Counters: view_stars, the stars
+// the last drawing of the views drew; faint_read, star-file records read per
+// action.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "bench_program.h"
+#include "chart/plotted_tables.h"
+#include "chart/star_files.h"
+#include "search/information_pages.h"
+#include "search/object_lookup.h"
+#include "shell/activities.h"
+#include "shell/chart_export.h"
+#include "shell/main_loop.h"
+#include "shell/search_inputs.h"
+#include "shell/sky_on_chart.h"
+
+namespace {
+
+using namespace noctavel;
+
+const std::filesystem::path kData = NOCTAVEL_DATA_DIR;
+const std::filesystem::path kSynthetic = std::filesystem::path(NOCTAVEL_DATA_DIR) / ".." / "bench-data";
+constexpr double kM42Ra = 5.58814;
+constexpr double kM42Dec = -5.3911;
+
+enum class SetUp { Default, Wide };
+
+// A copy of the data directory (links) whose star files are the synthetic ones.
+std::filesystem::path syntheticCopy() {
+  const auto dir = std::filesystem::temp_directory_path() / ("noctavel-actions-bench-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  for (const auto& entry : std::filesystem::directory_iterator(kData)) {
+    if (entry.is_regular_file()) std::filesystem::create_symlink(std::filesystem::absolute(entry.path()), dir / entry.path().filename());
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(kSynthetic)) {
+    std::filesystem::remove(dir / entry.path().filename());
+    std::filesystem::create_symlink(std::filesystem::absolute(entry.path()), dir / entry.path().filename());
+  }
+  return dir;
+}
+
+// The chart screen of the finder chart of M42, as the window shows it after
+// the search's hand-off.
+struct ChartScreen {
+  explicit ChartScreen(SetUp setUp, const std::filesystem::path& dir)
+      : backend({}, true, report), screen(backend), program(screen, WorkingDirectory(dir), nullptr, {}), wide(setUp == SetUp::Wide) {
+    program.reproducibleTime = true;
+    installActivities(program);
+    resetSharedTables(program);
+    screen.setTextRows(30);
+    loadResources(program);
+    program.shell.pointer = {0, 100, 100};
+    if (wide) {
+      program.scopes.finderField = program.scopes.mainField = "60";
+      program.scopes.finderMagLimit = program.scopes.mainMagLimit = 12.0f;
+    }
+    finderChart();
+  }
+
+  void finderChart() {
+    const TableCursor deep = program.catalogue.openTable("stardata.dbf", "Deep");
+    findObject(program.catalogue, deep, "M42");
+    program.catalogue.closeAllTables();
+    drawExportFinderChart(program, kM42Ra, kM42Dec, 1);
+  }
+
+  std::ostringstream report;
+  HeadlessBackend backend;
+  Screen screen;
+  Program program;
+  bool wide = false;
+};
+
+using Action = std::function<void(ChartScreen&, std::int64_t iteration)>;
+
+void windowAction(benchmark::State& state, SetUp setUp, const Action& action) {
+  if (!dataBuiltOrSkip(state)) return;
+  std::filesystem::path dir = kData;
+  if (setUp == SetUp::Wide) {
+    if (!std::filesystem::exists(kSynthetic / "sao.dat")) {
+      state.SkipWithError(("no star files in " + kSynthetic.string()).c_str());
+      return;
+    }
+    dir = syntheticCopy();
+  }
+  {
+    std::unique_ptr<ChartScreen> chart;
+    try {
+      chart = std::make_unique<ChartScreen>(setUp, dir);
+    } catch (const RuntimeError& error) {
+      state.SkipWithError(error.what());
+    }
+    if (chart) {
+      std::int64_t n = 0;
+      const std::int64_t before = starRecordsReadInProcess();
+      for (auto _ : state) action(*chart, n++);
+      state.counters["view_stars"] = chart->program.telescopeStars.drawn;
+      state.counters["faint_read"] = benchmark::Counter(static_cast<double>(starRecordsReadInProcess() - before),
+                                                        benchmark::Counter::kAvgIterations);
+    }
+  }
+  if (dir != kData) std::filesystem::remove_all(dir);
+}
+
+// Alternately a little left and right of M42 on the main chart.
+void rightClickAction(ChartScreen& c, std::int64_t n) { rightClick(c.program, n % 2 ? 160 : 190, 170); }
+void finderChartAction(ChartScreen& c, std::int64_t) { c.finderChart(); }
+void gridAction(ChartScreen& c, std::int64_t) { toggleGridDots(c.program); }
+void figuresAction(ChartScreen& c, std::int64_t) { toggleSkyOverlay(c.program, SkyOverlay::Figures); }
+void boundariesAction(ChartScreen& c, std::int64_t) { toggleSkyOverlay(c.program, SkyOverlay::Boundaries); }
+void horizonAction(ChartScreen& c, std::int64_t) { toggleSkyOverlay(c.program, SkyOverlay::Horizon); }
+
+// A left click on the first star of the main chart's table, and on its first object.
+void starPageAction(ChartScreen& c, std::int64_t) {
+  const auto& entry = c.program.mainChartStars.entries[1];
+  identify(c.program, entry[1], entry[2]);
+}
+
+void objectPageAction(ChartScreen& c, std::int64_t) {
+  const PlottedObject& entry = c.program.plottedObjects.entries[1];
+  identify(c.program, entry.x, entry.y);
+}
+
+// What follows the typed name's Enter: the lookup and the object window page
+// over the chart.
+void searchHitAction(ChartScreen& c, std::int64_t) {
+  const SearchInputs search = searchInputsOf(c.program);
+  CatalogueDb& db = c.program.catalogue;
+  const TableCursor deep = db.openTable("stardata.dbf", "Deep");
+  db.setIndex(deep, "DeepObject");
+  findObject(db, deep, "M42");
+  showObjectWindowPage(search.windows, search.pages);
+  db.closeAllTables();
+}
+
+void actions(SetUp setUp, const char* setUpName) {
+  const std::pair<const char*, void (*)(ChartScreen&, std::int64_t)> list[] = {
+      {"right_click", rightClickAction}, {"finder_chart", finderChartAction}, {"f2_grid", gridAction},
+      {"l_figures", figuresAction},       {"b_boundaries", boundariesAction}, {"h_horizon", horizonAction},
+      {"star_page", starPageAction},      {"object_page", objectPageAction},  {"search_hit", searchHitAction},
+  };
+  for (const auto& [name, action] : list) {
+    benchmark::RegisterBenchmark((std::string("windowAction/") + setUpName + "/" + name).c_str(),
+                                 [setUp, action](benchmark::State& state) { windowAction(state, setUp, action); })
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+
+const bool kRegistered = [] {
+  actions(SetUp::Default, "default");
+  actions(SetUp::Wide, "wide_2_5M");
+  return true;
+}();
+
+}  // namespace
