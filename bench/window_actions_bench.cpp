@@ -74,6 +74,9 @@ struct ChartScreen {
     finderChart();
   }
 
+  // The window pages' screen captures go with the run.
+  ~ChartScreen() { program.saveUnder.deleteAll(); }
+
   void finderChart() {
     const TableCursor deep = program.catalogue.openTable("stardata.dbf", "Deep");
     findObject(program.catalogue, deep, "M42");

@@ -69,9 +69,10 @@ ExactPixel projectFieldViewExact(double ra, double dec, const FieldView& view) {
 }
 
 PixelPoint projectFieldView(double ra, double dec, const FieldView& view) {
-  const ExactPixel p = projectFieldViewExact(ra, dec, view);
-  return {rnd(static_cast<double>(p.x)), rnd(static_cast<double>(p.y))};
+  return fieldPixelOf(projectFieldViewExact(ra, dec, view));
 }
+
+PixelPoint fieldPixelOf(ExactPixel p) { return {rnd(static_cast<double>(p.x)), rnd(static_cast<double>(p.y))}; }
 
 SkyPosition skyFromFieldView(double x, double y, const FieldView& view) {
   const double dx = (x - view.centre.x) / view.pixelsPerRadian;

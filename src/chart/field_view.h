@@ -45,6 +45,8 @@ PixelPoint viewCentreFor(ViewForm form, ScopePanel panel);
 // The far side of the sphere (the antipode of the centre) lands far away.
 ExactPixel projectFieldViewExact(double ra, double dec, const FieldView& view);
 PixelPoint projectFieldView(double ra, double dec, const FieldView& view);
+// The pixel of an unrounded place: projectFieldView is fieldPixelOf(projectFieldViewExact).
+PixelPoint fieldPixelOf(ExactPixel p);
 
 // The sky position drawn at view pixel (x, y) before mirroring: right
 // ascension in 0..24 hours, declination in degrees.

@@ -44,10 +44,10 @@ int drawAndTakeEntry(const TelescopePassInputs& in, PlottedStarTable& table, Pan
 
 bool outside(PixelPoint p, PixelPoint centre) { return outsideFieldCircle(p.x, p.y, centre.x, centre.y); }
 
-// The unrounded place, worked out only for a display list.
-std::optional<ExactPixel> exactPlace(const TelescopePassInputs& in, double ra, double dec, const FieldView& view) {
+// The unrounded place, kept only for a display list.
+std::optional<ExactPixel> exactPlace(const TelescopePassInputs& in, ExactPixel place) {
   if (!in.display) return std::nullopt;
-  return projectFieldViewExact(ra, dec, view);
+  return place;
 }
 
 }  // namespace
@@ -84,9 +84,10 @@ void brightStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& ta
     // The slice ends before the first star beyond it: a slice of the whole
     // circle would otherwise come back to its first star.
     if (!(slice.endRa > star.RA)) return;
-    const PixelPoint p = projectFieldView(star.RA, star.DEC, panel.view);
+    const ExactPixel place = projectFieldViewExact(star.RA, star.DEC, panel.view);
+    const PixelPoint p = fieldPixelOf(place);
     if (!outside(p, panel.circleCentre)) {
-      plotTelescopeStar(in, tables, panel.code, p, star, exactPlace(in, star.RA, star.DEC, panel.view));
+      plotTelescopeStar(in, tables, panel.code, p, star, exactPlace(in, place));
     }
     db.moveNext(stars);
   }
@@ -110,10 +111,10 @@ void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tab
     if (!withinFaintLimits(magnitude, magLimit)) continue;  // no end test for these
     const double ra = step.star.rightAscensionHours();
     if (!(slice.endRa > ra)) return;
-    const PixelPoint p = projectFieldView(ra, step.star.declinationDegrees(), panel.view);
+    const ExactPixel place = projectFieldViewExact(ra, step.star.declinationDegrees(), panel.view);
+    const PixelPoint p = fieldPixelOf(place);
     if (!outside(p, panel.circleCentre)) {
-      plotTelescopeStar(in, tables, panel.code, p, step.star,
-                        exactPlace(in, ra, step.star.declinationDegrees(), panel.view));
+      plotTelescopeStar(in, tables, panel.code, p, step.star, exactPlace(in, place));
     }
   }
 }
@@ -127,9 +128,10 @@ void brightStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tab
     in.screen.pollPoint();
     StarsRecord star;
     db.retrieve(stars, star);
-    const PixelPoint p = projectFieldView(star.RA, star.DEC, panel.view);
+    const ExactPixel place = projectFieldViewExact(star.RA, star.DEC, panel.view);
+    const PixelPoint p = fieldPixelOf(place);
     if (!outside(p, panel.circleCentre)) {
-      plotTelescopeStar(in, tables, panel.code, p, star, exactPlace(in, star.RA, star.DEC, panel.view));
+      plotTelescopeStar(in, tables, panel.code, p, star, exactPlace(in, place));
     }
     const double dec = star.DEC;
     if (slice.descending) db.movePrevious(stars);
@@ -157,9 +159,10 @@ void faintStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tabl
     if (star == SaoStarRecord{}) return;
     const double dec = star.declinationDegrees();
     if (withinFaintLimits(star.magnitude(), magLimit)) {
-      const PixelPoint p = projectFieldView(star.rightAscensionHours(), dec, panel.view);
+      const ExactPixel place = projectFieldViewExact(star.rightAscensionHours(), dec, panel.view);
+      const PixelPoint p = fieldPixelOf(place);
       if (!outside(p, panel.circleCentre)) {
-        plotTelescopeStar(in, tables, panel.code, p, star, exactPlace(in, star.rightAscensionHours(), dec, panel.view));
+        plotTelescopeStar(in, tables, panel.code, p, star, exactPlace(in, place));
       }
     }
     if (slice.endsAfter(dec)) return;

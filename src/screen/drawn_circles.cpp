@@ -1,6 +1,7 @@
 #include "screen/drawn_circles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -32,6 +33,15 @@ void DrawnCircles::clear() {
   std::fill(tileFiledFor_.begin(), tileFiledFor_.end(), 0);
   for (std::uint32_t tile : changedTiles_) tileChanged_[tile] = 0;
   changedTiles_.clear();
+}
+
+int DrawnCircles::singleTile(const DrawnCircle& circle) {
+  // forEachCirclePixel keeps to the square of the rounded radius about the centre.
+  const long r = std::lround(std::fabs(circle.radius));
+  const long x1 = circle.x - r, x2 = circle.x + r, y1 = circle.y - r, y2 = circle.y + r;
+  if (x1 < 0 || y1 < 0 || x2 >= Framebuffer::kWidth || y2 >= Framebuffer::kHeight) return -1;
+  if (x1 / kTile != x2 / kTile || y1 / kTile != y2 / kTile) return -1;
+  return static_cast<int>(y1 / kTile * kTilesAcross + x1 / kTile);
 }
 
 void DrawnCircles::markTile(int tile) {
@@ -83,6 +93,12 @@ void DrawnCircles::forget(size_t index) {
 void DrawnCircles::fileUnderTiles(size_t index) {
   const DrawnCircle& c = entries_[index].circle;
   const auto stamp = static_cast<std::uint32_t>(index + 1);
+  if (const int tile = singleTile(c); tile >= 0) {
+    if (tileFiledFor_[tile] == stamp) return;
+    tileFiledFor_[tile] = stamp;
+    tileEntries_[tile].push_back(static_cast<std::uint32_t>(index));
+    return;
+  }
   forEachCirclePixel(c.x, c.y, c.radius, [&](int x, int y) {
     if (!onScreen(x, y)) return;
     const int tile = y / kTile * kTilesAcross + x / kTile;
@@ -135,9 +151,13 @@ void DrawnCircles::compact() {
 
 void DrawnCircles::add(const Framebuffer& screen, DrawnCircle circle) {
   if (watching()) {
-    forEachCirclePixel(circle.x, circle.y, circle.radius, [&](int x, int y) {
-      if (onScreen(x, y)) markTile(y / kTile * kTilesAcross + x / kTile);
-    });
+    if (const int tile = singleTile(circle); tile >= 0) {
+      markTile(tile);
+    } else {
+      forEachCirclePixel(circle.x, circle.y, circle.radius, [&](int x, int y) {
+        if (onScreen(x, y)) markTile(y / kTile * kTilesAcross + x / kTile);
+      });
+    }
   }
   if (live_ >= kKept) {
     forgetBroken(screen);

@@ -60,6 +60,9 @@ private:
   // True while some kept circle was found whole at the last look: changes
   // matter only then.
   bool watching() const { return live_ > entries_.size() - unlooked_; }
+  // The tile holding the whole outline of the circle, or -1 when it
+  // crosses more than one or leaves the screen.
+  static int singleTile(const DrawnCircle& circle);
   void markTile(int tile);
   void forget(size_t index);
   void forgetBroken(const Framebuffer& screen);
