@@ -52,12 +52,17 @@ int createFileBeside(const std::filesystem::path& file, std::filesystem::path& m
   return -1;
 }
 
-int commitFileBeside(int fd, const std::filesystem::path& made, const std::filesystem::path& file) {
+int syncAndClose(int fd) {
   int error = 0;
   // The data reaches the disk before the name does: a crash right after the
   // rename must not leave an empty or partial file under the old name.
   if (::fsync(fd) != 0 && errno != EINVAL) error = errno;
   if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+  return error;
+}
+
+int commitFileBeside(int fd, const std::filesystem::path& made, const std::filesystem::path& file) {
+  int error = syncAndClose(fd);
   // rename() puts the new file in place of whatever has the name, a link
   // included, in one step.
   if (error == 0 && ::rename(made.c_str(), file.c_str()) != 0) error = errno;

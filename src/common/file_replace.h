@@ -37,6 +37,10 @@ void replaceFile(const std::filesystem::path& file, std::string_view content);
 int createFileBeside(const std::filesystem::path& file, std::filesystem::path& made, mode_t mode = 0666);
 int commitFileBeside(int fd, const std::filesystem::path& made, const std::filesystem::path& file);
 
+// Flushes a new file's data to the disk and closes `fd`, before the file is
+// given its name; the errno value of a failure, 0 on success.
+int syncAndClose(int fd);
+
 // The process id a name of createFileBeside's carries, or 0 for any other name.
 pid_t replacementWriter(std::string_view name);
 

@@ -136,8 +136,7 @@ void FilePrinter::openBeside(const std::filesystem::path& file, PrinterPatience&
 
 void FilePrinter::failBeside(const RuntimeError& error) {
   close();
-  failedCode_ = error.code();
-  failedWhat_ = error.what();
+  failed_ = error;
   throw error;
 }
 
@@ -158,7 +157,7 @@ void FilePrinter::openDevice(PrinterPatience& patience) {
 }
 
 void FilePrinter::write(std::span<const std::uint8_t> bytes, PrinterPatience& patience) {
-  if (failedCode_ != 0) throw RuntimeError(failedCode_, failedWhat_);
+  if (failed_) throw *failed_;
   if (fd_ < 0) open(patience);
   if (made_.empty()) {
     writeToPrinter(fd_, bytes, patience, target_.string());
@@ -172,8 +171,8 @@ void FilePrinter::write(std::span<const std::uint8_t> bytes, PrinterPatience& pa
 }
 
 void FilePrinter::finish(PrinterPatience&) {
-  if (failedCode_ != 0) {
-    const RuntimeError failed(failedCode_, failedWhat_);
+  if (failed_) {
+    const RuntimeError failed = *failed_;
     close();
     throw failed;
   }
@@ -198,8 +197,7 @@ void FilePrinter::close() {
   if (!made_.empty()) ::unlink(made_.c_str());
   made_.clear();
   replaced_.clear();
-  failedCode_ = 0;
-  failedWhat_.clear();
+  failed_.reset();
 }
 
 }  // namespace noctavel

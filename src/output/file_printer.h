@@ -9,6 +9,7 @@
 // file as it was.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "common/errors.h"
@@ -54,9 +55,8 @@ private:
   // While a print goes to a new file: that file, and the one it replaces.
   std::filesystem::path made_, replaced_;
   // The fault that ended the print going to a new file, repeated until the
-  // print ends (code 0: none).
-  int failedCode_ = 0;
-  std::string failedWhat_;
+  // print ends.
+  std::optional<RuntimeError> failed_;
 };
 
 // How long one wait for a reader to take bytes lasts before the job's

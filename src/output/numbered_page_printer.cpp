@@ -54,7 +54,7 @@ PrintDestination NumberedPagePrinter::destination() {
 }
 
 void NumberedPagePrinter::write(std::span<const std::uint8_t> bytes, PrinterPatience& patience) {
-  if (failedCode_ != 0) throw RuntimeError(failedCode_, failedWhat_);
+  if (failed_) throw *failed_;
   try {
     if (fd_ < 0) {
       std::filesystem::path made;
@@ -67,15 +67,14 @@ void NumberedPagePrinter::write(std::span<const std::uint8_t> bytes, PrinterPati
   } catch (const RuntimeError& error) {
     // The page is lost: the rest of this print fails the same way.
     close();
-    failedCode_ = error.code();
-    failedWhat_ = error.what();
+    failed_ = error;
     throw;
   }
 }
 
 void NumberedPagePrinter::finish(PrinterPatience&) {
-  if (failedCode_ != 0) {
-    const RuntimeError failed(failedCode_, failedWhat_);
+  if (failed_) {
+    const RuntimeError failed = *failed_;
     close();
     throw failed;
   }
@@ -83,9 +82,7 @@ void NumberedPagePrinter::finish(PrinterPatience&) {
   const int fd = fd_;
   fd_ = -1;
   // The page reaches the disk before it has a name.
-  int error = ::fsync(fd) != 0 && errno != EINVAL ? errno : 0;
-  if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
-  if (error != 0) {
+  if (const int error = syncAndClose(fd)) {
     close();
     fault(error == ENOSPC ? ErrorCode::kOutOfPaper : ErrorCode::kDeviceFault, folder_, "did not take the page", error);
   }
@@ -112,8 +109,7 @@ void NumberedPagePrinter::close() {
   fd_ = -1;
   if (!made_.empty()) ::unlink(made_.c_str());
   made_.clear();
-  failedCode_ = 0;
-  failedWhat_.clear();
+  failed_.reset();
 }
 
 }  // namespace noctavel

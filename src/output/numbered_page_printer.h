@@ -7,9 +7,11 @@
 // abandoned leaves no page and no new file.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/errors.h"
 #include "output/printer_channel.h"
 
 namespace noctavel {
@@ -37,10 +39,8 @@ private:
   int fd_ = -1;
   std::filesystem::path made_;
   std::filesystem::path lastPage_;
-  // The fault that lost the page under way, repeated until the print ends
-  // (code 0: none).
-  int failedCode_ = 0;
-  std::string failedWhat_;
+  // The fault that lost the page under way, repeated until the print ends.
+  std::optional<RuntimeError> failed_;
 };
 
 // "page-001.pdf" for 1, "page-1000.pdf" for 1000.
