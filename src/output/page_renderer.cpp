@@ -7,48 +7,42 @@
 
 namespace noctavel {
 
-std::vector<std::uint8_t> renderChartPage(PageFormat format, const Screen& screen, const ChartDisplayList* display,
-                                          const std::string& caption) {
-  RenderChartPageFunction render = nullptr;
+namespace {
+
+// Calls the module's `entry` with `arguments`, then the result, code and
+// problem it fills; its failure is thrown as the RuntimeError it reports, a
+// module that cannot be loaded as a device I/O error.
+template <typename Result, typename Function, typename... Arguments>
+Result fromPageModule(const char* entry, const Arguments&... arguments) {
+  Function render = nullptr;
   try {
-    render = reinterpret_cast<RenderChartPageFunction>(moduleEntry(kPageModuleFile, kPageModuleEntry));
+    render = reinterpret_cast<Function>(moduleEntry(kPageModuleFile, entry));
   } catch (const std::runtime_error& error) {
     throw RuntimeError(ErrorCode::kDeviceIoError, error.what());
   }
-  std::vector<std::uint8_t> page;
+  Result result;
   int code = 0;
   std::string problem;
-  if (!render(format, screen, display, caption, page, code, problem)) throw RuntimeError(code, problem);
-  return page;
+  if (!render(arguments..., result, code, problem)) throw RuntimeError(code, problem);
+  return result;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> renderChartPage(PageFormat format, const Screen& screen, const ChartDisplayList* display,
+                                          const std::string& caption) {
+  return fromPageModule<std::vector<std::uint8_t>, RenderChartPageFunction>(kPageModuleEntry, format, screen, display,
+                                                                            caption);
 }
 
 std::vector<std::uint8_t> renderNightBooklet(const NightBooklet& booklet, const DrawTargetChart& drawChart) {
-  RenderNightBookletFunction render = nullptr;
-  try {
-    render = reinterpret_cast<RenderNightBookletFunction>(moduleEntry(kPageModuleFile, kBookletModuleEntry));
-  } catch (const std::runtime_error& error) {
-    throw RuntimeError(ErrorCode::kDeviceIoError, error.what());
-  }
-  std::vector<std::uint8_t> pdf;
-  int code = 0;
-  std::string problem;
-  if (!render(booklet, drawChart, pdf, code, problem)) throw RuntimeError(code, problem);
-  return pdf;
+  return fromPageModule<std::vector<std::uint8_t>, RenderNightBookletFunction>(kBookletModuleEntry, booklet, drawChart);
 }
 
 std::vector<std::vector<std::uint8_t>> renderNightBookletPng(const NightBooklet& booklet,
                                                              const DrawTargetChart& drawChart) {
-  RenderNightBookletPngFunction render = nullptr;
-  try {
-    render = reinterpret_cast<RenderNightBookletPngFunction>(moduleEntry(kPageModuleFile, kBookletPngModuleEntry));
-  } catch (const std::runtime_error& error) {
-    throw RuntimeError(ErrorCode::kDeviceIoError, error.what());
-  }
-  std::vector<std::vector<std::uint8_t>> pages;
-  int code = 0;
-  std::string problem;
-  if (!render(booklet, drawChart, pages, code, problem)) throw RuntimeError(code, problem);
-  return pages;
+  return fromPageModule<std::vector<std::vector<std::uint8_t>>, RenderNightBookletPngFunction>(kBookletPngModuleEntry,
+                                                                                               booklet, drawChart);
 }
 
 }  // namespace noctavel
