@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 
 #include <cstdlib>
 #include <algorithm>
@@ -25,6 +23,7 @@
 #include "screen/script.h"
 #include "shell/activities.h"
 #include "shell/key_handlers.h"
+#include "support/file_size_limit.h"
 #include "support/test_files.h"
 #include "support/test_program.h"
 
@@ -393,15 +392,7 @@ TEST(PrinterTargets, APrintThatDoesNotFitLeavesThePreviousOneWhole) {
     const std::string previous = test_support::readText(file);
     ASSERT_GT(previous.size(), 8192u) << c.name;
     PrintRun run("key y\nexpect 9 18 Printer problem\nkey x\n", printer());
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    EXPECT_NO_THROW(run.print()) << c.name;
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    ASSERT_NO_FATAL_FAILURE(test_support::withFileSizeLimit(4096, [&] { EXPECT_NO_THROW(run.print()) << c.name; }));
     EXPECT_EQ(run.backend.failures(), 0) << c.name << run.report.str();
     EXPECT_TRUE(run.backend.scriptUsedUp()) << c.name;
     EXPECT_TRUE(test_support::readText(file) == previous) << c.name;
@@ -540,15 +531,7 @@ TEST(DefaultPrinter, AFolderThatTakesNoPageIsAPrinterProblemAndLeavesNothing) {
   }
   PrintRun run("key y\nexpect 9 18 Printer problem\nkey x\n", makeDefaultPrinter(folder, noQueue));
   const ScreenCopy before(run.screen);
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit small = saved;
-  small.rlim_cur = 4096;
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  EXPECT_NO_THROW(run.print());
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  ASSERT_NO_FATAL_FAILURE(test_support::withFileSizeLimit(4096, [&] { EXPECT_NO_THROW(run.print()); }));
   EXPECT_EQ(run.backend.failures(), 0) << run.report.str();
   expectSameScreen(before.copy, run.screen);
   EXPECT_TRUE(filesIn(folder).empty());

@@ -4,10 +4,8 @@
 // output's name and nothing written over.
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -17,6 +15,7 @@
 #include "plan/night_plan.h"
 #include "shell/night_atlas.h"
 #include "shell/sky_instant.h"
+#include "support/file_size_limit.h"
 #include "support/test_program.h"
 
 namespace noctavel {
@@ -106,15 +105,8 @@ TEST(NightAtlasInput, BadListsAndOutputsGetAClearMessageAndLeaveNothingBehind) {
     std::ostringstream errors;
     int status = -1;
     if (c.output == Output::FullDisk) {
-      rlimit saved{};
-      ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-      rlimit small = saved;
-      small.rlim_cur = 16384;
-      const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-      status = writeNightAtlas(t.program, {list, output, PaperSize::A4}, errors);
-      ::setrlimit(RLIMIT_FSIZE, &saved);
-      std::signal(SIGXFSZ, oldHandler);
+      ASSERT_NO_FATAL_FAILURE(test_support::withFileSizeLimit(
+          16384, [&] { status = writeNightAtlas(t.program, {list, output, PaperSize::A4}, errors); }));
     } else {
       status = writeNightAtlas(t.program, {list, output, PaperSize::A4}, errors);
     }
