@@ -174,12 +174,6 @@ void drawCaption(cairo_t* cr, const std::string& caption, double top) {
   }
 }
 
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-  auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
-  out->insert(out->end(), data, data + length);
-  return CAIRO_STATUS_SUCCESS;
-}
-
 void check(cairo_status_t status, const char* what) {
   if (status == CAIRO_STATUS_NO_MEMORY) throw RuntimeError(ErrorCode::kOutOfMemory, what);
   if (status != CAIRO_STATUS_SUCCESS) {
@@ -187,10 +181,13 @@ void check(cairo_status_t status, const char* what) {
   }
 }
 
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
-using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
-
 }  // namespace
+
+cairo_status_t appendToBytes(void* closure, const unsigned char* data, unsigned int length) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
+  out->insert(out->end(), data, data + length);
+  return CAIRO_STATUS_SUCCESS;
+}
 
 void drawScreenPicture(cairo_t* cr, const Screen& screen, double width) {
   InkMap ink(static_cast<size_t>(Framebuffer::kWidth) * Framebuffer::kHeight);
@@ -293,10 +290,10 @@ std::vector<std::uint8_t> pdfChartPage(const Screen& screen, const ChartDisplayL
                                        const std::string& caption) {
   std::vector<std::uint8_t> bytes;
   {
-    Surface surface(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, kPageWidth, kPageHeight),
+    CairoSurface surface(cairo_pdf_surface_create_for_stream(appendToBytes, &bytes, kPageWidth, kPageHeight),
                     &cairo_surface_destroy);
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, "Noctavel finder chart");
-    Context cr(cairo_create(surface.get()), &cairo_destroy);
+    CairoContext cr(cairo_create(surface.get()), &cairo_destroy);
     drawChartPage(cr.get(), screen, display, caption);
     cairo_show_page(cr.get());
     check(cairo_status(cr.get()), "the PDF page could not be drawn");
@@ -311,10 +308,10 @@ std::vector<std::uint8_t> pngChartPage(const Screen& screen, const ChartDisplayL
                                        const std::string& caption) {
   const int width = static_cast<int>(std::lround(kPageWidth * kPngPixelsPerPoint));
   const int height = static_cast<int>(std::lround(kPageHeight * kPngPixelsPerPoint));
-  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), &cairo_surface_destroy);
+  CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), &cairo_surface_destroy);
   check(cairo_surface_status(surface.get()), "the PNG page could not be made");
   {
-    Context cr(cairo_create(surface.get()), &cairo_destroy);
+    CairoContext cr(cairo_create(surface.get()), &cairo_destroy);
     cairo_scale(cr.get(), kPngPixelsPerPoint, kPngPixelsPerPoint);
     drawChartPage(cr.get(), screen, display, caption);
     check(cairo_status(cr.get()), "the PNG page could not be drawn");

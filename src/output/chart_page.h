@@ -11,6 +11,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,14 @@ namespace noctavel {
 
 inline constexpr double kPageWidth = 595.28;   // A4 in points
 inline constexpr double kPageHeight = 841.89;
+
+// The cairo objects the page drawings own.
+using CairoSurface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using CairoContext = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+// A cairo write function that appends to the std::vector<std::uint8_t> its
+// closure points to (a PDF surface's stream).
+cairo_status_t appendToBytes(void* closure, const unsigned char* data, unsigned int length);
 
 // The screen's picture with its top-left corner at the context's origin,
 // `width` units wide: inked pixels, whole circles and printed text.

@@ -17,19 +17,9 @@ namespace noctavel {
 
 namespace {
 
-constexpr double kA4Width = 595.28, kA4Height = 841.89;
 constexpr double kLetterWidth = 612, kLetterHeight = 792;
 constexpr double kMargin = 36;
 constexpr double kGrey = 0.55;
-
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
-using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
-
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-  auto* bytes = static_cast<std::vector<std::uint8_t>*>(closure);
-  bytes->insert(bytes->end(), data, data + length);
-  return CAIRO_STATUS_SUCCESS;
-}
 
 void check(cairo_status_t status, const char* what) {
   if (status != CAIRO_STATUS_SUCCESS) {
@@ -38,7 +28,7 @@ void check(cairo_status_t status, const char* what) {
 }
 
 struct Page {
-  double width = kA4Width, height = kA4Height;
+  double width = kPageWidth, height = kPageHeight;
 };
 
 // Where the pages go: one PDF, or a PNG picture per page.
@@ -88,8 +78,8 @@ public:
 
 private:
   int width_, height_;
-  Surface surface_{nullptr, &cairo_surface_destroy};
-  Context cr_{nullptr, &cairo_destroy};
+  CairoSurface surface_{nullptr, &cairo_surface_destroy};
+  CairoContext cr_{nullptr, &cairo_destroy};
 };
 
 void text(cairo_t* cr, double x, double y, const std::string& line, double size, bool bold = false,
@@ -264,12 +254,12 @@ std::vector<std::uint8_t> pdfNightBooklet(const NightBooklet& booklet, const Dra
   const Page page = pageOf(booklet);
   std::vector<std::uint8_t> bytes;
   {
-    Surface surface(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, page.width, page.height),
+    CairoSurface surface(cairo_pdf_surface_create_for_stream(appendToBytes, &bytes, page.width, page.height),
                     &cairo_surface_destroy);
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, booklet.title.c_str());
     // A fixed creation date keeps two runs' booklets identical.
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, "2000-01-01T00:00:00Z");
-    Context cr(cairo_create(surface.get()), &cairo_destroy);
+    CairoContext cr(cairo_create(surface.get()), &cairo_destroy);
     PdfSink sink(cr.get());
     drawBooklet(sink, page, booklet, drawChart);
     check(cairo_status(cr.get()), "the booklet could not be drawn");
