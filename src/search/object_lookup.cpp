@@ -89,7 +89,7 @@ ObjectMatch findObject(CatalogueDb& db, TableCursor deep, std::string_view typed
                    [&](const Candidate& a, const Candidate& b) { return rank(a) < rank(b); });
   db.setIndex(deep, "DeepObject");
   std::optional<DeepRecord> first, brightest;
-  bool firstExact = false, brightestExact = false, everyMagnitudeKnown = true;
+  bool everyMagnitudeKnown = true;
   for (const Candidate& candidate : candidates) {
     if (rank(candidate) != rank(candidates.front())) break;
     db.seekEqual(deep, {candidate.object});
@@ -97,21 +97,15 @@ ObjectMatch findObject(CatalogueDb& db, TableCursor deep, std::string_view typed
     DeepRecord object;
     db.retrieve(deep, object);
     everyMagnitudeKnown = everyMagnitudeKnown && object.MAG != kUnknownMagnitude;
-    if (!first) {
-      first = object;
-      firstExact = candidate.exact;
-    }
-    if (!brightest || object.MAG < brightest->MAG) {
-      brightest = object;
-      brightestExact = candidate.exact;
-    }
+    if (!first) first = object;
+    if (!brightest || object.MAG < brightest->MAG) brightest = object;
   }
   const std::optional<DeepRecord>& best = everyMagnitudeKnown ? brightest : first;
-  const bool bestExact = everyMagnitudeKnown ? brightestExact : firstExact;
   if (!best) return ObjectMatch::None;
   db.seekEqual(deep, {best->OBJECT.trimmed()});  // the cursor stays on the object shown
   db.retrieve(deep);
-  return bestExact ? ObjectMatch::Name : ObjectMatch::BeginningOfName;
+  // Every candidate of the first rank is exact, or none is.
+  return candidates.front().exact ? ObjectMatch::Name : ObjectMatch::BeginningOfName;
 }
 
 LookupOutcome lookUpObject(const SearchInputs& search, SearchSession& session) {
