@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "catalogue/name_keys.h"
@@ -53,6 +54,7 @@ bool isMessier(std::string_view object) {
 // Every object with a name beginning with the key, in name order.
 std::vector<Candidate> candidatesFor(CatalogueDb& db, const std::string& key) {
   std::vector<Candidate> candidates;
+  std::unordered_map<std::string, std::size_t> byObject;  // where each object stands in `candidates`
   const TableCursor names = db.openTable("stardata.dbf", "DeepName");
   db.setIndex(names, "Name");
   for (db.seekGreaterOrEqual(names, {key}); !db.atEnd(names); db.moveNext(names)) {
@@ -60,12 +62,13 @@ std::vector<Candidate> candidatesFor(CatalogueDb& db, const std::string& key) {
     const std::string_view name = db.currentDeepName.NAME.trimmed();
     if (!name.starts_with(key)) break;
     const std::string object(db.currentDeepName.OBJECT.trimmed());
-    auto known = std::find_if(candidates.begin(), candidates.end(), [&](const Candidate& c) { return c.object == object; });
-    if (known == candidates.end()) {
+    const auto [at, isNew] = byObject.try_emplace(object, candidates.size());
+    if (isNew) {
       candidates.push_back({object, name == key, name.size(), candidates.size()});
     } else {
-      known->exact = known->exact || name == key;
-      known->nameLength = std::min(known->nameLength, name.size());
+      Candidate& known = candidates[at->second];
+      known.exact = known.exact || name == key;
+      known.nameLength = std::min(known.nameLength, name.size());
     }
   }
   db.closeTable(names);
