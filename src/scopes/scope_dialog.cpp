@@ -359,13 +359,10 @@ private:
     return tenths(power) + "x " + trueFieldText(field) + kDegree + " pupil " + tenths(exitPupil(aperture, power)) +
            "mm";
   }
-  static std::string offerLine(double aperture) {
-    const float offer = static_cast<float>(std::round(magnitudeLimitFromAperture(aperture) * 10.0) / 10.0);
-    return "Aperture gives ML" + numberText(offer);
-  }
   static float offeredLimit(double aperture) {
     return static_cast<float>(std::round(magnitudeLimitFromAperture(aperture) * 10.0) / 10.0);
   }
+  static std::string offerLine(double aperture) { return "Aperture gives ML" + numberText(offeredLimit(aperture)); }
 
   // The orientation and the magnitude limit of an instrument given by its
   // optics; Enter at the limit takes the one the aperture offers.
@@ -388,22 +385,30 @@ private:
     clearRefusal();
   }
 
+  // An optics page's title, its first value and the aperture, which must
+  // be given; false when Enter with no optics given, or ".", at the first
+  // value gives the optics up.
+  bool askFirstValueAndAperture(const std::string& title, const std::string& label, OpticsValue kind, float& value,
+                                OpticsValue apertureKind, float& aperture) {
+    drawDialogWindow();
+    print(10, kTextColumn, title);
+    if (askOpticsValue(11, label, kind, value, true) == Answer::Cleared || value == 0) return false;
+    do {
+      askOpticsValue(12, "Aperture mm", apertureKind, aperture, false);
+    } while (aperture == 0);
+    return true;
+  }
+
   // The finder: magnification, aperture, and the apparent field of its
   // eyepiece or its true field. Enter at the magnification with no optics
   // given keeps the finder as its field says; "." there gives them up.
   void enterFinderOptics() {
     FinderOptics finder = setup_.finderOptics;
-    drawDialogWindow();
-    print(10, kTextColumn, "FINDER OPTICS");
-    if (askOpticsValue(11, "Magnification", OpticsValue::FinderMagnification, finder.magnification, true) ==
-            Answer::Cleared ||
-        finder.magnification == 0) {
+    if (!askFirstValueAndAperture("FINDER OPTICS", "Magnification", OpticsValue::FinderMagnification,
+                                  finder.magnification, OpticsValue::FinderAperture, finder.aperture)) {
       setup_.finderOptics = {};
       return;
     }
-    do {
-      askOpticsValue(12, "Aperture mm", OpticsValue::FinderAperture, finder.aperture, false);
-    } while (finder.aperture == 0);
     while (true) {
       askOpticsValue(13, "Apparent field\xF8", OpticsValue::ApparentField, finder.apparentField, true);
       if (finder.apparentField > 0) finder.trueField = 0;
@@ -449,17 +454,11 @@ private:
   // at a new one, or "." at any, ends the list) and the one in use.
   void enterMainOptics() {
     MainOptics main = setup_.mainOptics;
-    drawDialogWindow();
-    print(10, kTextColumn, "MAIN TELESCOPE OPTICS");
-    if (askOpticsValue(11, "Focal length mm", OpticsValue::TelescopeFocalLength, main.focalLength, true) ==
-            Answer::Cleared ||
-        main.focalLength == 0) {
+    if (!askFirstValueAndAperture("MAIN TELESCOPE OPTICS", "Focal length mm", OpticsValue::TelescopeFocalLength,
+                                  main.focalLength, OpticsValue::TelescopeAperture, main.aperture)) {
       setup_.mainOptics = {};
       return;
     }
-    do {
-      askOpticsValue(12, "Aperture mm", OpticsValue::TelescopeAperture, main.aperture, false);
-    } while (main.aperture == 0);
     while (true) {
       size_t index = 0;
       while (index < static_cast<size_t>(kMaxEyepieces) && enterEyepiece(main, index)) ++index;

@@ -6,6 +6,7 @@
 #include "common/number_text.h"
 
 #include <cmath>
+#include <utility>
 
 namespace noctavel {
 
@@ -92,8 +93,10 @@ std::string readSetupText(FieldReader& reader) {
   return field;
 }
 
-void readSixFields(FieldReader& reader, ScopeSetup& setup) {
-  setup.finderField = readSetupText(reader);
+// The six fields of the first files, the first of them (the finder's
+// field) already read.
+void readSixFields(FieldReader& reader, ScopeSetup& setup, std::string finderField) {
+  setup.finderField = std::move(finderField);
   setup.finderOrientation = readSetupText(reader);
   setup.finderMagLimit = static_cast<float>(reader.readNumber());
   setup.mainField = readSetupText(reader);
@@ -126,7 +129,7 @@ void readOptics(FieldReader& reader, ScopeSetup& setup, const std::filesystem::p
   if (reader.readNumber() != kOpticsFileVersion)
     throw RuntimeError(ErrorCode::kCorruptFile, file.filename().string() + ": not a set-up of this program's form");
   expectTag(reader, "optics", file);
-  readSixFields(reader, setup);
+  readSixFields(reader, setup, readSetupText(reader));
   expectTag(reader, "finder", file);
   FinderOptics& finder = setup.finderOptics;
   finder.magnification = readReal(reader);
@@ -176,12 +179,7 @@ void loadScopeSetup(const std::filesystem::path& file, ScopeSetup& setup) {
     readOptics(reader, loaded, file);
   } else {
     // The six-line form: exactly as it always read, with no optics.
-    loaded.finderField = first;
-    loaded.finderOrientation = readSetupText(reader);
-    loaded.finderMagLimit = static_cast<float>(reader.readNumber());
-    loaded.mainField = readSetupText(reader);
-    loaded.mainOrientation = readSetupText(reader);
-    loaded.mainMagLimit = static_cast<float>(reader.readNumber());
+    readSixFields(reader, loaded, first);
     loaded.finderOptics = {};
     loaded.mainOptics = {};
     loaded.ringSizes = ScopeSetup::defaultRingSizes();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "catalogue/name_keys.h"
@@ -53,6 +54,7 @@ bool isMessier(std::string_view object) {
 // Every object with a name beginning with the key, in name order.
 std::vector<Candidate> candidatesFor(CatalogueDb& db, const std::string& key) {
   std::vector<Candidate> candidates;
+  std::unordered_map<std::string, std::size_t> byObject;  // where each object stands in `candidates`
   const TableCursor names = db.openTable("stardata.dbf", "DeepName");
   db.setIndex(names, "Name");
   for (db.seekGreaterOrEqual(names, {key}); !db.atEnd(names); db.moveNext(names)) {
@@ -60,12 +62,13 @@ std::vector<Candidate> candidatesFor(CatalogueDb& db, const std::string& key) {
     const std::string_view name = db.currentDeepName.NAME.trimmed();
     if (!name.starts_with(key)) break;
     const std::string object(db.currentDeepName.OBJECT.trimmed());
-    auto known = std::find_if(candidates.begin(), candidates.end(), [&](const Candidate& c) { return c.object == object; });
-    if (known == candidates.end()) {
+    const auto [at, isNew] = byObject.try_emplace(object, candidates.size());
+    if (isNew) {
       candidates.push_back({object, name == key, name.size(), candidates.size()});
     } else {
-      known->exact = known->exact || name == key;
-      known->nameLength = std::min(known->nameLength, name.size());
+      Candidate& known = candidates[at->second];
+      known.exact = known.exact || name == key;
+      known.nameLength = std::min(known.nameLength, name.size());
     }
   }
   db.closeTable(names);
@@ -89,7 +92,7 @@ ObjectMatch findObject(CatalogueDb& db, TableCursor deep, std::string_view typed
                    [&](const Candidate& a, const Candidate& b) { return rank(a) < rank(b); });
   db.setIndex(deep, "DeepObject");
   std::optional<DeepRecord> first, brightest;
-  bool firstExact = false, brightestExact = false, everyMagnitudeKnown = true;
+  bool everyMagnitudeKnown = true;
   for (const Candidate& candidate : candidates) {
     if (rank(candidate) != rank(candidates.front())) break;
     db.seekEqual(deep, {candidate.object});
@@ -97,21 +100,15 @@ ObjectMatch findObject(CatalogueDb& db, TableCursor deep, std::string_view typed
     DeepRecord object;
     db.retrieve(deep, object);
     everyMagnitudeKnown = everyMagnitudeKnown && object.MAG != kUnknownMagnitude;
-    if (!first) {
-      first = object;
-      firstExact = candidate.exact;
-    }
-    if (!brightest || object.MAG < brightest->MAG) {
-      brightest = object;
-      brightestExact = candidate.exact;
-    }
+    if (!first) first = object;
+    if (!brightest || object.MAG < brightest->MAG) brightest = object;
   }
   const std::optional<DeepRecord>& best = everyMagnitudeKnown ? brightest : first;
-  const bool bestExact = everyMagnitudeKnown ? brightestExact : firstExact;
   if (!best) return ObjectMatch::None;
   db.seekEqual(deep, {best->OBJECT.trimmed()});  // the cursor stays on the object shown
   db.retrieve(deep);
-  return bestExact ? ObjectMatch::Name : ObjectMatch::BeginningOfName;
+  // Every candidate of the first rank is exact, or none is.
+  return candidates.front().exact ? ObjectMatch::Name : ObjectMatch::BeginningOfName;
 }
 
 LookupOutcome lookUpObject(const SearchInputs& search, SearchSession& session) {

@@ -24,12 +24,6 @@ SkyVector inPlane(const SkyVector& v, const SkyVector& axis) {
 
 }  // namespace
 
-double saturnRingTiltDegrees(const SkyVector& earthToSaturn, double julianDayTt) {
-  // Seen from Saturn the Earth lies the other way.
-  const double sinTilt = -dot(saturnPole(julianDayTt), earthToSaturn) / length(earthToSaturn);
-  return std::asin(std::clamp(sinTilt, -1.0, 1.0)) / kRadiansPerDegree;
-}
-
 double saturnMagnitude(const SkyVector& earthToSaturn, const SkyVector& sunToEarth, double julianDayTt) {
   // The Astronomical Almanac's expression for Saturn with its rings, as
   // Meeus gives it (Astronomical Algorithms, 2nd ed., chapter 41):

@@ -6,11 +6,6 @@
 
 namespace noctavel {
 
-// The tilt of the rings towards the Earth, in degrees (0 edge on): the
-// Earth's latitude above Saturn's equator plane, from the vector from the
-// Earth to Saturn (equatorial J2000) at a Julian day (TT).
-double saturnRingTiltDegrees(const SkyVector& earthToSaturn, double julianDayTt);
-
 // The visual magnitude from the vectors from the Earth to Saturn and from
 // the Sun to the Earth (equatorial J2000, AU) at a Julian day (TT).
 double saturnMagnitude(const SkyVector& earthToSaturn, const SkyVector& sunToEarth, double julianDayTt);
