@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <utility>
 
 namespace noctavel {
@@ -66,23 +65,13 @@ void DrawnCircles::changed(int x1, int y1, int x2, int y2) {
 
 void DrawnCircles::changedLine(int x1, int y1, int x2, int y2) {
   if (!watching()) return;
-  // The walk of Framebuffer::drawLine.
-  long dx = std::labs(static_cast<long>(x2) - x1), dy = -std::labs(static_cast<long>(y2) - y1);
-  int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-  long err = dx + dy;
-  long x = x1, y = y1;
   int lastTile = -1;
-  while (true) {
-    if (onScreen(static_cast<int>(x), static_cast<int>(y))) {
-      const int tile = static_cast<int>(y / kTile * kTilesAcross + x / kTile);
-      if (tile != lastTile) markTile(tile);
-      lastTile = tile;
-    }
-    if (x == x2 && y == y2) break;
-    long e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x += sx; }
-    if (e2 <= dx) { err += dx; y += sy; }
-  }
+  forEachLinePixel(x1, y1, x2, y2, [&](int x, int y) {
+    if (!onScreen(x, y)) return;
+    const int tile = y / kTile * kTilesAcross + x / kTile;
+    if (tile != lastTile) markTile(tile);
+    lastTile = tile;
+  });
 }
 
 void DrawnCircles::forget(size_t index) {
