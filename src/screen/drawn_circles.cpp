@@ -43,6 +43,17 @@ int DrawnCircles::singleTile(const DrawnCircle& circle) {
   return static_cast<int>(y1 / kTile * kTilesAcross + x1 / kTile);
 }
 
+template <typename Visit>
+void DrawnCircles::forEachOutlineTile(const DrawnCircle& circle, Visit visit) {
+  if (const int tile = singleTile(circle); tile >= 0) {
+    visit(tile);
+    return;
+  }
+  forEachCirclePixel(circle.x, circle.y, circle.radius, [&](int x, int y) {
+    if (onScreen(x, y)) visit(y / kTile * kTilesAcross + x / kTile);
+  });
+}
+
 void DrawnCircles::markTile(int tile) {
   if (tileChanged_[tile]) return;
   tileChanged_[tile] = 1;
@@ -80,17 +91,8 @@ void DrawnCircles::forget(size_t index) {
 }
 
 void DrawnCircles::fileUnderTiles(size_t index) {
-  const DrawnCircle& c = entries_[index].circle;
   const auto stamp = static_cast<std::uint32_t>(index + 1);
-  if (const int tile = singleTile(c); tile >= 0) {
-    if (tileFiledFor_[tile] == stamp) return;
-    tileFiledFor_[tile] = stamp;
-    tileEntries_[tile].push_back(static_cast<std::uint32_t>(index));
-    return;
-  }
-  forEachCirclePixel(c.x, c.y, c.radius, [&](int x, int y) {
-    if (!onScreen(x, y)) return;
-    const int tile = y / kTile * kTilesAcross + x / kTile;
+  forEachOutlineTile(entries_[index].circle, [&](int tile) {
     if (tileFiledFor_[tile] == stamp) return;
     tileFiledFor_[tile] = stamp;
     tileEntries_[tile].push_back(static_cast<std::uint32_t>(index));
@@ -139,15 +141,7 @@ void DrawnCircles::compact() {
 }
 
 void DrawnCircles::add(const Framebuffer& screen, DrawnCircle circle) {
-  if (watching()) {
-    if (const int tile = singleTile(circle); tile >= 0) {
-      markTile(tile);
-    } else {
-      forEachCirclePixel(circle.x, circle.y, circle.radius, [&](int x, int y) {
-        if (onScreen(x, y)) markTile(y / kTile * kTilesAcross + x / kTile);
-      });
-    }
-  }
+  if (watching()) forEachOutlineTile(circle, [&](int tile) { markTile(tile); });
   if (live_ >= kKept) {
     forgetBroken(screen);
     if (live_ >= kKept) {
