@@ -7,18 +7,14 @@
 #include <string>
 #include <system_error>
 
+#include "chart/star_band_index.h"
 #include "common/errors.h"
 
 namespace noctavel {
 
 namespace {
 
-constexpr std::size_t kHeaderWords = 4;
-
-std::uint32_t wordAt(const std::uint8_t* bytes) {
-  return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-         static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-}
+constexpr std::size_t kHeaderWords = kStarBandHeaderWords;
 
 [[noreturn]] void refuse(const std::filesystem::path& file, const std::string& why) {
   throw RuntimeError(ErrorCode::kCorruptFile, file.filename().string() + " " + why);
@@ -85,24 +81,8 @@ std::vector<std::uint32_t> polarSectorIndexWords(std::span<const SaoStarRecord> 
 PolarSectorIndex::PolarSectorIndex(const std::filesystem::path& file, std::int64_t starRecords)
     : file_(file), records_(starRecords) {
   in_.open(file, std::ios::binary);
-  if (!in_) throw RuntimeError(ErrorCode::kFileNotFound, file.filename().string() + " cannot be opened");
-  std::error_code error;
-  const auto size = static_cast<std::int64_t>(std::filesystem::file_size(file, error));
-  if (error) throw RuntimeError(ErrorCode::kDeviceIoError, "cannot read the size of " + file.filename().string());
-  std::array<std::uint8_t, kHeaderWords * 4> header{};
-  in_.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
-  if (in_.gcount() != static_cast<std::streamsize>(header.size())) refuse(file, "is short");
-  if (wordAt(&header[0]) != kPolarSectorMagic || wordAt(&header[4]) != static_cast<std::uint32_t>(kPolarSectorBands)) {
-    refuse(file, "is not a polar sector index");
-  }
-  if (static_cast<std::int64_t>(wordAt(&header[8])) != starRecords) {
-    refuse(file, "does not agree with its star file (" + std::to_string(wordAt(&header[8])) + " records, not " +
-                     std::to_string(starRecords) + ")");
-  }
-  fingerprint_ = wordAt(&header[12]);
-  const std::int64_t expected = (static_cast<std::int64_t>(kHeaderWords) + polarCellCount() + 1 + starRecords) * 4;
-  if (size < expected) refuse(file, "is short");
-  if (size > expected) refuse(file, "is longer than its star file needs");
+  fingerprint_ = readRecordListHeader(in_, file, kPolarSectorMagic, static_cast<std::uint32_t>(kPolarSectorBands),
+                                      polarCellCount(), starRecords, "polar sector index");
   std::array<std::uint32_t, 1> first{}, last{};
   readWords(static_cast<std::int64_t>(kHeaderWords), first);
   readWords(static_cast<std::int64_t>(kHeaderWords) + polarCellCount(), last);
@@ -117,7 +97,7 @@ void PolarSectorIndex::readWords(std::int64_t word, std::span<std::uint32_t> out
   if (in_.gcount() != static_cast<std::streamsize>(bytes.size())) {
     throw RuntimeError(ErrorCode::kDeviceIoError, "cannot read " + file_.filename().string());
   }
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] = wordAt(&bytes[i * 4]);
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = indexWordAt(&bytes[i * 4]);
 }
 
 std::vector<std::uint32_t> PolarSectorIndex::cellOffsets(std::int64_t firstCell, std::int64_t lastCell) {

@@ -14,16 +14,39 @@ constexpr int kFingerprintSamples = 64;
 
 std::uint32_t fnv(std::uint32_t hash, std::uint8_t byte) { return (hash ^ byte) * 16777619u; }
 
-std::uint32_t wordAt(const std::uint8_t* bytes) {
-  return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-         static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-}
-
 [[noreturn]] void refuse(const std::filesystem::path& file, const std::string& why) {
   throw RuntimeError(ErrorCode::kCorruptFile, file.filename().string() + " " + why);
 }
 
 }  // namespace
+
+std::uint32_t indexWordAt(const std::uint8_t* bytes) {
+  return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+         static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+
+std::uint32_t readRecordListHeader(std::ifstream& in, const std::filesystem::path& file, std::uint32_t magic,
+                                   std::uint32_t bandWord, std::int64_t cells, std::int64_t starRecords,
+                                   std::string_view kind) {
+  if (!in) throw RuntimeError(ErrorCode::kFileNotFound, file.filename().string() + " cannot be opened");
+  std::error_code error;
+  const auto size = static_cast<std::int64_t>(std::filesystem::file_size(file, error));
+  if (error) throw RuntimeError(ErrorCode::kDeviceIoError, "cannot read the size of " + file.filename().string());
+  std::array<std::uint8_t, kStarBandHeaderWords * 4> header{};
+  in.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
+  if (in.gcount() != static_cast<std::streamsize>(header.size())) refuse(file, "is short");
+  if (indexWordAt(&header[0]) != magic || indexWordAt(&header[4]) != bandWord) {
+    refuse(file, "is not a " + std::string(kind));
+  }
+  if (static_cast<std::int64_t>(indexWordAt(&header[8])) != starRecords) {
+    refuse(file, "does not agree with its star file (" + std::to_string(indexWordAt(&header[8])) + " records, not " +
+                     std::to_string(starRecords) + ")");
+  }
+  const std::int64_t expected = (static_cast<std::int64_t>(kStarBandHeaderWords) + cells + 1 + starRecords) * 4;
+  if (size < expected) refuse(file, "is short");
+  if (size > expected) refuse(file, "is longer than its star file needs");
+  return indexWordAt(&header[12]);
+}
 
 int declinationBand(double dec) {
   const double band = std::floor((dec + 90.0) / kDecBandDegrees);
@@ -81,30 +104,14 @@ std::vector<std::uint32_t> starBandIndexWords(std::span<const SaoStarRecord> rec
 
 StarBandIndex::StarBandIndex(const std::filesystem::path& file, std::int64_t starRecords) : file_(file) {
   in_.open(file, std::ios::binary);
-  if (!in_) throw RuntimeError(ErrorCode::kFileNotFound, file.filename().string() + " cannot be opened");
-  std::error_code error;
-  const auto size = static_cast<std::int64_t>(std::filesystem::file_size(file, error));
-  if (error) throw RuntimeError(ErrorCode::kDeviceIoError, "cannot read the size of " + file.filename().string());
-  std::array<std::uint8_t, kStarBandHeaderWords * 4> header{};
-  in_.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
-  if (in_.gcount() != static_cast<std::streamsize>(header.size())) refuse(file, "is short");
-  if (wordAt(&header[0]) != kStarBandMagic || wordAt(&header[4]) != static_cast<std::uint32_t>(kDecBandCount)) {
-    refuse(file, "is not a declination-band index");
-  }
-  if (static_cast<std::int64_t>(wordAt(&header[8])) != starRecords) {
-    refuse(file, "does not agree with its star file (" + std::to_string(wordAt(&header[8])) + " records, not " +
-                     std::to_string(starRecords) + ")");
-  }
-  fingerprint_ = wordAt(&header[12]);
-  const std::int64_t expected = (static_cast<std::int64_t>(kStarBandHeaderWords) + kDecBandCount + 1 + starRecords) * 4;
-  if (size < expected) refuse(file, "is short");
-  if (size > expected) refuse(file, "is longer than its star file needs");
+  fingerprint_ = readRecordListHeader(in_, file, kStarBandMagic, static_cast<std::uint32_t>(kDecBandCount),
+                                      kDecBandCount, starRecords, "declination-band index");
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kDecBandCount + 1) * 4);
   in_.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (in_.gcount() != static_cast<std::streamsize>(bytes.size())) refuse(file, "is short");
   offsets_.resize(kDecBandCount + 1);
   for (int b = 0; b <= kDecBandCount; ++b) {
-    offsets_[static_cast<std::size_t>(b)] = wordAt(&bytes[static_cast<std::size_t>(b) * 4]);
+    offsets_[static_cast<std::size_t>(b)] = indexWordAt(&bytes[static_cast<std::size_t>(b) * 4]);
     if (b > 0 && offsets_[static_cast<std::size_t>(b)] < offsets_[static_cast<std::size_t>(b) - 1]) {
       refuse(file, "has bands out of order");
     }
@@ -121,7 +128,7 @@ void StarBandIndex::readEntries(std::int64_t first, std::span<std::uint32_t> out
   if (in_.gcount() != static_cast<std::streamsize>(bytes.size())) {
     throw RuntimeError(ErrorCode::kDeviceIoError, "cannot read " + file_.filename().string());
   }
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] = wordAt(&bytes[i * 4]);
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = indexWordAt(&bytes[i * 4]);
 }
 
 std::uint32_t StarBandIndex::entry(std::int64_t i) {

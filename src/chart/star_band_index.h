@@ -20,6 +20,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chart/sao_star_record.h"
@@ -45,6 +46,18 @@ std::uint32_t starFileFingerprint(const std::filesystem::path& starFile);
 
 // The words of the index of `records` (the whole-sky file's records, record 1 first).
 std::vector<std::uint32_t> starBandIndexWords(std::span<const SaoStarRecord> records, std::uint32_t fingerprint);
+
+// The little-endian word at `bytes`.
+std::uint32_t indexWordAt(const std::uint8_t* bytes);
+
+// Reads and checks the header of a record-list index (the band index, a
+// sector index) opened in `in`: its magic and band words, the record count
+// of its star file and a length of header, `cells` + 1 offsets and one entry
+// a record. Returns the fingerprint it gives; throws as the indexes'
+// constructors say, `kind` naming the index in "is not a <kind>".
+std::uint32_t readRecordListHeader(std::ifstream& in, const std::filesystem::path& file, std::uint32_t magic,
+                                   std::uint32_t bandWord, std::int64_t cells, std::int64_t starRecords,
+                                   std::string_view kind);
 
 class StarBandIndex {
 public:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <utility>
 
 namespace noctavel {
@@ -44,6 +43,17 @@ int DrawnCircles::singleTile(const DrawnCircle& circle) {
   return static_cast<int>(y1 / kTile * kTilesAcross + x1 / kTile);
 }
 
+template <typename Visit>
+void DrawnCircles::forEachOutlineTile(const DrawnCircle& circle, Visit visit) {
+  if (const int tile = singleTile(circle); tile >= 0) {
+    visit(tile);
+    return;
+  }
+  forEachCirclePixel(circle.x, circle.y, circle.radius, [&](int x, int y) {
+    if (onScreen(x, y)) visit(y / kTile * kTilesAcross + x / kTile);
+  });
+}
+
 void DrawnCircles::markTile(int tile) {
   if (tileChanged_[tile]) return;
   tileChanged_[tile] = 1;
@@ -66,23 +76,13 @@ void DrawnCircles::changed(int x1, int y1, int x2, int y2) {
 
 void DrawnCircles::changedLine(int x1, int y1, int x2, int y2) {
   if (!watching()) return;
-  // The walk of Framebuffer::drawLine.
-  long dx = std::labs(static_cast<long>(x2) - x1), dy = -std::labs(static_cast<long>(y2) - y1);
-  int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-  long err = dx + dy;
-  long x = x1, y = y1;
   int lastTile = -1;
-  while (true) {
-    if (onScreen(static_cast<int>(x), static_cast<int>(y))) {
-      const int tile = static_cast<int>(y / kTile * kTilesAcross + x / kTile);
-      if (tile != lastTile) markTile(tile);
-      lastTile = tile;
-    }
-    if (x == x2 && y == y2) break;
-    long e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x += sx; }
-    if (e2 <= dx) { err += dx; y += sy; }
-  }
+  forEachLinePixel(x1, y1, x2, y2, [&](int x, int y) {
+    if (!onScreen(x, y)) return;
+    const int tile = y / kTile * kTilesAcross + x / kTile;
+    if (tile != lastTile) markTile(tile);
+    lastTile = tile;
+  });
 }
 
 void DrawnCircles::forget(size_t index) {
@@ -91,17 +91,8 @@ void DrawnCircles::forget(size_t index) {
 }
 
 void DrawnCircles::fileUnderTiles(size_t index) {
-  const DrawnCircle& c = entries_[index].circle;
   const auto stamp = static_cast<std::uint32_t>(index + 1);
-  if (const int tile = singleTile(c); tile >= 0) {
-    if (tileFiledFor_[tile] == stamp) return;
-    tileFiledFor_[tile] = stamp;
-    tileEntries_[tile].push_back(static_cast<std::uint32_t>(index));
-    return;
-  }
-  forEachCirclePixel(c.x, c.y, c.radius, [&](int x, int y) {
-    if (!onScreen(x, y)) return;
-    const int tile = y / kTile * kTilesAcross + x / kTile;
+  forEachOutlineTile(entries_[index].circle, [&](int tile) {
     if (tileFiledFor_[tile] == stamp) return;
     tileFiledFor_[tile] = stamp;
     tileEntries_[tile].push_back(static_cast<std::uint32_t>(index));
@@ -150,15 +141,7 @@ void DrawnCircles::compact() {
 }
 
 void DrawnCircles::add(const Framebuffer& screen, DrawnCircle circle) {
-  if (watching()) {
-    if (const int tile = singleTile(circle); tile >= 0) {
-      markTile(tile);
-    } else {
-      forEachCirclePixel(circle.x, circle.y, circle.radius, [&](int x, int y) {
-        if (onScreen(x, y)) markTile(y / kTile * kTilesAcross + x / kTile);
-      });
-    }
-  }
+  if (watching()) forEachOutlineTile(circle, [&](int tile) { markTile(tile); });
   if (live_ >= kKept) {
     forgetBroken(screen);
     if (live_ >= kKept) {

@@ -63,6 +63,10 @@ private:
   // The tile holding the whole outline of the circle, or -1 when it
   // crosses more than one or leaves the screen.
   static int singleTile(const DrawnCircle& circle);
+  // The tiles the circle's outline crosses on the screen; a tile may come
+  // more than once.
+  template <typename Visit>
+  static void forEachOutlineTile(const DrawnCircle& circle, Visit visit);
   void markTile(int tile);
   void forget(size_t index);
   void forgetBroken(const Framebuffer& screen);

@@ -23,18 +23,8 @@ int Framebuffer::pixel(int x, int y) const {
 }
 
 void Framebuffer::drawLine(int x1, int y1, int x2, int y2, int colour) {
-  // Bresenham; endpoints far outside the screen are walked but never written.
-  long dx = std::labs(static_cast<long>(x2) - x1), dy = -std::labs(static_cast<long>(y2) - y1);
-  int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-  long err = dx + dy;
-  long x = x1, y = y1;
-  while (true) {
-    plot(static_cast<int>(x), static_cast<int>(y), colour);
-    if (x == x2 && y == y2) break;
-    long e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x += sx; }
-    if (e2 <= dx) { err += dx; y += sy; }
-  }
+  // Endpoints far outside the screen are walked but never written.
+  forEachLinePixel(x1, y1, x2, y2, [&](int x, int y) { plot(x, y, colour); });
   ++generation_;
 }
 

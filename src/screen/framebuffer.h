@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "screen/image_block.h"
@@ -34,6 +35,23 @@ void forEachCirclePixel(int cx, int cy, double radius, Visit visit) {
       --x;
       err += 2 * (y - x) + 1;
     }
+  }
+}
+
+// The pixels of the line from (x1, y1) to (x2, y2), both ends included:
+// Bresenham's walk, unclipped.
+template <typename Visit>
+void forEachLinePixel(int x1, int y1, int x2, int y2, Visit visit) {
+  long dx = std::labs(static_cast<long>(x2) - x1), dy = -std::labs(static_cast<long>(y2) - y1);
+  int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  long err = dx + dy;
+  long x = x1, y = y1;
+  while (true) {
+    visit(static_cast<int>(x), static_cast<int>(y));
+    if (x == x2 && y == y2) break;
+    long e2 = 2 * err;
+    if (e2 >= dy) { err += dy; x += sx; }
+    if (e2 <= dx) { err += dx; y += sy; }
   }
 }
 

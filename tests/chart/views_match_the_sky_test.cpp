@@ -276,27 +276,20 @@ TEST_P(MarksMatchTheSky, NorthAndEastInEveryOrientation) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, MarksMatchTheSky, ::testing::ValuesIn(kTargets),
-                         [](const ::testing::TestParamInfo<Target>& info) {
-                           std::string name;
-                           for (const char* c = info.param.name; *c; ++c) {
-                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             else if (*c == '-') name += "minus";
-                             else if (*c == '+') name += "plus";
-                           }
-                           return name;
-                         });
+// A target's name as a test name: letters and digits, the signs spelt out.
+std::string targetName(const ::testing::TestParamInfo<Target>& info) {
+  std::string name;
+  for (const char* c = info.param.name; *c; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    else if (*c == '-') name += "minus";
+    else if (*c == '+') name += "plus";
+  }
+  return name;
+}
 
-INSTANTIATE_TEST_SUITE_P(Targets, ViewsMatchTheSky, ::testing::ValuesIn(kTargets),
-                         [](const ::testing::TestParamInfo<Target>& info) {
-                           std::string name;
-                           for (const char* c = info.param.name; *c; ++c) {
-                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             else if (*c == '-') name += "minus";
-                             else if (*c == '+') name += "plus";
-                           }
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Targets, MarksMatchTheSky, ::testing::ValuesIn(kTargets), targetName);
+
+INSTANTIATE_TEST_SUITE_P(Targets, ViewsMatchTheSky, ::testing::ValuesIn(kTargets), targetName);
 
 }  // namespace
 }  // namespace noctavel
