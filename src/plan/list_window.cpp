@@ -160,9 +160,7 @@ std::string nightLine(const NightOverview& overview) {
 std::string listRowText(const NightRow& row, int offsetMinutes) {
   if (!row.target.found()) return fitted(row.entry.name, 14) + " not found";
   const auto clock = [offsetMinutes](const std::optional<std::int64_t>& t) { return clockOrDashes(t, offsetMinutes); };
-  std::string rise = clock(row.events.rise), set = clock(row.events.set);
-  if (row.events.kind == NightEvents::Kind::Circumpolar) rise = set = "circ.";
-  if (row.events.kind == NightEvents::Kind::NeverRises) rise = set = "never";
+  const auto [rise, set] = riseSetTexts(row, offsetMinutes);
   char numbers[48];
   std::snprintf(numbers, sizeof numbers, "%4d%4d ", static_cast<int>(std::lround(row.now.altitude)),
                 static_cast<int>(std::lround(row.now.azimuth)) % 360);
