@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "common/field_reader.h"
 #include "common/errors.h"
@@ -18,6 +19,17 @@ namespace {
 using testing::TestProgram;
 
 using test_support::errorCodeOf;
+
+// The code and the message of the error start-up stops with; 0 and "" when
+// it runs through.
+std::pair<int, std::string> startUpFailure(Program& program) {
+  try {
+    startUp(program);
+  } catch (const RuntimeError& error) {
+    return {error.code(), error.what()};
+  }
+  return {0, ""};
+}
 
 TEST(StartUp, LoadsEveryResourceAndSetsTheFirstCentre) {
   TestProgram t("key x\n");
@@ -111,14 +123,7 @@ TEST(StartUp, ABandIndexThatDoesNotFitSaoDatIsRefused) {
     TestProgram t("key x\n");
     EXPECT_EQ(errorCodeOf([&] { checkStarFileIndexes(t.program.directory); }), 0) << "the fixture fits";
     c.damage(t.dir);
-    std::string message;
-    int code = 0;
-    try {
-      startUp(t.program);
-    } catch (const RuntimeError& error) {
-      code = error.code();
-      message = error.what();
-    }
+    const auto [code, message] = startUpFailure(t.program);
     EXPECT_EQ(code, c.code) << c.what;
     EXPECT_NE(message.find("saobands.idx"), std::string::npos) << c.what << ": " << message;
   }
@@ -161,14 +166,7 @@ TEST(StartUp, ASectorIndexThatDoesNotFitItsPolarFileIsRefused) {
       TestProgram t("key x\n");
       EXPECT_EQ(errorCodeOf([&] { checkStarFileIndexes(t.program.directory); }), 0) << "the fixture fits";
       c.damage(t.dir, index, stars);
-      std::string message;
-      int code = 0;
-      try {
-        startUp(t.program);
-      } catch (const RuntimeError& error) {
-        code = error.code();
-        message = error.what();
-      }
+      const auto [code, message] = startUpFailure(t.program);
       EXPECT_EQ(code, c.code) << index << " " << c.what;
       EXPECT_NE(message.find(index), std::string::npos) << index << " " << c.what << ": " << message;
     }
