@@ -184,20 +184,11 @@ namespace {
 // The finder chart of a target just found (its record current) to the chart.
 void handOffTarget(const ListWindowInputs& inputs, const ResolvedTarget& target) {
   handOffFinderChart(inputs.chart, inputs.requests, target.position.raHours, target.position.decDegrees);
-  switch (target.kind) {
-    case ResolvedTarget::Kind::Object: inputs.selection.kind = 1; break;
-    case ResolvedTarget::Kind::Star:
-      // As after the star lookup: the views print the star's page (its
-      // record and name current) in the information box.
-      inputs.selection.kind = 2;
-      inputs.selection.pageJustShown = 1;
-      break;
-    case ResolvedTarget::Kind::Body:
-      inputs.selection.kind = 3;
-      inputs.selectedBody = *target.body;
-      break;
-    default: inputs.selection.kind = 0;
-  }
+  inputs.selection.kind = pageKindOf(target);
+  // As after the star lookup: the views print the star's page (its record
+  // and name current) in the information box.
+  if (target.kind == ResolvedTarget::Kind::Star) inputs.selection.pageJustShown = 1;
+  if (target.body) inputs.selectedBody = *target.body;
   inputs.catalogue.closeAllTables();
 }
 

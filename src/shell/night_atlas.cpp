@@ -21,20 +21,6 @@
 
 namespace noctavel {
 
-namespace {
-
-// The page the information box shows for a target, as its search shows it.
-std::int16_t pageKindOf(const ResolvedTarget& target) {
-  switch (target.kind) {
-    case ResolvedTarget::Kind::Object: return 1;
-    case ResolvedTarget::Kind::Star: return 2;
-    case ResolvedTarget::Kind::Body: return 3;
-    default: return 0;
-  }
-}
-
-}  // namespace
-
 std::string outputPathProblem(const std::filesystem::path& output) {
   std::error_code error;
   const auto status = std::filesystem::symlink_status(output, error);
