@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include <unistd.h>
+
 #include "common/field_reader.h"
 #include "common/errors.h"
 #include "scopes/scope_setup.h"
@@ -45,6 +47,26 @@ TEST(StartUp, LoadsEveryResourceAndSetsTheFirstCentre) {
   EXPECT_EQ(t.program.shell.printerName, "Epson compatible");
   EXPECT_NE(t.program.screen.keyTraps().trapFor({"\x1b", true, false}), 0) << "Esc trapped with Caps Lock too";
   EXPECT_EQ(t.screen.textAt(10, 18, 22), "Initializing variables");
+}
+
+// Start-up clears what dead programs left in the working directory: their
+// screen captures and their unfinished new files; the rest stays.
+TEST(StartUp, RemovesTheCapturesAndNewFilesOfProgramsThatDied) {
+  TestProgram t("key x\n");
+  const std::string gone = std::to_string(4194304), running = std::to_string(::getppid());
+  const struct {
+    std::string name;
+    bool removed;
+  } cases[] = {
+      {"help-" + gone + ".rbg", true},
+      {"scopes.sav.new" + gone + "-0", true},
+      {"help-" + running + ".rbg", false},
+      {"scopes.sav.new" + running + "-0", false},
+      {"notes.txt", false},
+  };
+  for (const auto& c : cases) std::ofstream(t.dir / c.name) << "x";
+  startUp(t.program);
+  for (const auto& c : cases) EXPECT_EQ(std::filesystem::exists(t.dir / c.name), !c.removed) << c.name;
 }
 
 TEST(StartUp, PresenceCheckStopsAtTheFirstMissingFileInOrder) {
