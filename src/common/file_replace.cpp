@@ -103,17 +103,21 @@ bool processIsGone(pid_t pid) {
   return ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
+void removeIfAbandonedReplacement(const std::filesystem::directory_entry& entry, std::string_view name) {
+  const std::string file = entry.path().filename().string();
+  const pid_t writer = replacementWriter(file);
+  if (writer == 0 || writer == ::getpid()) return;
+  if (!name.empty() && !(file.starts_with(name) && file.rfind(kNewMark) == name.size())) return;
+  std::error_code ignored;
+  if (entry.symlink_status(ignored).type() == std::filesystem::file_type::directory) return;
+  if (!processIsGone(writer)) return;
+  std::filesystem::remove(entry.path(), ignored);
+}
+
 void removeAbandonedReplacements(const std::filesystem::path& directory, std::string_view name) {
   std::error_code error;
   for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
-    const std::string entry = it->path().filename().string();
-    const pid_t writer = replacementWriter(entry);
-    if (writer == 0 || writer == ::getpid()) continue;
-    if (!name.empty() && !(entry.starts_with(name) && entry.rfind(kNewMark) == name.size())) continue;
-    std::error_code ignored;
-    if (it->symlink_status(ignored).type() == std::filesystem::file_type::directory) continue;
-    if (!processIsGone(writer)) continue;
-    std::filesystem::remove(it->path(), ignored);
+    removeIfAbandonedReplacement(*it, name);
   }
 }
 

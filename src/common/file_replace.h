@@ -51,5 +51,7 @@ bool processIsGone(pid_t pid);
 // `directory` (not below it); only those of `name` when it is given. Files of
 // running processes, this one included, are left alone.
 void removeAbandonedReplacements(const std::filesystem::path& directory, std::string_view name = {});
+// The same for one entry of a directory being read.
+void removeIfAbandonedReplacement(const std::filesystem::directory_entry& entry, std::string_view name = {});
 
 }  // namespace noctavel

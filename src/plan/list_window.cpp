@@ -160,9 +160,7 @@ std::string nightLine(const NightOverview& overview) {
 std::string listRowText(const NightRow& row, int offsetMinutes) {
   if (!row.target.found()) return fitted(row.entry.name, 14) + " not found";
   const auto clock = [offsetMinutes](const std::optional<std::int64_t>& t) { return clockOrDashes(t, offsetMinutes); };
-  std::string rise = clock(row.events.rise), set = clock(row.events.set);
-  if (row.events.kind == NightEvents::Kind::Circumpolar) rise = set = "circ.";
-  if (row.events.kind == NightEvents::Kind::NeverRises) rise = set = "never";
+  const auto [rise, set] = riseSetTexts(row, offsetMinutes);
   char numbers[48];
   std::snprintf(numbers, sizeof numbers, "%4d%4d ", static_cast<int>(std::lround(row.now.altitude)),
                 static_cast<int>(std::lround(row.now.azimuth)) % 360);
@@ -181,27 +179,29 @@ std::vector<NightRow> orderedNightRows(const ListWindowInputs& inputs, const Nig
   return rows;
 }
 
+namespace {
+
+// The finder chart of a target just found (its record current) to the chart.
+void handOffTarget(const ListWindowInputs& inputs, const ResolvedTarget& target) {
+  handOffFinderChart(inputs.chart, inputs.requests, target.position.raHours, target.position.decDegrees);
+  inputs.selection.kind = pageKindOf(target);
+  // As after the star lookup: the views print the star's page (its record
+  // and name current) in the information box.
+  if (target.kind == ResolvedTarget::Kind::Star) inputs.selection.pageJustShown = 1;
+  if (target.body) inputs.selectedBody = *target.body;
+  inputs.catalogue.closeAllTables();
+}
+
+ResolvedTarget findEntry(const ListWindowInputs& inputs, const ObservingTarget& entry) {
+  return findListTarget(inputs.catalogue, inputs.constellations, inputs.site, inputs.instantUtc, entry);
+}
+
+}  // namespace
+
 bool handOffRow(const ListWindowInputs& inputs, const NightRow& row) {
   if (!row.target.found()) return false;
   // The row's record is made current again: the views print its page.
-  const NightOverview overview = nightOverview(inputs.site, inputs.instantUtc);
-  const NightRow fresh = nightRow(inputs.catalogue, inputs.constellations, overview, row.entry);
-  handOffFinderChart(inputs.chart, inputs.requests, fresh.target.position.raHours, fresh.target.position.decDegrees);
-  switch (fresh.target.kind) {
-    case ResolvedTarget::Kind::Object: inputs.selection.kind = 1; break;
-    case ResolvedTarget::Kind::Star:
-      // As after the star lookup: the views print the star's page (its
-      // record and name current) in the information box.
-      inputs.selection.kind = 2;
-      inputs.selection.pageJustShown = 1;
-      break;
-    case ResolvedTarget::Kind::Body:
-      inputs.selection.kind = 3;
-      inputs.selectedBody = *fresh.target.body;
-      break;
-    default: inputs.selection.kind = 0;
-  }
-  inputs.catalogue.closeAllTables();
+  handOffTarget(inputs, findEntry(inputs, row.entry));
   return true;
 }
 
@@ -209,14 +209,13 @@ bool stepListTarget(const ListWindowInputs& inputs, int step) {
   ListWindowState& state = inputs.state;
   if (!state.charted || state.shownNames.empty()) return false;
   const int count = static_cast<int>(state.shownNames.size());
-  const NightOverview overview = nightOverview(inputs.site, inputs.instantUtc);
   for (int index = *state.charted + step; index >= 0 && index < count; index += step) {
     const auto it = std::find_if(inputs.list.targets.begin(), inputs.list.targets.end(),
                                  [&](const ObservingTarget& target) { return target.name == state.shownNames[index]; });
     if (it == inputs.list.targets.end()) continue;
-    const NightRow row = nightRow(inputs.catalogue, inputs.constellations, overview, *it);
-    if (!row.target.found()) continue;
-    handOffRow(inputs, row);
+    const ResolvedTarget target = findEntry(inputs, *it);
+    if (!target.found()) continue;
+    handOffTarget(inputs, target);
     state.charted = index;
     state.selected = index;
     return true;

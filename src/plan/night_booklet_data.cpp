@@ -45,9 +45,7 @@ std::string bookletTableHead() {
 std::string bookletTableRow(const NightRow& row, int offsetMinutes) {
   if (!row.target.found()) return fitted(row.entry.name, 18) + " not found";
   const auto clock = [offsetMinutes](const std::optional<std::int64_t>& t) { return clockOrDashes(t, offsetMinutes); };
-  std::string rise = clock(row.events.rise), set = clock(row.events.set);
-  if (row.events.kind == NightEvents::Kind::Circumpolar) rise = set = "circ.";
-  if (row.events.kind == NightEvents::Kind::NeverRises) rise = set = "never";
+  const auto [rise, set] = riseSetTexts(row, offsetMinutes);
   char best[24];
   std::snprintf(best, sizeof best, "%3d\xc2\xb0", static_cast<int>(std::lround(row.bestAltitude)));
   return fitted(row.entry.name, 18) + " " + fitted(row.target.type, 12) + " " + fitted(magnitudeText(row.target), 5) +

@@ -148,6 +148,14 @@ std::string clockOrDashes(const std::optional<std::int64_t>& instant, int offset
   return instant ? localClockText(*instant + 30, offsetMinutes) : std::string("--:--");
 }
 
+RiseSetTexts riseSetTexts(const NightRow& row, int offsetMinutes) {
+  switch (row.events.kind) {
+    case NightEvents::Kind::Circumpolar: return {"circ.", "circ."};
+    case NightEvents::Kind::NeverRises: return {"never", "never"};
+    default: return {clockOrDashes(row.events.rise, offsetMinutes), clockOrDashes(row.events.set, offsetMinutes)};
+  }
+}
+
 std::string eventsText(const NightRow& row, int offsetMinutes) {
   switch (row.events.kind) {
     case NightEvents::Kind::Circumpolar: return "Circumpolar T" + clockOrDashes(row.events.transit, offsetMinutes);

@@ -65,5 +65,11 @@ void sortNightRows(std::vector<NightRow>& rows, NightOrder order);
 std::string magnitudeText(const ResolvedTarget& target);  // "3.4", "8.1B", "" when unknown
 std::string clockOrDashes(const std::optional<std::int64_t>& instant, int offsetMinutes);  // "21:34" / "--:--"
 std::string eventsText(const NightRow& row, int offsetMinutes);  // "R18:02 T01:30 S08:45", "Circumpolar T23:10"
+// The rise and set columns of a table row: the clocks, or "circ." or
+// "never" in both.
+struct RiseSetTexts {
+  std::string rise, set;
+};
+RiseSetTexts riseSetTexts(const NightRow& row, int offsetMinutes);
 
 }  // namespace noctavel

@@ -109,4 +109,13 @@ ResolvedTarget findListTarget(CatalogueDb& db, const ConstellationTable& constel
   return found;
 }
 
+std::int16_t pageKindOf(const ResolvedTarget& target) {
+  switch (target.kind) {
+    case ResolvedTarget::Kind::Object: return 1;
+    case ResolvedTarget::Kind::Star: return 2;
+    case ResolvedTarget::Kind::Body: return 3;
+    default: return 0;
+  }
+}
+
 }  // namespace noctavel

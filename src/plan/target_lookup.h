@@ -37,4 +37,8 @@ struct ResolvedTarget {
 ResolvedTarget findListTarget(CatalogueDb& db, const ConstellationTable& constellations, const SiteSetup& setup,
                            std::int64_t instantUtc, const ObservingTarget& target);
 
+// The page the information box shows for a target, as its search shows it:
+// the kind of PageSelection (1 an object, 2 a star, 3 a body, 0 none).
+std::int16_t pageKindOf(const ResolvedTarget& target);
+
 }  // namespace noctavel

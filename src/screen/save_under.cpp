@@ -157,14 +157,18 @@ void SaveUnderFiles::deleteAll() const {
   }
 }
 
+void SaveUnderFiles::removeIfStale(const std::filesystem::directory_entry& entry) const {
+  const pid_t owner = slotFileOwner(entry.path().filename().string());
+  if (owner == 0 || owner == owner_ || !processIsGone(owner)) return;
+  std::error_code ignored;
+  if (entry.symlink_status(ignored).type() == std::filesystem::file_type::directory) return;
+  std::filesystem::remove(entry.path(), ignored);
+}
+
 void SaveUnderFiles::removeStale() const {
   std::error_code error;
   for (std::filesystem::directory_iterator it(directory_, error), end; !error && it != end; it.increment(error)) {
-    const pid_t owner = slotFileOwner(it->path().filename().string());
-    if (owner == 0 || owner == owner_ || !processIsGone(owner)) continue;
-    std::error_code ignored;
-    if (it->symlink_status(ignored).type() == std::filesystem::file_type::directory) continue;
-    std::filesystem::remove(it->path(), ignored);
+    removeIfStale(*it);
   }
 }
 

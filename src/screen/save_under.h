@@ -45,6 +45,8 @@ public:
   void deleteAll() const;
   // Deletes the slot files of programs that are no longer running.
   void removeStale() const;
+  // The same for one entry of the directory being read.
+  void removeIfStale(const std::filesystem::directory_entry& entry) const;
   // Where this program keeps the capture of that slot name.
   std::filesystem::path fileOf(std::string_view name) const;
 

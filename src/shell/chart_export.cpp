@@ -8,22 +8,18 @@
 #include "chart/telescope_views.h"
 #include "common/errors.h"
 #include "common/file_replace.h"
-#include "common/text_case.h"
 #include "output/page_module.h"
 #include "output/page_caption.h"
 #include "output/printer_target.h"
+#include "plan/target_lookup.h"
 #include "screen/png_writer.h"
 #include "search/finder_chart.h"
-#include "search/object_lookup.h"
-#include "search/star_lines.h"
-#include "search/star_lookup.h"
 #include "shell/activities.h"
 #include "shell/chart_parts.h"
 #include "shell/control_loop.h"
 #include "shell/main_loop.h"
 #include "shell/sky_instant.h"
 #include "shell/startup.h"
-#include "sky/body_page_lines.h"
 
 namespace noctavel {
 
@@ -37,46 +33,15 @@ struct FoundTarget {
   std::optional<SolarSystemBody> body;
 };
 
-std::optional<FoundTarget> findObjectNamed(CatalogueDb& db, const std::string& name) {
-  const TableCursor deep = db.openTable("stardata.dbf", "Deep");
-  const ObjectMatch match = findObject(db, deep, name);
-  db.closeAllTables();
-  // Only a whole name: its beginning could name some other object.
-  if (match != ObjectMatch::Name) return std::nullopt;
-  return FoundTarget{db.currentObject.RA, db.currentObject.DEC, 1, std::nullopt};
-}
-
-std::optional<FoundTarget> findStarNamed(CatalogueDb& db, const std::string& name) {
-  const TableCursor names = db.openTable("stardata.dbf", "StarName");
-  const std::optional<StarMatch> match = matchStar(db, names, upperCase(trimmed(name)));
-  if (!match) {
-    db.closeAllTables();
-    return std::nullopt;
-  }
-  loadMatchedStar(db, *match);
-  // The page is that of the star found, named as its window page names it.
-  if (!match->named) setHenryDraperName(db.currentStarName, match->hdNumber);
-  db.closeAllTables();
-  return FoundTarget{db.currentStar.RA, db.currentStar.DEC, 2, std::nullopt};
-}
-
-// The Sun, the Moon and the planets: where they stand at the chart's time.
-std::optional<FoundTarget> findBodyTarget(const Program& program, const std::string& name) {
-  const auto body = bodyByName(name);
-  if (!body) return std::nullopt;
-  const BodyPageLines lines = bodyPageLines(*body, program.site, skyInstantOf(program));
-  return FoundTarget{lines.position.raHours, lines.position.decDegrees, 3, *body};
-}
-
 // Where a name lies: the Sun, the Moon or a planet by its name, else an
 // object the object lookup finds by its designation or alternative name,
 // else a star the star lookup finds. Leaves the found record current
 // (currentObject or currentStar) for the views' information box.
 std::optional<FoundTarget> findTarget(Program& program, const std::string& name) {
-  if (trimmed(name).empty()) return std::nullopt;
-  if (auto body = findBodyTarget(program, name)) return body;
-  if (auto object = findObjectNamed(program.catalogue, name)) return object;
-  return findStarNamed(program.catalogue, name);
+  const ResolvedTarget found =
+      findListTarget(program.catalogue, program.constellations, program.site, skyInstantOf(program), {name, "", {}});
+  if (!found.found()) return std::nullopt;
+  return FoundTarget{found.position.raHours, found.position.decDegrees, pageKindOf(found), found.body};
 }
 
 void drawFinderChart(Program& program, const FoundTarget& target) {

@@ -19,9 +19,6 @@ struct ExportRequest {
   double ra = 0, dec = 0;             // hours and degrees, without a target
 };
 
-// Loads the resources, draws and writes. Returns the exit status: 0, or 2
-// with one line on `errors` (unknown name, a file that cannot be written, a
-// data file that cannot be read).
 // The finder chart of a position as the export draws it: the chart and the
 // views centred; an object (pageKind 1: catalogue.currentObject) marked with
 // its symbol, anything else with the target mark; the information box shows
@@ -29,6 +26,9 @@ struct ExportRequest {
 void drawExportFinderChart(Program& program, double ra, double dec, std::int16_t pageKind,
                            std::optional<SolarSystemBody> body = std::nullopt);
 
+// Loads the resources, draws and writes. Returns the exit status: 0, or 2
+// with one line on `errors` (unknown name, a file that cannot be written, a
+// data file that cannot be read).
 int exportChart(Program& program, const ExportRequest& request, std::ostream& errors);
 
 }  // namespace noctavel

@@ -11,6 +11,7 @@
 #include "output/printer_patience.h"
 #include "plan/night_booklet_data.h"
 #include "plan/night_plan.h"
+#include "plan/target_lookup.h"
 #include "shell/activities.h"
 #include "shell/chart_export.h"
 #include "shell/control_loop.h"
@@ -19,20 +20,6 @@
 #include "shell/startup.h"
 
 namespace noctavel {
-
-namespace {
-
-// The page the information box shows for a target, as its search shows it.
-std::int16_t pageKindOf(const ResolvedTarget& target) {
-  switch (target.kind) {
-    case ResolvedTarget::Kind::Object: return 1;
-    case ResolvedTarget::Kind::Star: return 2;
-    case ResolvedTarget::Kind::Body: return 3;
-    default: return 0;
-  }
-}
-
-}  // namespace
 
 std::string outputPathProblem(const std::filesystem::path& output) {
   std::error_code error;
@@ -70,9 +57,11 @@ auto nightBookletWith(Program& program, const ObservingList& list, PaperSize pap
   const DrawTargetChart draw = [&](std::size_t index) -> DrawnChart {
     if (failure) return drawn;
     try {
-      const NightRow fresh = nightRow(program.catalogue, program.constellations, overview, rows[index].entry);
-      drawExportFinderChart(program, fresh.target.position.raHours, fresh.target.position.decDegrees,
-                            pageKindOf(fresh.target), fresh.target.body);
+      // Found again, so that its record is the current one the views print.
+      const ResolvedTarget target = findListTarget(program.catalogue, program.constellations, overview.setup,
+                                                   overview.instantUtc, rows[index].entry);
+      drawExportFinderChart(program, target.position.raHours, target.position.decDegrees, pageKindOf(target),
+                            target.body);
     } catch (const RuntimeError& error) {
       failure = error;
     } catch (...) {

@@ -121,7 +121,6 @@ void drawOverlay(Program& program, SkyOverlay overlay, const MainChartMapping& m
                   polylinePaths(mapping, reflexRingLines(centre, program.scopes.ringSizes)));
       break;
     }
-      break;
   }
 }
 

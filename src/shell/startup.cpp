@@ -1,6 +1,8 @@
 #include "shell/startup.h"
 
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "chart/constellation_tables.h"
 #include "chart/star_files.h"
@@ -127,9 +129,14 @@ void loadResources(Program& program) {
 
 void startUp(Program& program) {
   Screen& screen = program.screen;
-  // What programs of this user that died left in the working directory.
-  program.saveUnder.removeStale();
-  removeAbandonedReplacements(program.directory.path());
+  // What programs of this user that died left in the working directory (the
+  // captures are kept there too): one reading of it for both.
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(program.directory.path(), error), end; !error && it != end;
+       it.increment(error)) {
+    program.saveUnder.removeIfStale(*it);
+    removeIfAbandonedReplacement(*it);
+  }
   resetSharedTables(program);
 
   showTitleWindow(program);

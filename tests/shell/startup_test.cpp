@@ -5,6 +5,9 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
+
+#include <unistd.h>
 
 #include "common/field_reader.h"
 #include "common/errors.h"
@@ -18,6 +21,17 @@ namespace {
 using testing::TestProgram;
 
 using test_support::errorCodeOf;
+
+// The code and the message of the error start-up stops with; 0 and "" when
+// it runs through.
+std::pair<int, std::string> startUpFailure(Program& program) {
+  try {
+    startUp(program);
+  } catch (const RuntimeError& error) {
+    return {error.code(), error.what()};
+  }
+  return {0, ""};
+}
 
 TEST(StartUp, LoadsEveryResourceAndSetsTheFirstCentre) {
   TestProgram t("key x\n");
@@ -33,6 +47,26 @@ TEST(StartUp, LoadsEveryResourceAndSetsTheFirstCentre) {
   EXPECT_EQ(t.program.shell.printerName, "Epson compatible");
   EXPECT_NE(t.program.screen.keyTraps().trapFor({"\x1b", true, false}), 0) << "Esc trapped with Caps Lock too";
   EXPECT_EQ(t.screen.textAt(10, 18, 22), "Initializing variables");
+}
+
+// Start-up clears what dead programs left in the working directory: their
+// screen captures and their unfinished new files; the rest stays.
+TEST(StartUp, RemovesTheCapturesAndNewFilesOfProgramsThatDied) {
+  TestProgram t("key x\n");
+  const std::string gone = std::to_string(4194304), running = std::to_string(::getppid());
+  const struct {
+    std::string name;
+    bool removed;
+  } cases[] = {
+      {"help-" + gone + ".rbg", true},
+      {"scopes.sav.new" + gone + "-0", true},
+      {"help-" + running + ".rbg", false},
+      {"scopes.sav.new" + running + "-0", false},
+      {"notes.txt", false},
+  };
+  for (const auto& c : cases) std::ofstream(t.dir / c.name) << "x";
+  startUp(t.program);
+  for (const auto& c : cases) EXPECT_EQ(std::filesystem::exists(t.dir / c.name), !c.removed) << c.name;
 }
 
 TEST(StartUp, PresenceCheckStopsAtTheFirstMissingFileInOrder) {
@@ -111,14 +145,7 @@ TEST(StartUp, ABandIndexThatDoesNotFitSaoDatIsRefused) {
     TestProgram t("key x\n");
     EXPECT_EQ(errorCodeOf([&] { checkStarFileIndexes(t.program.directory); }), 0) << "the fixture fits";
     c.damage(t.dir);
-    std::string message;
-    int code = 0;
-    try {
-      startUp(t.program);
-    } catch (const RuntimeError& error) {
-      code = error.code();
-      message = error.what();
-    }
+    const auto [code, message] = startUpFailure(t.program);
     EXPECT_EQ(code, c.code) << c.what;
     EXPECT_NE(message.find("saobands.idx"), std::string::npos) << c.what << ": " << message;
   }
@@ -161,14 +188,7 @@ TEST(StartUp, ASectorIndexThatDoesNotFitItsPolarFileIsRefused) {
       TestProgram t("key x\n");
       EXPECT_EQ(errorCodeOf([&] { checkStarFileIndexes(t.program.directory); }), 0) << "the fixture fits";
       c.damage(t.dir, index, stars);
-      std::string message;
-      int code = 0;
-      try {
-        startUp(t.program);
-      } catch (const RuntimeError& error) {
-        code = error.code();
-        message = error.what();
-      }
+      const auto [code, message] = startUpFailure(t.program);
       EXPECT_EQ(code, c.code) << index << " " << c.what;
       EXPECT_NE(message.find(index), std::string::npos) << index << " " << c.what << ": " << message;
     }
