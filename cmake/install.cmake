@@ -61,6 +61,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # module, SQLite, libpng, zlib)
 # are read from the binaries by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The time-zone database the date library reads is data, not a library.
+# The time-zone database the program reads its zones from is data, not a library.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS tzdata)
 include(CPack)

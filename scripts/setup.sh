@@ -7,7 +7,7 @@ set -e
 cd "$(dirname "$0")/.."
 
 PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsqlite3-dev libpng-dev zlib1g-dev libcairo2-dev \
-console-data console-setup-linux libnova-dev libhowardhinnant-date-dev tzdata"
+console-data console-setup-linux libnova-dev tzdata"
 BUILD_TESTS=OFF
 if [ "${NOCTAVEL_WITH_TEST_TOOLS:-0}" = 1 ]; then
   PACKAGES="$PACKAGES libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev \

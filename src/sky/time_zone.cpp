@@ -1,25 +1,14 @@
 #include "sky/time_zone.h"
 
-#include <date/tz.h>
-
 #include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+
+#include "sky/zone_file.h"
 
 namespace noctavel {
 
 namespace {
-
-using Seconds = std::chrono::seconds;
-
-const date::time_zone* databaseZone(std::string_view name) {
-  try {
-    return date::locate_zone(name);
-  } catch (const std::exception&) {
-    return nullptr;  // not a name of the database, or no database
-  }
-}
 
 TimeZone machineZone() {
   std::string problem;
@@ -29,21 +18,9 @@ TimeZone machineZone() {
     if (name.front() == ':') name.remove_prefix(1);
     if (auto zone = TimeZone::named(name, problem)) return *zone;
   }
-  try {
-    if (const date::time_zone* zone = date::current_zone())
-      if (auto named = TimeZone::named(zone->name(), problem)) return *named;
-  } catch (const std::exception&) {
-  }
+  if (std::optional<std::string> name = systemZoneName())
+    if (auto zone = TimeZone::named(*name, problem)) return *zone;
   return TimeZone::fixed(0);
-}
-
-// A name as the database writes them: letters, digits and "/_+-", no
-// step up a folder.
-bool shapedLikeZoneName(std::string_view name) {
-  if (name.empty() || name.size() > 64 || name.front() == '/' || name.find("..") != std::string_view::npos) return false;
-  for (char c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '/' && c != '_' && c != '+' && c != '-') return false;
-  return true;
 }
 
 }  // namespace
@@ -63,8 +40,7 @@ std::optional<TimeZone> TimeZone::named(std::string_view name, std::string& prob
       return fixed((name[0] == '-' ? -1 : 1) * (hours * 60 + minutes));
     }
   }
-  if (const date::time_zone* zone = shapedLikeZoneName(name) ? databaseZone(name) : nullptr)
-    return TimeZone(zone, std::string(name), 0);
+  if (std::shared_ptr<const ZoneOffsets> zone = readZone(name)) return TimeZone(std::move(zone), std::string(name), 0);
   problem = "Unknown time zone " + std::string(name);
   return std::nullopt;
 }
@@ -85,18 +61,15 @@ std::string offsetText(int offsetMinutes) {
 
 int TimeZone::offsetMinutesAt(std::int64_t instantUtc) const {
   if (!zone_) return fixedMinutes_;
-  const date::sys_seconds instant{Seconds{instantUtc}};
-  return static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(zone_->get_info(instant).offset).count());
+  return zone_->offsetSecondsAt(instantUtc) / 60;  // whole minutes, toward zero
 }
 
 TimeZone::LocalInstants TimeZone::instantsOfLocal(std::int64_t localSeconds) const {
   if (!zone_) return {1, localSeconds - fixedMinutes_ * 60, localSeconds - fixedMinutes_ * 60};
-  const date::local_seconds local{Seconds{localSeconds}};
-  const date::local_info info = zone_->get_info(local);
-  const std::int64_t first = localSeconds - info.first.offset.count();
-  switch (info.result) {
-    case date::local_info::unique: return {1, first, first};
-    case date::local_info::ambiguous: return {2, first, localSeconds - info.second.offset.count()};
+  std::int64_t instants[2] = {0, 0};
+  switch (zone_->instantsOfLocal(localSeconds, instants)) {
+    case 1: return {1, instants[0], instants[0]};
+    case 2: return {2, instants[0], instants[1]};
     default: return {0, 0, 0};
   }
 }

@@ -4,15 +4,14 @@
 // force at each instant and the instants of a local time at a change.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace date {
-class time_zone;
-}
-
 namespace noctavel {
+
+struct ZoneOffsets;  // sky/zone_file.h
 
 class TimeZone {
 public:
@@ -42,9 +41,9 @@ public:
   bool operator==(const TimeZone& other) const { return name_ == other.name_; }
 
 private:
-  TimeZone(const date::time_zone* zone, std::string name, int fixedMinutes)
-      : zone_(zone), name_(std::move(name)), fixedMinutes_(fixedMinutes) {}
-  const date::time_zone* zone_ = nullptr;  // the database's, or none for a fixed offset
+  TimeZone(std::shared_ptr<const ZoneOffsets> zone, std::string name, int fixedMinutes)
+      : zone_(std::move(zone)), name_(std::move(name)), fixedMinutes_(fixedMinutes) {}
+  std::shared_ptr<const ZoneOffsets> zone_;  // the database's, or none for a fixed offset
   std::string name_;
   int fixedMinutes_ = 0;
 };
