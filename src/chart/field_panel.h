@@ -27,8 +27,12 @@ FieldPanel makeFieldPanel(PanelCode code, float fieldDegrees, std::string_view f
 
 // What an orientation text asks for: an "r" reverses left and right, an "i"
 // inverts top and bottom, in either letter case.
-bool orientationReverses(std::string_view orientation);
-bool orientationInverts(std::string_view orientation);
+inline bool orientationReverses(std::string_view orientation) {
+  return orientation.find_first_of("rR") != std::string_view::npos;
+}
+inline bool orientationInverts(std::string_view orientation) {
+  return orientation.find_first_of("iI") != std::string_view::npos;
+}
 
 // Mirrors a panel point as the telescope shows the sky, about the view's
 // centre: a reversing orientation makes x 1000 - x, an inverting one makes y
@@ -39,7 +43,11 @@ PixelPoint orientFieldPoint(PanelCode code, PixelPoint point, std::string_view f
 
 // True when (x, y) lies beyond the field circle around (cx, cy): squared
 // distance above 9000, a radius of about 94.9 pixels; on the limit is inside.
-bool outsideFieldCircle(int x, int y, int cx, int cy);
+inline bool outsideFieldCircle(int x, int y, int cx, int cy) {
+  const float dx = static_cast<float>(x) - static_cast<float>(cx);
+  const float dy = static_cast<float>(y) - static_cast<float>(cy);
+  return dx * dx + dy * dy > 9000.0f;
+}
 inline constexpr double kFieldCircleRadius = 94.8683;  // the square root of 9000
 
 }  // namespace noctavel

@@ -18,10 +18,6 @@ void Framebuffer::setPixel(int x, int y, int colour) {
   ++generation_;
 }
 
-int Framebuffer::pixel(int x, int y) const {
-  return inside(x, y) ? pixels_[static_cast<size_t>(y) * kWidth + x] : 0;
-}
-
 void Framebuffer::drawLine(int x1, int y1, int x2, int y2, int colour) {
   // Endpoints far outside the screen are walked but never written.
   forEachLinePixel(x1, y1, x2, y2, [&](int x, int y) { plot(x, y, colour); });
