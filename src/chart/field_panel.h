@@ -27,12 +27,15 @@ FieldPanel makeFieldPanel(PanelCode code, float fieldDegrees, std::string_view f
 
 // What an orientation text asks for: an "r" reverses left and right, an "i"
 // inverts top and bottom, in either letter case.
-inline bool orientationReverses(std::string_view orientation) {
-  return orientation.find_first_of("rR") != std::string_view::npos;
+// Asked for every star a view draws: a plain look along the few letters.
+inline bool orientationHas(std::string_view orientation, char letter) {
+  for (char c : orientation) {
+    if (c == letter || c == letter - 'a' + 'A') return true;
+  }
+  return false;
 }
-inline bool orientationInverts(std::string_view orientation) {
-  return orientation.find_first_of("iI") != std::string_view::npos;
-}
+inline bool orientationReverses(std::string_view orientation) { return orientationHas(orientation, 'r'); }
+inline bool orientationInverts(std::string_view orientation) { return orientationHas(orientation, 'i'); }
 
 // Mirrors a panel point as the telescope shows the sky, about the view's
 // centre: a reversing orientation makes x 1000 - x, an inverting one makes y
