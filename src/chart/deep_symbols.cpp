@@ -23,8 +23,7 @@ void drawStarDot(Screen& screen, int x, int y, int radius, int colour) {
   // Filled row by row between the outline's ends rather than flooded from
   // the centre: a flood stops at a pixel of the same colour already inside
   // (a companion drawn first), and the disc would stay a ring.
-  screen.drawCircle(x, y, radius, colour);
-  screen.fillDisc(x, y, radius, colour);
+  screen.drawDisc(x, y, radius, colour);
 }
 
 void drawDeepSymbol(Screen& screen, const std::array<ImageBlock, 7>& symbols, int type, int x, int y,

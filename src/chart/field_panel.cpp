@@ -10,8 +10,6 @@ std::string_view orientationFor(PanelCode code, std::string_view finderOrientati
 
 }  // namespace
 
-bool orientationReverses(std::string_view orientation) { return orientation.find_first_of("rR") != std::string_view::npos; }
-bool orientationInverts(std::string_view orientation) { return orientation.find_first_of("iI") != std::string_view::npos; }
 
 FieldPanel makeFieldPanel(PanelCode code, float /*fieldDegrees*/, std::string_view finderOrientation,
                           std::string_view mainOrientation) {
@@ -30,10 +28,5 @@ PixelPoint orientFieldPoint(PanelCode code, PixelPoint point, std::string_view f
   return point;
 }
 
-bool outsideFieldCircle(int x, int y, int cx, int cy) {
-  const float dx = static_cast<float>(x) - static_cast<float>(cx);
-  const float dy = static_cast<float>(y) - static_cast<float>(cy);
-  return dx * dx + dy * dy > 9000.0f;
-}
 
 }  // namespace noctavel

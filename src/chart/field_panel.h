@@ -27,8 +27,15 @@ FieldPanel makeFieldPanel(PanelCode code, float fieldDegrees, std::string_view f
 
 // What an orientation text asks for: an "r" reverses left and right, an "i"
 // inverts top and bottom, in either letter case.
-bool orientationReverses(std::string_view orientation);
-bool orientationInverts(std::string_view orientation);
+// Asked for every star a view draws: a plain look along the few letters.
+inline bool orientationHas(std::string_view orientation, char letter) {
+  for (char c : orientation) {
+    if (c == letter || c == letter - 'a' + 'A') return true;
+  }
+  return false;
+}
+inline bool orientationReverses(std::string_view orientation) { return orientationHas(orientation, 'r'); }
+inline bool orientationInverts(std::string_view orientation) { return orientationHas(orientation, 'i'); }
 
 // Mirrors a panel point as the telescope shows the sky, about the view's
 // centre: a reversing orientation makes x 1000 - x, an inverting one makes y
@@ -39,7 +46,11 @@ PixelPoint orientFieldPoint(PanelCode code, PixelPoint point, std::string_view f
 
 // True when (x, y) lies beyond the field circle around (cx, cy): squared
 // distance above 9000, a radius of about 94.9 pixels; on the limit is inside.
-bool outsideFieldCircle(int x, int y, int cx, int cy);
+inline bool outsideFieldCircle(int x, int y, int cx, int cy) {
+  const float dx = static_cast<float>(x) - static_cast<float>(cx);
+  const float dy = static_cast<float>(y) - static_cast<float>(cy);
+  return dx * dx + dy * dy > 9000.0f;
+}
 inline constexpr double kFieldCircleRadius = 94.8683;  // the square root of 9000
 
 }  // namespace noctavel

@@ -72,7 +72,6 @@ PixelPoint projectFieldView(double ra, double dec, const FieldView& view) {
   return fieldPixelOf(projectFieldViewExact(ra, dec, view));
 }
 
-PixelPoint fieldPixelOf(ExactPixel p) { return {rnd(static_cast<double>(p.x)), rnd(static_cast<double>(p.y))}; }
 
 SkyPosition skyFromFieldView(double x, double y, const FieldView& view) {
   const double dx = (x - view.centre.x) / view.pixelsPerRadian;

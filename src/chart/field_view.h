@@ -12,6 +12,7 @@
 
 #include "chart/polar_projection.h"
 #include "chart/projection_constants.h"
+#include "common/number_text.h"
 
 namespace noctavel {
 
@@ -46,7 +47,7 @@ PixelPoint viewCentreFor(ViewForm form, ScopePanel panel);
 ExactPixel projectFieldViewExact(double ra, double dec, const FieldView& view);
 PixelPoint projectFieldView(double ra, double dec, const FieldView& view);
 // The pixel of an unrounded place: projectFieldView is fieldPixelOf(projectFieldViewExact).
-PixelPoint fieldPixelOf(ExactPixel p);
+inline PixelPoint fieldPixelOf(ExactPixel p) { return {rnd(static_cast<double>(p.x)), rnd(static_cast<double>(p.y))}; }
 
 // The sky position drawn at view pixel (x, y) before mirroring: right
 // ascension in 0..24 hours, declination in degrees.

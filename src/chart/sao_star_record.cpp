@@ -6,7 +6,7 @@
 namespace noctavel {
 
 namespace {
-constexpr double kCodeScale = 2147483647.0;
+constexpr double kCodeScale = kSaoCodeScale;
 
 std::int32_t readInt32(const std::uint8_t* p) {
   const std::uint32_t u = static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
@@ -26,11 +26,6 @@ std::int32_t codeFor(double value, double unit, double low) {
 }
 }  // namespace
 
-double SaoStarRecord::rightAscensionHours() const { return raCode * 24.0 / kCodeScale; }
-
-double SaoStarRecord::declinationDegrees() const { return decCode * 90.0 / kCodeScale; }
-
-float SaoStarRecord::magnitude() const { return static_cast<float>(magnitudeCode) / 100.0f; }
 
 SaoStarRecord decodeSaoRecord(std::span<const std::uint8_t, kSaoRecordSize> bytes) {
   SaoStarRecord record;

@@ -11,6 +11,7 @@
 namespace noctavel {
 
 inline constexpr std::size_t kSaoRecordSize = 17;
+inline constexpr double kSaoCodeScale = 2147483647.0;  // a position code's full scale
 
 struct SaoStarRecord {
   std::int32_t saoNumber = 0;
@@ -19,9 +20,10 @@ struct SaoStarRecord {
   std::int32_t raCode = 0;                   // hours x 2147483647 / 24
   std::int32_t decCode = 0;                  // degrees x 2147483647 / 90
 
-  double rightAscensionHours() const;
-  double declinationDegrees() const;
-  float magnitude() const;
+  // Inline: the walks ask every record.
+  double rightAscensionHours() const { return raCode * 24.0 / kSaoCodeScale; }
+  double declinationDegrees() const { return decCode * 90.0 / kSaoCodeScale; }
+  float magnitude() const { return static_cast<float>(magnitudeCode) / 100.0f; }
   std::string_view spectralText() const { return {spectralCode.data(), spectralCode.size()}; }
 
   bool operator==(const SaoStarRecord&) const = default;

@@ -48,12 +48,6 @@ std::uint32_t readRecordListHeader(std::ifstream& in, const std::filesystem::pat
   return indexWordAt(&header[12]);
 }
 
-int declinationBand(double dec) {
-  const double band = std::floor((dec + 90.0) / kDecBandDegrees);
-  if (!(band >= 0.0)) return 0;
-  return band >= kDecBandCount ? kDecBandCount - 1 : static_cast<int>(band);
-}
-
 std::uint32_t starFileFingerprint(std::int64_t count,
                                   const std::function<std::array<std::uint8_t, kSaoRecordSize>(std::int64_t)>& recordAt) {
   std::uint32_t hash = 2166136261u;
@@ -139,12 +133,17 @@ std::uint32_t StarBandIndex::entry(std::int64_t i) {
 
 std::int64_t StarBandIndex::firstAbove(int band, std::int64_t record) {
   std::int64_t low = bandBegin(band), high = bandEnd(band);
-  while (low < high) {
+  if (record < 1) return low;  // every entry names a record from 1 on
+  // Halved by single reads down to a span read at once.
+  constexpr std::int64_t kSpan = 512;
+  while (high - low > kSpan) {
     const std::int64_t middle = low + (high - low) / 2;
     if (static_cast<std::int64_t>(entry(middle)) > record) high = middle;
     else low = middle + 1;
   }
-  return low;
+  std::vector<std::uint32_t> span(static_cast<std::size_t>(high - low));
+  readEntries(low, span);
+  return low + (std::upper_bound(span.begin(), span.end(), static_cast<std::uint32_t>(std::min<std::int64_t>(record, UINT32_MAX))) - span.begin());
 }
 
 }  // namespace noctavel

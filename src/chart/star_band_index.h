@@ -14,6 +14,7 @@
 // The file is exactly (5 + T + N) words long.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -34,7 +35,11 @@ inline constexpr int kDecBandCount = 720;
 inline constexpr std::size_t kStarBandHeaderWords = 4;
 
 // The band of a declination (degrees): 0 at the south pole, T-1 at the north.
-int declinationBand(double dec);
+inline int declinationBand(double dec) {
+  const double band = std::floor((dec + 90.0) / kDecBandDegrees);
+  if (!(band >= 0.0)) return 0;
+  return band >= kDecBandCount ? kDecBandCount - 1 : static_cast<int>(band);
+}
 
 // A fingerprint of a star file of `count` records: the count and 64 records
 // spread over the file, so that an index made for another file is told apart

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -112,7 +113,7 @@ void StarFiles::startRaWalk(double referenceRa, DecRange reach) {
     return;
   }
   cursors_.clear();
-  for (int band = low; band <= high; ++band) cursors_.push_back({band});
+  for (int band = low; band <= high; ++band) cursors_.emplace_back().band = band;
   // The walk goes on after the record the index names, as the plain walk does.
   pastEnd_ = start > stars_.recordCount();
   lastRead_ = start;
@@ -120,7 +121,6 @@ void StarFiles::startRaWalk(double referenceRa, DecRange reach) {
 }
 
 void StarFiles::positionBands(std::int64_t after) {
-  heap_ = {};
   for (std::size_t i = 0; i < cursors_.size(); ++i) {
     BandCursor& cursor = cursors_[i];
     cursor.next = bands_->firstAbove(cursor.band, after);
@@ -128,15 +128,17 @@ void StarFiles::positionBands(std::int64_t after) {
     cursor.chunk.clear();
     cursor.chunkAt = 0;
     cursor.lastRecord = after;
-    pushNextOf(i);
+    advanceCursor(i);
   }
+  window_.word = window_.marked.size();
 }
 
-void StarFiles::pushNextOf(std::size_t i) {
-  // Each band is read a few entries at a time, so that a wide walk over
-  // many bands costs one read per few dozen stars of each.
-  constexpr std::int64_t kChunkEntries = 64;
+void StarFiles::advanceCursor(std::size_t i) {
+  // Each band is read a chunk of entries at a time, so that a wide walk
+  // over many bands costs one read per few hundred stars of each.
+  constexpr std::int64_t kChunkEntries = 512;
   BandCursor& cursor = cursors_[i];
+  cursor.pending = 0;
   if (cursor.chunkAt == cursor.chunk.size()) {
     const std::int64_t count = std::min(kChunkEntries, cursor.end - cursor.next);
     if (count <= 0) return;
@@ -151,22 +153,59 @@ void StarFiles::pushNextOf(std::size_t i) {
                        std::string(kStarBandIndexName) + " does not agree with sao.dat: band " +
                            std::to_string(cursor.band) + " names record " + std::to_string(record));
   }
-  cursor.lastRecord = record;
-  heap_.push({record, i});
+  cursor.lastRecord = cursor.pending = record;
+}
+
+void StarFiles::fillWindow(std::int64_t first) {
+  BandWindow& window = window_;
+  window.first = first;
+  window.marked.fill(0);
+  window.word = 0;
+  for (std::size_t i = 0; i < cursors_.size(); ++i) {
+    BandCursor& cursor = cursors_[i];
+    while (cursor.pending != 0 && cursor.pending < first + kWindowRecords) {
+      const auto at = static_cast<std::size_t>(cursor.pending - first);
+      const std::uint64_t bit = std::uint64_t{1} << (at % 64);
+      if (window.marked[at / 64] & bit) {  // a record listed in two bands
+        throw RuntimeError(ErrorCode::kCorruptFile, std::string(kStarBandIndexName) +
+                                                        " does not agree with sao.dat: band " +
+                                                        std::to_string(cursor.band) + " names record " +
+                                                        std::to_string(cursor.pending));
+      }
+      window.marked[at / 64] |= bit;
+      window.cursorOf[at] = static_cast<std::uint16_t>(i);
+      advanceCursor(i);
+    }
+  }
 }
 
 SaoStarRecord StarFiles::nextBandRecord() {
-  if (heap_.empty()) return readStar(stars_.recordCount() + 1);  // the empty record past the end
-  const auto [record, cursor] = heap_.top();
-  heap_.pop();
-  const SaoStarRecord star = readStar(record);
-  if (declinationBand(star.declinationDegrees()) != cursors_[cursor].band) {
-    throw RuntimeError(ErrorCode::kCorruptFile, std::string(kStarBandIndexName) + " does not agree with sao.dat: record " +
-                                                    std::to_string(record) + " lies outside band " +
-                                                    std::to_string(cursors_[cursor].band));
+  BandWindow& window = window_;
+  while (true) {
+    for (; window.word < window.marked.size(); ++window.word) {
+      std::uint64_t& word = window.marked[window.word];
+      if (word == 0) continue;
+      const auto at = window.word * 64 + static_cast<std::size_t>(std::countr_zero(word));
+      word &= word - 1;
+      const std::int64_t record = window.first + static_cast<std::int64_t>(at);
+      const BandCursor& cursor = cursors_[window.cursorOf[at]];
+      const SaoStarRecord star = readStar(record);
+      if (declinationBand(star.declinationDegrees()) != cursor.band) {
+        throw RuntimeError(ErrorCode::kCorruptFile, std::string(kStarBandIndexName) +
+                                                        " does not agree with sao.dat: record " +
+                                                        std::to_string(record) + " lies outside band " +
+                                                        std::to_string(cursor.band));
+      }
+      return star;
+    }
+    // The next stretch starts at the lowest record a band names next.
+    std::int64_t lowest = 0;
+    for (const BandCursor& cursor : cursors_) {
+      if (cursor.pending != 0 && (lowest == 0 || cursor.pending < lowest)) lowest = cursor.pending;
+    }
+    if (lowest == 0) return readStar(stars_.recordCount() + 1);  // the empty record past the end
+    fillWindow(lowest);
   }
-  pushNextOf(cursor);
-  return star;
 }
 
 RaWalkStep StarFiles::nextRaStar() {

@@ -15,8 +15,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <array>
 #include <optional>
-#include <queue>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -136,7 +136,8 @@ private:
   StarFiles(StarFileSet set, RecordFile stars, RecordFile index, std::optional<StarBandIndex> bands,
             std::optional<PolarSectorIndex> sectors);
 
-  // One band of a banded walk: its entries not yet read, a few at a time.
+  // One band of a banded walk: its entries not yet read, a chunk at a time,
+  // and the record its next entry names (0 when it has none).
   struct BandCursor {
     int band = 0;
     std::int64_t next = 0;  // entry
@@ -144,8 +145,18 @@ private:
     std::vector<std::uint32_t> chunk;
     std::size_t chunkAt = 0;
     std::int64_t lastRecord = 0;
+    std::int64_t pending = 0;
   };
-  using HeapItem = std::pair<std::uint32_t, std::size_t>;  // record number, cursor
+  // The records of the walk's bands in one stretch of the file, marked by
+  // the cursors that name them, so that they come out in the file's order
+  // without comparing the bands record by record.
+  static constexpr std::int64_t kWindowRecords = 4096;
+  struct BandWindow {
+    std::int64_t first = 0;
+    std::array<std::uint64_t, kWindowRecords / 64> marked{};
+    std::array<std::uint16_t, kWindowRecords> cursorOf{};
+    std::size_t word = marked.size();  // the words before it are taken
+  };
 
   struct CellRecord {
     std::uint32_t record = 0;
@@ -166,7 +177,8 @@ private:
   std::int64_t recordsBeforeBand(int band);
   PolarWalkStep sectorStep(std::int64_t record, const SaoStarRecord& star);
   void positionBands(std::int64_t after);
-  void pushNextOf(std::size_t cursor);
+  void advanceCursor(std::size_t cursor);
+  void fillWindow(std::int64_t first);
   SaoStarRecord nextBandRecord();
   std::int32_t readIndex(std::int64_t j);
   void requireSet(bool polar) const;
@@ -180,7 +192,7 @@ private:
   std::optional<StarBandIndex> bands_;
   bool banded_ = false;  // the walk under way reads by band
   std::vector<BandCursor> cursors_;
-  std::priority_queue<HeapItem, std::vector<HeapItem>, std::greater<>> heap_;
+  BandWindow window_;
   std::optional<PolarSectorIndex> sectors_;
   bool sectored_ = false;  // the polar walk under way reads by cell
   PolarWalkField polarField_;

@@ -18,10 +18,6 @@ void Framebuffer::setPixel(int x, int y, int colour) {
   ++generation_;
 }
 
-int Framebuffer::pixel(int x, int y) const {
-  return inside(x, y) ? pixels_[static_cast<size_t>(y) * kWidth + x] : 0;
-}
-
 void Framebuffer::drawLine(int x1, int y1, int x2, int y2, int colour) {
   // Endpoints far outside the screen are walked but never written.
   forEachLinePixel(x1, y1, x2, y2, [&](int x, int y) { plot(x, y, colour); });
@@ -49,24 +45,47 @@ void Framebuffer::fillBox(int x1, int y1, int x2, int y2, int colour) {
   ++generation_;
 }
 
+namespace {
+
+// The outline's leftmost and rightmost pixel on each of its rows, for a
+// circle of whole radius r about (0, 0), the top row first.
+std::vector<std::pair<long, long>> discSpans(long r) {
+  std::vector<std::pair<long, long>> spans(static_cast<size_t>(2 * r + 1), {1L << 40, -(1L << 40)});
+  forEachCirclePixel(0, 0, static_cast<double>(r), [&](int x, int y) {
+    auto& span = spans[static_cast<size_t>(y + r)];
+    span = {std::min<long>(span.first, x), std::max<long>(span.second, x)};
+  });
+  return spans;
+}
+
+// The spans of the radii star dots and symbols use, worked out once.
+constexpr long kKeptSpanRadius = 32;
+const std::vector<std::pair<long, long>>& keptDiscSpans(long r) {
+  static const auto table = [] {
+    std::vector<std::vector<std::pair<long, long>>> spans;
+    for (long k = 0; k <= kKeptSpanRadius; ++k) spans.push_back(discSpans(k));
+    return spans;
+  }();
+  return table[static_cast<size_t>(r)];
+}
+
+}  // namespace
+
 PixelRect Framebuffer::fillDisc(int cx, int cy, double radius, int colour) {
   PixelRect filled;
   const long r = std::lround(std::fabs(radius));
   if (r > 4 * kWidth) return filled;
-  // The outline's leftmost and rightmost pixel on each of its rows.
-  std::vector<std::pair<long, long>> spans(static_cast<size_t>(2 * r + 1), {1L << 40, -(1L << 40)});
-  forEachCirclePixel(cx, cy, radius, [&](int x, int y) {
-    auto& span = spans[static_cast<size_t>(static_cast<long>(y) - cy + r)];
-    span = {std::min<long>(span.first, x), std::max<long>(span.second, x)};
-  });
+  std::vector<std::pair<long, long>> wide;
+  if (r > kKeptSpanRadius) wide = discSpans(r);
+  const std::vector<std::pair<long, long>>& spans = r > kKeptSpanRadius ? wide : keptDiscSpans(r);
+  const auto ink = static_cast<std::uint8_t>(colour & 15);
   for (long row = 0; row <= 2 * r; ++row) {
     const long y = cy - r + row;
+    if (y < 0 || y >= kHeight) continue;
     const auto [left, right] = spans[static_cast<size_t>(row)];
-    if (y < 0 || y >= kHeight || left > right) continue;
-    const long from = std::max(left, 0L), to = std::min(right, static_cast<long>(kWidth - 1));
+    const long from = std::max(left + cx, 0L), to = std::min(right + cx, static_cast<long>(kWidth - 1));
     if (from > to) continue;
-    std::fill(pixels_.begin() + y * kWidth + from, pixels_.begin() + y * kWidth + to + 1,
-              static_cast<std::uint8_t>(colour & 15));
+    std::fill(pixels_.begin() + y * kWidth + from, pixels_.begin() + y * kWidth + to + 1, ink);
     const int top = static_cast<int>(y), l = static_cast<int>(from), rt = static_cast<int>(to);
     filled = filled.right < filled.left ? PixelRect{l, top, rt, top}
                                         : PixelRect{std::min(filled.left, l), std::min(filled.top, top),

@@ -63,7 +63,9 @@ public:
   Framebuffer();
 
   void setPixel(int x, int y, int colour);
-  int pixel(int x, int y) const;  // 0 outside the screen
+  int pixel(int x, int y) const {  // 0 outside the screen
+    return inside(x, y) ? pixels_[static_cast<size_t>(y) * kWidth + x] : 0;
+  }
 
   void drawLine(int x1, int y1, int x2, int y2, int colour);
   void drawBox(int x1, int y1, int x2, int y2, int colour);   // outline, corners inclusive

@@ -14,30 +14,18 @@ constexpr int kIdlePolls = 4;
 
 Screen::Screen(ScreenBackend& backend) : backend_(backend) { backend_.attach(*this); }
 
-// Every change to the pixels is told to the record of drawn circles, which
-// looks again only at circles under changed pixels.
-
-void Screen::setPixel(int x, int y, int colour) {
-  frame_.setPixel(x, y, colour);
-  circles_.changed(x, y, x, y);
-}
+void Screen::setPixel(int x, int y, int colour) { frame_.setPixel(x, y, colour); }
 
 void Screen::drawLine(int x1, int y1, int x2, int y2, int colour, LineShape shape) {
   switch (shape) {
     case LineShape::Line:
       frame_.drawLine(x1, y1, x2, y2, colour);
-      circles_.changedLine(x1, y1, x2, y2);
       break;
     case LineShape::Box:
       frame_.drawBox(x1, y1, x2, y2, colour);
-      circles_.changed(x1, y1, x2, y1);
-      circles_.changed(x1, y2, x2, y2);
-      circles_.changed(x1, y1, x1, y2);
-      circles_.changed(x2, y1, x2, y2);
       break;
     case LineShape::FilledBox:
       frame_.fillBox(x1, y1, x2, y2, colour);
-      circles_.changed(x1, y1, x2, y2);
       grid_.forgetCells(x1, y1, x2, y2, colour);
       break;
   }
@@ -48,24 +36,16 @@ void Screen::drawCircle(int x, int y, double radius, int colour) {
   circles_.add(frame_, {x, y, radius, colour & 15});
 }
 
-void Screen::floodFill(int x, int y, int fill, int border) {
-  const PixelRect filled = frame_.floodFill(x, y, fill, border);
-  circles_.changed(filled.left, filled.top, filled.right, filled.bottom);
+void Screen::drawDisc(int x, int y, double radius, int colour) {
+  frame_.fillDisc(x, y, radius, colour);
+  circles_.add(frame_, {x, y, radius, colour & 15});
 }
 
-void Screen::fillDisc(int x, int y, double radius, int colour) {
-  const PixelRect filled = frame_.fillDisc(x, y, radius, colour);
-  circles_.changed(filled.left, filled.top, filled.right, filled.bottom);
-}
+void Screen::floodFill(int x, int y, int fill, int border) { frame_.floodFill(x, y, fill, border); }
 
-void Screen::putImage(int x, int y, const ImageBlock& block, PutMode mode) {
-  frame_.putImage(x, y, block, mode);
-  if (block.width > 0 && block.height > 0) {
-    const long right = static_cast<long>(x) + block.width - 1, bottom = static_cast<long>(y) + block.height - 1;
-    circles_.changed(x, y, static_cast<int>(std::min<long>(right, Framebuffer::kWidth)),
-                     static_cast<int>(std::min<long>(bottom, Framebuffer::kHeight)));
-  }
-}
+void Screen::fillDisc(int x, int y, double radius, int colour) { frame_.fillDisc(x, y, radius, colour); }
+
+void Screen::putImage(int x, int y, const ImageBlock& block, PutMode mode) { frame_.putImage(x, y, block, mode); }
 
 void Screen::fillScreen(int colour) {
   ++fills_;
@@ -85,13 +65,6 @@ void Screen::setTextColour(int foreground, int background) {
   background_ = background & 15;
 }
 
-void Screen::cellChanged(int row, int column) {
-  if (row < 1 || row > grid_.rows() || column < 1 || column > TextGrid::kColumns) return;  // not drawn
-  const int height = grid_.cellHeight();
-  const int x0 = (column - 1) * 8, y0 = (row - 1) * height;
-  circles_.changed(x0, y0, x0 + 7, y0 + height - 1);
-}
-
 void Screen::printAt(int row, int column, std::string_view text) {
   for (char c : text) {
     if (column > TextGrid::kColumns) {
@@ -99,7 +72,6 @@ void Screen::printAt(int row, int column, std::string_view text) {
       column = 1;
     }
     grid_.drawCell(frame_, row, column, static_cast<unsigned char>(c), foreground_, background_);
-    cellChanged(row, column);
     ++column;
   }
 }
@@ -111,7 +83,6 @@ void Screen::printAtCursor(std::string_view text, bool stayOnLine) {
       cursorRow_ = std::min(cursorRow_ + 1, grid_.rows());
     }
     grid_.drawCell(frame_, cursorRow_, cursorColumn_, static_cast<unsigned char>(c), plainColour_, 0);
-    cellChanged(cursorRow_, cursorColumn_);
     ++cursorColumn_;
   }
   if (!stayOnLine) {

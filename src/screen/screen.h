@@ -28,6 +28,9 @@ public:
   int pixel(int x, int y) const { return frame_.pixel(x, y); }
   void drawLine(int x1, int y1, int x2, int y2, int colour, LineShape shape = LineShape::Line);
   void drawCircle(int x, int y, double radius, int colour);
+  // The circle filled (Framebuffer::fillDisc), kept as a circle for the
+  // printed page as drawCircle's are.
+  void drawDisc(int x, int y, double radius, int colour);
   void floodFill(int x, int y, int fill, int border);
   void fillDisc(int x, int y, double radius, int colour);  // Framebuffer::fillDisc
   ImageBlock getImage(int x1, int y1, int x2, int y2) const { return frame_.getImage(x1, y1, x2, y2); }
@@ -86,7 +89,6 @@ public:
   const DrawnCircles& drawnCircles() const { return circles_; }
 
 private:
-  void cellChanged(int row, int column);  // the text cell was drawn
   void serviceBackend();
   void noteInput(bool found);
   std::optional<KeyEvent> takeKey(PollKind kind);

@@ -1,13 +1,15 @@
-// The record of drawn circles against the plain form of its rule: the whole
-// list looked at again whenever a circle comes to a full record. Both are fed
-// the same drawing, the record through the Screen that tells it of every
-// change, and must hold the same circles in the same order throughout.
+// The record of drawn circles against what was drawn: the circles still
+// whole of those drawn since the record last looked (seen as the record
+// shrinking) end its visible list, in drawing order; every circle it shows
+// is whole and was drawn in that order; it never holds more than its room,
+// however the screen is drawn over.
 
 #include "screen/drawn_circles.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <random>
 
 #include "support/test_screen.h"
@@ -15,67 +17,58 @@
 namespace noctavel {
 namespace {
 
-class PlainRecord {
-public:
-  void add(const Framebuffer& screen, DrawnCircle circle) {
-    if (circles_.size() >= DrawnCircles::kKept) {
-      std::erase_if(circles_, [&](const DrawnCircle& c) { return !stillDrawn(screen, c); });
-      if (circles_.size() >= DrawnCircles::kKept) {
-        circles_.erase(circles_.begin(), circles_.begin() + DrawnCircles::kKept / 2);
-      }
-    }
-    circles_.push_back(circle);
-  }
-  void clear() { circles_.clear(); }
-  std::vector<DrawnCircle> visible(const Framebuffer& screen) const {
-    std::vector<DrawnCircle> out;
-    for (const DrawnCircle& c : circles_) {
-      if (stillDrawn(screen, c)) out.push_back(c);
-    }
-    return out;
-  }
-  const std::vector<DrawnCircle>& kept() const { return circles_; }
-
-private:
-  std::vector<DrawnCircle> circles_;
-};
-
-bool same(const std::vector<DrawnCircle>& a, const std::vector<DrawnCircle>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const DrawnCircle& p, const DrawnCircle& q) {
-    return p.x == q.x && p.y == q.y && p.radius == q.radius && p.colour == q.colour;
-  });
+bool same(const DrawnCircle& p, const DrawnCircle& q) {
+  return p.x == q.x && p.y == q.y && p.radius == q.radius && p.colour == q.colour;
 }
 
 class DrawnCirclesTest : public ::testing::Test {
 protected:
   void circle(int x, int y, double radius, int colour) {
+    const size_t before = screen().drawnCircles().size();
     screen().drawCircle(x, y, radius, colour);
-    plain.add(screen().framebuffer(), {x, y, radius, colour & 15});
-    ASSERT_EQ(screen().drawnCircles().size(), plain.kept().size()) << "after circle " << drawn;
+    drawnSinceClear.push_back({x, y, radius, colour & 15});
+    if (screen().drawnCircles().size() != before + 1) lastLook = drawnSinceClear.size() - 1;
+    ASSERT_LE(screen().drawnCircles().size(), DrawnCircles::kRoom) << "after circle " << drawn;
     ++drawn;
   }
   void clearScreen(int colour) {
     screen().fillScreen(colour);
-    plain.clear();
+    drawnSinceClear.clear();
+    lastLook = 0;
   }
-  void expectSame() {
-    ASSERT_TRUE(same(screen().drawnCircles().kept(), plain.kept())) << "after circle " << drawn;
-    ASSERT_TRUE(same(screen().drawnCircles().visible(screen().framebuffer()), plain.visible(screen().framebuffer())))
+  // The whole ones of the circles drawn since the last look end the visible
+  // list.
+  void expectNewestWholeShown() {
+    const Framebuffer& frame = screen().framebuffer();
+    std::vector<DrawnCircle> newestWhole;
+    for (size_t i = lastLook; i < drawnSinceClear.size(); ++i) {
+      if (stillDrawn(frame, drawnSinceClear[i])) newestWhole.push_back(drawnSinceClear[i]);
+    }
+    const std::vector<DrawnCircle> visible = screen().drawnCircles().visible(frame);
+    ASSERT_GE(visible.size(), newestWhole.size()) << "after circle " << drawn;
+    ASSERT_TRUE(std::equal(newestWhole.begin(), newestWhole.end(), visible.end() - static_cast<long>(newestWhole.size()), same))
         << "after circle " << drawn;
+    // Whole, and drawn since the clear in this order.
+    size_t at = 0;
+    for (const DrawnCircle& c : visible) {
+      ASSERT_TRUE(stillDrawn(frame, c)) << "after circle " << drawn;
+      while (at < drawnSinceClear.size() && !same(drawnSinceClear[at], c)) ++at;
+      ASSERT_LT(at++, drawnSinceClear.size()) << "after circle " << drawn;
+    }
   }
   Screen& screen() { return test.screen; }
 
   testing::TestScreen test;
-  PlainRecord plain;
+  std::vector<DrawnCircle> drawnSinceClear;
+  size_t lastLook = 0;  // the first circle the record has not looked at
   int drawn = 0;
 };
 
-// A record kept full of one-pixel circles over the whole screen, every
-// kind of drawing breaking or mending a few at a time while new circles of
-// every size, some off the screen, keep it full, so that it looks again at
-// almost every one; past the capacity many times over, with a clear in the
-// middle.
-TEST_F(DrawnCirclesTest, HoldsTheSameCirclesAsThePlainRuleUnderRandomDrawing) {
+// One-pixel circles over the whole screen while every kind of drawing breaks
+// or mends a few at a time and new circles of every size, some off the
+// screen, keep coming: past the record's room again and again, with a clear
+// in the middle.
+TEST_F(DrawnCirclesTest, KeepsTheNewestWholeCirclesUnderRandomDrawing) {
   constexpr int kDot = 9;
   std::mt19937 random(2024);
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
@@ -119,20 +112,19 @@ TEST_F(DrawnCirclesTest, HoldsTheSameCirclesAsThePlainRuleUnderRandomDrawing) {
       screen().printAt(pick(1, 62), pick(1, 82), std::string(1, static_cast<char>(pick(32, 126))));
     }
     if (step % 1500 == 0) {
-      ASSERT_NO_FATAL_FAILURE(expectSame());
+      ASSERT_NO_FATAL_FAILURE(expectNewestWholeShown());
     }
   }
-  expectSame();
+  expectNewestWholeShown();
 }
 
-// A full record that looks at every new circle and forgets about one each
-// time: a kept circle (with any copies of it) is broken before each new one,
-// at times with a second one mended again by a box of its colour or by a copy
-// drawn over it, and the new circle is often a copy of one kept. Which copies
-// stay depends on what each look finds.
+// A record near its room, where a kept circle (with any copies of it) is
+// broken before each new one, at times with a second one mended again by a
+// box of its colour or by a copy drawn over it, and the new circle is often
+// a copy of one kept: which stay depends on what each look finds.
 TEST_F(DrawnCirclesTest, CopiesOfCirclesAndMendedCirclesAtEveryLook) {
-  constexpr int kAcross = 300, kDown = 67, kLeft = 300, kTop = 300, kKeptColour = 9, kBreak = 12;
-  for (int i = 0; i + 1 < static_cast<int>(DrawnCircles::kKept); ++i) {
+  constexpr int kAcross = 600, kDown = 100, kLeft = 20, kTop = 300, kKeptColour = 9, kBreak = 12;
+  for (int i = 0; i + 1 < static_cast<int>(DrawnCircles::kRoom); ++i) {
     ASSERT_NO_FATAL_FAILURE(circle(kLeft + i % kAcross, kTop + i / kAcross, 0, kKeptColour));
   }
   std::mt19937 random(99);
@@ -142,7 +134,7 @@ TEST_F(DrawnCirclesTest, CopiesOfCirclesAndMendedCirclesAtEveryLook) {
       if (screen().pixel(x, y) == kKeptColour) return std::pair{x, y};
     }
   };
-  for (int step = 0; step < 2500; ++step) {
+  for (int step = 0; step < 45000; ++step) {
     const auto [x1, y1] = spot();
     screen().setPixel(x1, y1, kBreak);
     const auto [x2, y2] = spot();
@@ -159,24 +151,31 @@ TEST_F(DrawnCirclesTest, CopiesOfCirclesAndMendedCirclesAtEveryLook) {
       case 2: ASSERT_NO_FATAL_FAILURE(circle(x2, y2, 0, kKeptColour)); break;  // a copy of a whole one
       case 3: ASSERT_NO_FATAL_FAILURE(circle(x1, y1, 0, kBreak)); break;       // a circle over a broken one
     }
-    if (step % 250 == 0) {
-      ASSERT_NO_FATAL_FAILURE(expectSame());
+    if (step % 2500 == 0 || (step > 39990 && step < 40010)) {
+      ASSERT_NO_FATAL_FAILURE(expectNewestWholeShown());
     }
   }
-  expectSame();
+  expectNewestWholeShown();
 }
 
-// Circles that stay whole overflow the record: the older half goes, again
-// and again, and circles off the screen are forgotten at the first look.
-TEST_F(DrawnCirclesTest, WholeCirclesPastTheCapacityDropTheOlderHalf) {
-  for (int i = 0; i < 3 * static_cast<int>(DrawnCircles::kKept) + 7; ++i) {
+// Circles that stay whole overflow the record: the older ones go, again and
+// again, and circles off the screen are never visible.
+TEST_F(DrawnCirclesTest, WholeCirclesPastTheRoomKeepTheNewest) {
+  for (int i = 0; i < 2 * static_cast<int>(DrawnCircles::kRoom) + 7; ++i) {
     if (i % 1000 == 0) {
       ASSERT_NO_FATAL_FAILURE(circle(-5000, 100, 3, 2));
     }
     ASSERT_NO_FATAL_FAILURE(circle(100 + i % 7, 100, 5, 14));
   }
-  expectSame();
-  EXPECT_LT(screen().drawnCircles().size(), DrawnCircles::kKept);
+  expectNewestWholeShown();
+  const std::vector<DrawnCircle> visible = screen().drawnCircles().visible(screen().framebuffer());
+  EXPECT_TRUE(std::none_of(visible.begin(), visible.end(), [](const DrawnCircle& c) { return c.x < 0; }));
+  // Every circle on the screen stays whole: the newest kKept at least.
+  ASSERT_GE(visible.size(), DrawnCircles::kKept);
+  std::vector<DrawnCircle> onScreen;
+  std::copy_if(drawnSinceClear.begin(), drawnSinceClear.end(), std::back_inserter(onScreen),
+               [](const DrawnCircle& c) { return c.x >= 0; });
+  EXPECT_TRUE(std::equal(visible.begin(), visible.end(), onScreen.end() - static_cast<long>(visible.size()), same));
 }
 
 }  // namespace
