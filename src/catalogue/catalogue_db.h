@@ -21,6 +21,7 @@
 
 #include "catalogue/key_value.h"
 #include "catalogue/records.h"
+#include "catalogue/table_schema.h"
 #include "common/working_directory.h"
 
 namespace noctavel {
@@ -31,6 +32,11 @@ struct TableCursor {
   std::uint64_t id = 0;
   bool operator==(const TableCursor&) const = default;
 };
+
+// Rows of tables of that kind the cursors have stood on (each seek or step
+// that lands on a record counts one) and the place queries have returned,
+// in this process: what the benchmarks weigh the walks by.
+std::int64_t catalogueRowsReadInProcess(TableKind kind);
 
 class CatalogueDb {
 public:

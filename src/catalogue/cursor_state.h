@@ -48,6 +48,9 @@ struct CatalogueConnection {
   void returnStatement(const std::string& sql, SqliteStatement statement);
 };
 
+// Counts rows read from a table of `kind`, for catalogueRowsReadInProcess.
+void noteCatalogueRowsRead(TableKind kind, std::int64_t rows);
+
 class CursorState {
 public:
   CursorState(std::shared_ptr<CatalogueConnection> connection, const TableDef& table);
