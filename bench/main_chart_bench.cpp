@@ -1,5 +1,6 @@
 // Drawing the whole chart screen headless: the chart frame, the telescope
-// side panel, the star walk and the grid, on the built catalogue.
+// side panel, the star walk and the grid, on the built catalogue; rows_read
+// counts the rows of the Stars table the walk reads.
 
 #include <benchmark/benchmark.h>
 
@@ -15,12 +16,17 @@ using namespace noctavel;
 void drawChart(benchmark::State& state, double ra, float dec, bool polar) {
   const auto bench = benchProgramOrSkip(state);
   if (!bench) return;
+  std::int64_t rows = 0, drawings = 0;
   for (auto _ : state) {
+    const std::int64_t before = catalogueRowsReadInProcess(TableKind::Stars);
     bench->program.chart.chartRa = ra;
     bench->program.chart.chartDec = dec;
     if (polar) plotPolarMainChart(mainChartDrawingOf(bench->program));
     else plotMainChart(mainChartDrawingOf(bench->program));
+    rows += catalogueRowsReadInProcess(TableKind::Stars) - before;
+    ++drawings;
   }
+  state.counters["rows_read"] = drawings > 0 ? static_cast<double>(rows) / static_cast<double>(drawings) : 0.0;
   state.counters["stars"] = bench->program.mainChartStars.count - 1;
   state.counters["gridDots"] = bench->program.gridDots.count;
 }

@@ -6,8 +6,12 @@
 // a few centres (the equator, mid-latitudes, 0 h, near the polar files'
 // region and near a pole); the counters are per drawing of both views:
 //   faint_read   records of the star files read
+//   bright_read  rows of the catalogue's Stars table read
+//   deep_read    rows of the catalogue's Deep table read
 //   drawn        stars drawn (catalogue and star files), recorded or not
+//   objects      deep-sky objects recorded in the plotted-object table
 //   read_per_drawn  faint_read / drawn
+//   stars_read_per_drawn  (faint_read + bright_read) / drawn
 
 #include <benchmark/benchmark.h>
 
@@ -82,22 +86,32 @@ void recordsPerField(benchmark::State& state, const std::filesystem::path& stars
   program.scopes.finderMagLimit = 12.0f;
   program.scopes.mainMagLimit = 12.0f;
 
-  std::int64_t read = 0, drawn = 0, drawings = 0;
+  std::int64_t read = 0, bright = 0, deep = 0, drawn = 0, objects = 0, drawings = 0;
   for (auto _ : state) {
     for (const Centre& c : polar ? std::span<const Centre>(kPolarCentres) : std::span<const Centre>(kCentres)) {
       program.chart.fieldRa = program.chart.chartRa = c.ra;
       program.chart.fieldDec = program.chart.chartDec = c.dec;
       const std::int64_t before = starRecordsReadInProcess();
+      const std::int64_t brightBefore = catalogueRowsReadInProcess(TableKind::Stars);
+      const std::int64_t deepBefore = catalogueRowsReadInProcess(TableKind::Deep);
       drawTelescopeViewsOf(program, polar);
       read += starRecordsReadInProcess() - before;
+      bright += catalogueRowsReadInProcess(TableKind::Stars) - brightBefore;
+      deep += catalogueRowsReadInProcess(TableKind::Deep) - deepBefore;
       drawn += program.telescopeStars.drawn;
+      objects += program.plottedObjects.count - 1;
       ++drawings;
     }
   }
   std::filesystem::remove_all(dir);
   state.counters["faint_read"] = static_cast<double>(read) / static_cast<double>(drawings);
+  state.counters["bright_read"] = static_cast<double>(bright) / static_cast<double>(drawings);
+  state.counters["deep_read"] = static_cast<double>(deep) / static_cast<double>(drawings);
   state.counters["drawn"] = static_cast<double>(drawn) / static_cast<double>(drawings);
+  state.counters["objects"] = static_cast<double>(objects) / static_cast<double>(drawings);
   state.counters["read_per_drawn"] = drawn > 0 ? static_cast<double>(read) / static_cast<double>(drawn) : 0.0;
+  state.counters["stars_read_per_drawn"] =
+      drawn > 0 ? static_cast<double>(read + bright) / static_cast<double>(drawn) : 0.0;
 }
 
 void fields(benchmark::internal::Benchmark* b) {

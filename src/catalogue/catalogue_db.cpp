@@ -214,6 +214,99 @@ double CatalogueDb::numberField(TableCursor cursor, std::string_view column) {
                      "no number column " + std::string(column) + " in table " + std::string(state.table().name));
 }
 
+std::int64_t CatalogueDb::recordNumber(TableCursor cursor) {
+  return sqlite3_column_int64(impl_->cursor(cursor).currentRow(), 0);
+}
+
+namespace {
+
+std::string placeContext(const CursorState& state) {
+  return "place index of table " + std::string(state.table().name) + " of " +
+         state.connection().file.filename().string();
+}
+
+// The rows of the table within the box's rectangle, with the rowid in
+// column 0 and the table's columns from 1: the R*Tree keeps its bounds in
+// 32-bit reals rounded outwards, so it returns every row of the rectangle
+// and perhaps a few beside it, which the caller's exact test drops.
+std::string placeQuerySql(const TableDef& table) {
+  std::string sql = "SELECT t.rowid";
+  for (const ColumnDef& column : table.columns) sql += ", t." + noctavel::quoted(column.name);
+  return sql + " FROM " + noctavel::quoted(placeIndexName(table)) + " AS p CROSS JOIN " + noctavel::quoted(table.name) +
+         " AS t ON t.rowid = p.id WHERE p.raMax >= ?1 AND p.raMin <= ?2 AND p.decMax >= ?3 AND p.decMin <= ?4";
+}
+
+bool placeIndexPresent(CursorState& state) {
+  CatalogueConnection& connection = state.connection();
+  const TableDef* table = &state.table();
+  if (const auto known = connection.placeIndexes.find(table); known != connection.placeIndexes.end()) {
+    return known->second;
+  }
+  bool present = false;
+  if (hasPlaceIndex(*table)) {
+    SqliteStatement lookup =
+        prepareStatement(connection.db.get(), "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
+                         ErrorCode::kUnknownIndex, placeContext(state));
+    bindTextParameter(lookup.get(), 1, placeIndexName(*table));
+    const int result = sqlite3_step(lookup.get());
+    if (result != SQLITE_ROW && result != SQLITE_DONE) {
+      throwSqliteError(connection.db.get(), result, ErrorCode::kUnknownIndex, placeContext(state));
+    }
+    present = result == SQLITE_ROW;
+  }
+  connection.placeIndexes[table] = present;
+  return present;
+}
+
+template <typename Record>
+std::vector<NumberedRecord<Record>> recordsWithin(CursorState& state, TableKind kind, const SkyBox& box) {
+  if (state.table().kind != kind) {
+    throw RuntimeError(ErrorCode::kIllegalFunctionCall,
+                       "a record of another table asked of table " + std::string(state.table().name));
+  }
+  if (!placeIndexPresent(state)) throw RuntimeError(ErrorCode::kUnknownIndex, placeContext(state) + " is missing");
+  CatalogueConnection& connection = state.connection();
+  const std::string sql = placeQuerySql(state.table());
+  SqliteStatement statement = connection.takeStatement(sql, ErrorCode::kUnknownIndex, placeContext(state));
+  sqlite3_stmt* query = statement.get();
+  sqlite3_bind_double(query, 1, box.raFrom);
+  sqlite3_bind_double(query, 2, box.raTo);
+  sqlite3_bind_double(query, 3, box.decFrom);
+  sqlite3_bind_double(query, 4, box.decTo);
+  std::vector<NumberedRecord<Record>> records;
+  std::int64_t read = 0;
+  int result;
+  while ((result = sqlite3_step(query)) == SQLITE_ROW) {
+    ++read;
+    NumberedRecord<Record> numbered;
+    readRecord(query, 1, numbered.record);
+    const Record& r = numbered.record;
+    if (!(r.RA >= box.raFrom && r.RA < box.raTo && r.DEC >= box.decFrom && r.DEC <= box.decTo)) continue;
+    numbered.number = sqlite3_column_int64(query, 0);
+    records.push_back(std::move(numbered));
+  }
+  noteCatalogueRowsRead(kind, read);
+  if (result != SQLITE_DONE) {
+    const int error = result;
+    connection.returnStatement(sql, std::move(statement));
+    throwSqliteError(connection.db.get(), error, ErrorCode::kCorruptFile, placeContext(state));
+  }
+  connection.returnStatement(sql, std::move(statement));
+  return records;
+}
+
+}  // namespace
+
+bool CatalogueDb::hasPlaceIndex(TableCursor cursor) { return placeIndexPresent(impl_->cursor(cursor)); }
+
+std::vector<NumberedRecord<StarsRecord>> CatalogueDb::starsWithin(TableCursor cursor, const SkyBox& box) {
+  return recordsWithin<StarsRecord>(impl_->cursor(cursor), TableKind::Stars, box);
+}
+
+std::vector<NumberedRecord<DeepRecord>> CatalogueDb::objectsWithin(TableCursor cursor, const SkyBox& box) {
+  return recordsWithin<DeepRecord>(impl_->cursor(cursor), TableKind::Deep, box);
+}
+
 int CatalogueDb::textCompare(std::string_view a, std::string_view b) { return compareCatalogueText(a, b); }
 
 void CatalogueDb::closeTable(TableCursor cursor) {

@@ -18,9 +18,11 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "catalogue/key_value.h"
 #include "catalogue/records.h"
+#include "catalogue/table_schema.h"
 #include "common/working_directory.h"
 
 namespace noctavel {
@@ -30,6 +32,26 @@ namespace noctavel {
 struct TableCursor {
   std::uint64_t id = 0;
   bool operator==(const TableCursor&) const = default;
+};
+
+// Rows of tables of that kind the cursors have stood on (each seek or step
+// that lands on a record counts one) and the place queries have returned,
+// in this process: what the benchmarks weigh the walks by.
+std::int64_t catalogueRowsReadInProcess(TableKind kind);
+
+// A region of the sky for the place queries: raFrom <= RA < raTo (hours) and
+// decFrom <= DEC <= decTo (degrees).
+struct SkyBox {
+  double raFrom = 0.0, raTo = 0.0;
+  double decFrom = 0.0, decTo = 0.0;
+};
+
+// A record with its record number (the rowid), which orders records of equal
+// keys in every index.
+template <typename Record>
+struct NumberedRecord {
+  std::int64_t number = 0;
+  Record record;
 };
 
 class CatalogueDb {
@@ -79,6 +101,19 @@ public:
   // The column is named as in the table's schema, letter case aside; an
   // unknown or text column is an illegal function call.
   double numberField(TableCursor cursor, std::string_view column);
+
+  // The record number of the record under the cursor; at the end it raises
+  // the no-current-record error.
+  std::int64_t recordNumber(TableCursor cursor);
+
+  // Whether the cursor's table has a place index in its file (Stars and
+  // Deep of a catalogue built with one).
+  bool hasPlaceIndex(TableCursor cursor);
+  // The records of the cursor's table within `box`, in no particular order,
+  // through the place index (which must be there), leaving the cursor alone.
+  // A cursor on another table is an illegal function call.
+  std::vector<NumberedRecord<StarsRecord>> starsWithin(TableCursor cursor, const SkyBox& box);
+  std::vector<NumberedRecord<DeepRecord>> objectsWithin(TableCursor cursor, const SkyBox& box);
 
   // -1, 0 or +1 under the catalogue's collation: letter case and trailing
   // blanks ignored.

@@ -11,6 +11,9 @@ namespace noctavel {
 
 namespace {
 
+// Rows the cursors and place queries have landed on, by table kind.
+std::array<std::int64_t, 5> rowsRead{};
+
 bool isText(const ColumnDef& column) { return column.type == ColumnType::Text; }
 
 std::vector<std::string> indexColumnsInDatabase(sqlite3* db, const std::string& sqlName, const std::string& context) {
@@ -54,6 +57,10 @@ void requireIndexInDatabase(sqlite3* db, const TableDef& table, const IndexDef& 
 }
 
 }  // namespace
+
+void noteCatalogueRowsRead(TableKind kind, std::int64_t rows) { rowsRead.at(static_cast<std::size_t>(kind)) += rows; }
+
+std::int64_t catalogueRowsReadInProcess(TableKind kind) { return rowsRead.at(static_cast<std::size_t>(kind)); }
 
 SqliteStatement CatalogueConnection::takeStatement(const std::string& sql, int otherwise, const std::string& context) {
   auto idle = idleStatements.find(sql);
@@ -146,6 +153,7 @@ void CursorState::bindKeys(sqlite3_stmt* statement, std::span<const KeyValue> ke
 bool CursorState::start(sqlite3_stmt* statement, int direction) {
   const int result = sqlite3_step(statement);
   if (result == SQLITE_ROW) {
+    noteCatalogueRowsRead(table_->kind, 1);
     active_ = statement;
     direction_ = direction;
     return true;

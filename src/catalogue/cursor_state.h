@@ -41,12 +41,16 @@ struct CatalogueConnection {
   SqliteConnection db;  // before the statements, which must go first
   std::set<const TableDef*> checkedTables;
   std::set<const IndexDef*> checkedIndexes;
+  std::map<const TableDef*, bool> placeIndexes;  // whether the file has each table's place index
   std::map<std::string, std::vector<SqliteStatement>> idleStatements;
 
   // A prepared statement of that text, reset and without bindings.
   SqliteStatement takeStatement(const std::string& sql, int otherwise, const std::string& context);
   void returnStatement(const std::string& sql, SqliteStatement statement);
 };
+
+// Counts rows read from a table of `kind`, for catalogueRowsReadInProcess.
+void noteCatalogueRowsRead(TableKind kind, std::int64_t rows);
 
 class CursorState {
 public:
@@ -57,6 +61,7 @@ public:
   CursorState& operator=(const CursorState&) = delete;
 
   const TableDef& table() const { return *table_; }
+  CatalogueConnection& connection() const { return *connection_; }
 
   // Checks that the database holds the index on the expected columns.
   void setIndex(const IndexDef& index);

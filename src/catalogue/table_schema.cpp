@@ -156,4 +156,17 @@ std::string createIndexSql(const TableDef& table, const IndexDef& index) {
   return sql + ")";
 }
 
+bool hasPlaceIndex(const TableDef& table) { return table.kind == TableKind::Stars || table.kind == TableKind::Deep; }
+
+std::string placeIndexName(const TableDef& table) { return std::string(table.name) + "_Place"; }
+
+std::string createPlaceIndexSql(const TableDef& table) {
+  return "CREATE VIRTUAL TABLE " + quoted(placeIndexName(table)) + " USING rtree(id, raMin, raMax, decMin, decMax)";
+}
+
+std::string fillPlaceIndexSql(const TableDef& table) {
+  return "INSERT INTO " + quoted(placeIndexName(table)) + " SELECT rowid, \"RA\", \"RA\", \"DEC\", \"DEC\" FROM " +
+         quoted(table.name);
+}
+
 }  // namespace noctavel

@@ -56,8 +56,17 @@ std::string sqlIndexName(const TableDef& table, const IndexDef& index);
 // Identifier in double quotes (the names here never contain quotes).
 std::string quoted(std::string_view identifier);
 
+// The Stars and Deep tables also have a place index: an R*Tree of each
+// record's (RA, DEC) by its rowid, named "<table>_Place", for the walks that
+// read only a region of the sky.
+bool hasPlaceIndex(const TableDef& table);
+std::string placeIndexName(const TableDef& table);
+
 // Schema statements for building a database.
 std::string createTableSql(const TableDef& table);
 std::string createIndexSql(const TableDef& table, const IndexDef& index);
+// The place index, created and filled from the table's rows.
+std::string createPlaceIndexSql(const TableDef& table);
+std::string fillPlaceIndexSql(const TableDef& table);
 
 }  // namespace noctavel

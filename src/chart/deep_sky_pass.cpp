@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chart/catalogue_regions.h"
 #include "chart/deep_symbols.h"
 #include "chart/field_view.h"
 #include "common/blanks.h"
@@ -68,6 +69,14 @@ void plotDeepObject(const TelescopePassInputs& in, PlottedObjectTable& objects, 
 void deepSkyPassStereo(const TelescopePassInputs& in, PlottedObjectTable& objects, TableCursor deep,
                        const FieldPanel& panel, RaSlice slice) {
   CatalogueDb& db = in.catalogue;
+  if (db.hasPlaceIndex(deep)) {
+    // Only the declinations the field reaches, in the strip walk's order.
+    for (const DeepRecord& object : objectsOfRaWalk(db, deep, slice)) {
+      in.screen.pollPoint();
+      tryObject(in, objects, panel, object);
+    }
+    return;
+  }
   db.seekGreaterOrEqual(deep, {slice.startRa});
   while (true) {
     in.screen.pollPoint();
@@ -87,6 +96,13 @@ void deepSkyPassStereo(const TelescopePassInputs& in, PlottedObjectTable& object
 void deepSkyPassPolar(const TelescopePassInputs& in, PlottedObjectTable& objects, TableCursor deep,
                       const FieldPanel& panel, const DecSlice& slice) {
   CatalogueDb& db = in.catalogue;
+  if (db.hasPlaceIndex(deep)) {
+    for (const DeepRecord& object : objectsOfDecWalk(db, deep, panel.view, slice)) {
+      in.screen.pollPoint();
+      tryObject(in, objects, panel, object);
+    }
+    return;
+  }
   db.seekGreaterOrEqual(deep, {static_cast<double>(slice.startDec)});
   if (db.atEnd(deep)) db.moveLast(deep);
   // The walk also ends at either end of the index, which a slice reaches

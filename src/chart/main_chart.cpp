@@ -1,9 +1,15 @@
 #include "chart/main_chart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <limits>
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "chart/catalogue_regions.h"
 #include "chart/chart_frame.h"
 #include "chart/chart_grid.h"
 #include "chart/deep_symbols.h"
@@ -120,11 +126,60 @@ void placePointerOnField(Screen& screen, PixelPoint field) {
   if (field.x < 350 && field.y < 325) screen.mouseSetPosition(field.x, field.y);
 }
 
+// The walk below, reading only the rows whose pixel row can fall within
+// 9..334 (the rows the walk looks at; the rest it passes over), an hour of
+// right ascension at a time until it ends.
+void walkRowBandStereographic(const MainChartDrawing& d, const StereographicFrame& frame, double edgeRa,
+                              TableCursor stars) {
+  CatalogueDb& db = d.catalogue;
+  int n = 1;
+  bool wrapped = false;
+  double from = d.chart.chartRa;
+  while (true) {
+    // The day's last hour takes every right ascension beyond it.
+    const double to = from + 1.0 < 24.0 ? from + 1.0 : std::numeric_limits<double>::infinity();
+    std::vector<NumberedRecord<StarsRecord>> rows;
+    for (const SkyBox& box : mainChartRowBand(frame, from, to)) {
+      auto part = db.starsWithin(stars, box);
+      rows.insert(rows.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+    }
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+      return std::tie(a.record.RA, a.number) < std::tie(b.record.RA, b.number);
+    });
+    for (const auto& row : rows) {
+      d.screen.pollPoint();
+      const StarsRecord& star = row.record;
+      const PixelPoint p = projectStereographic(star.RA, star.DEC, frame);
+      if (p.y > 334 || p.y < 9) continue;
+      if (p.x > 0) {
+        plotStar(d, star, p.x, p.y, n, d.display ? projectStereographicExact(star.RA, star.DEC, frame) : ExactPixel{});
+        if (++n > PlottedStarTable::kEntries) return;
+      }
+      if (!(edgeRa > star.RA)) return;
+    }
+    if (to < 24.0) {
+      from = to;
+      continue;
+    }
+    // The chart reaches past 24 hours: go on from 0 hours.
+    if (wrapped) return;
+    wrapped = true;
+    d.chart.chartRa = 0;
+    edgeRa -= 24;
+    from = 0.0;
+  }
+}
+
 void walkStarsStereographic(const MainChartDrawing& d, const StereographicFrame& frame, double edgeRa) {
   CatalogueDb& db = d.catalogue;
   Screen& screen = d.screen;
   const TableCursor stars = db.openTable("stardata.dbf", "Stars");
   db.setIndex(stars, "RightAsc");
+  if (db.hasPlaceIndex(stars)) {
+    walkRowBandStereographic(d, frame, edgeRa, stars);
+    db.closeTable(stars);
+    return;
+  }
   db.seekGreaterOrEqual(stars, {d.chart.chartRa});
   int n = 1;
   bool wrapped = false;

@@ -1,5 +1,6 @@
 #include "chart/telescope_star_pass.h"
 
+#include "chart/catalogue_regions.h"
 #include "chart/deep_symbols.h"
 #include "chart/field_view.h"
 #include "chart/star_symbol.h"
@@ -70,6 +71,16 @@ void plotTelescopeStar(const TelescopePassInputs& in, TelescopeViewTables& table
 void brightStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tables, TableCursor stars,
                           const FieldPanel& panel, RaSlice slice) {
   CatalogueDb& db = in.catalogue;
+  if (db.hasPlaceIndex(stars)) {
+    // Only the declinations the field reaches, in the strip walk's order.
+    for (const StarsRecord& star : starsOfRaWalk(db, stars, slice)) {
+      in.screen.pollPoint();
+      const ExactPixel place = projectFieldViewExact(star.RA, star.DEC, panel.view);
+      const PixelPoint p = fieldPixelOf(place);
+      if (!outside(p, panel.circleCentre)) plotTelescopeStar(in, tables, panel.code, p, star, exactPlace(in, place));
+    }
+    return;
+  }
   db.seekGreaterOrEqual(stars, {slice.startRa});
   while (true) {
     in.screen.pollPoint();
@@ -122,6 +133,16 @@ void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tab
 void brightStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tables, TableCursor stars,
                          const FieldPanel& panel, const DecSlice& slice) {
   CatalogueDb& db = in.catalogue;
+  if (db.hasPlaceIndex(stars)) {
+    // Only the records within the field's reach, in the ring walk's order.
+    for (const StarsRecord& star : starsOfDecWalk(db, stars, panel.view, slice)) {
+      in.screen.pollPoint();
+      const ExactPixel place = projectFieldViewExact(star.RA, star.DEC, panel.view);
+      const PixelPoint p = fieldPixelOf(place);
+      if (!outside(p, panel.circleCentre)) plotTelescopeStar(in, tables, panel.code, p, star, exactPlace(in, place));
+    }
+    return;
+  }
   db.seekGreaterOrEqual(stars, {static_cast<double>(slice.startDec)});
   if (db.atEnd(stars)) db.moveLast(stars);
   while (!db.atEnd(stars)) {

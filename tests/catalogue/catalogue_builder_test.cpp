@@ -58,6 +58,30 @@ TEST(CatalogueBuilder, WritesEveryTableColumnAndNamedIndex) {
   EXPECT_EQ(countRows(file, "SELECT count(*) FROM DeepName WHERE NAME = 'BROCCHISCLUSTER'"), 1) << "compared form";
 }
 
+// Each place index holds every record of its table once, by rowid, with a
+// box that contains the record's position, and nothing else; on the real
+// catalogue too, whose positions all lie within 0..24 h and -90..90 degrees.
+TEST(CatalogueBuilder, PlaceIndexesHoldEveryRecordAtItsPosition) {
+  for (const fs::path& file : {testing::fixtureDatabaseFolder() / "stardata.dbf", fs::path(NOCTAVEL_TEST_DATA_DIR) / "stardata.dbf"}) {
+    for (const TableDef& table : catalogueTables()) {
+      if (!hasPlaceIndex(table)) continue;
+      const std::string name = noctavel::quoted(table.name), place = noctavel::quoted(placeIndexName(table));
+      const int rows = countRows(file, "SELECT count(*) FROM " + name);
+      EXPECT_GT(rows, 0) << file << " " << table.name;
+      EXPECT_EQ(countRows(file, "SELECT count(*) FROM " + place), rows) << file << " " << table.name;
+      EXPECT_EQ(countRows(file, "SELECT count(*) FROM " + name + " AS t JOIN " + place +
+                                    " AS p ON p.id = t.rowid WHERE p.raMin <= t.RA AND t.RA <= p.raMax"
+                                    " AND p.decMin <= t.DEC AND t.DEC <= p.decMax"),
+                rows)
+          << file << " " << table.name;
+      EXPECT_EQ(countRows(file, "SELECT count(*) FROM " + name +
+                                    " WHERE NOT (RA >= 0 AND RA < 24 AND DEC >= -90 AND DEC <= 90)"),
+                0)
+          << file << " " << table.name;
+    }
+  }
+}
+
 // The designations people write for a star, in their compared form, each
 // going first to the star it names exactly, then to the brightest star.
 TEST(CatalogueBuilder, WritesTheDesignationsOfEveryStar) {

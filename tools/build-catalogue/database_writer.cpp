@@ -68,6 +68,10 @@ void writeCatalogueDatabase(const std::filesystem::path& output, const Catalogue
     insertAll(raw, TableKind::StarDesignation, records.starDesignations);
     for (const TableDef& table : catalogueTables()) {
       for (const IndexDef& index : table.indexes) execute(raw, createIndexSql(table, index));
+      if (hasPlaceIndex(table)) {
+        execute(raw, createPlaceIndexSql(table));
+        execute(raw, fillPlaceIndexSql(table));
+      }
     }
     execute(raw, "COMMIT");
   }

@@ -1,6 +1,6 @@
 #pragma once
 // Writes "stardata.dbf": the tables in the layout of catalogue/table_schema.h,
-// rows in the order given, then every named index.
+// rows in the order given, then every named index and the place indexes.
 // The file is written beside its final name and moved there when complete,
 // so a failed build never leaves a partial database.
 

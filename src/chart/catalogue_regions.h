@@ -1,0 +1,52 @@
+#pragma once
+// The regions of the catalogue the chart walks read: the rows of a walk by
+// right ascension or by declination, in the order of the walk's index,
+// reduced through the tables' place indexes to the declinations (and right
+// ascensions) where a record can be drawn.
+
+#include <cstdint>
+#include <vector>
+
+#include "catalogue/catalogue_db.h"
+#include "chart/field_view.h"
+#include "chart/star_files.h"
+#include "chart/stereographic_projection.h"
+#include "chart/telescope_walk.h"
+
+namespace noctavel {
+
+// Rows from <= RA < to of a table ordered by right ascension first.
+struct RaSegment {
+  double from = 0.0;
+  double to = 0.0;
+};
+
+// The segments a walk from startRa to the first record at or past endRa
+// reads, over a cursor ordered by right ascension first: the first, then,
+// each time the walk runs off the end of the table, one more from 0 hours
+// with 24 hours less at its end. The cursor is left anywhere.
+std::vector<RaSegment> raWalkSegments(CatalogueDb& db, TableCursor raOrdered, double startRa, double endRa);
+
+// The records of a stereographic panel's walk within the declinations
+// `reach`, in the walk's order: Stars by (RA, record number), Deep by (RA,
+// DEC, record number). The tables must have their place indexes.
+std::vector<StarsRecord> starsOfRaWalk(CatalogueDb& db, TableCursor stars, const RaSlice& slice);
+std::vector<DeepRecord> objectsOfRaWalk(CatalogueDb& db, TableCursor deep, const RaSlice& slice);
+
+// The records of a walk by declination over a cursor ordered by DEC (a
+// seek to the slice's start, or the last record when none lies past it, then
+// steps towards the end until the record after which the slice ends, or the
+// end of the index) that lie within the slice's reach of the view's centre
+// in declination and right ascension, in the walk's order.
+std::vector<StarsRecord> starsOfDecWalk(CatalogueDb& db, TableCursor stars, const FieldView& view,
+                                        const DecSlice& slice);
+std::vector<DeepRecord> objectsOfDecWalk(CatalogueDb& db, TableCursor deep, const FieldView& view,
+                                         const DecSlice& slice);
+
+// Every position of right ascension from..to (to may be infinite) whose
+// pixel row in the main chart's frame can fall within 9..334, and perhaps a
+// little more: the rows lie within about 14.8 degrees of the frame's
+// east-west great circle (see the bound in the source).
+std::vector<SkyBox> mainChartRowBand(const StereographicFrame& frame, double from, double to);
+
+}  // namespace noctavel
