@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -213,6 +214,70 @@ TEST(RaWalkEmptyFile, ReportsAWrapOnEveryStep) {
     const RaWalkStep step = files.nextRaStar();
     EXPECT_TRUE(step.wrapped);
     EXPECT_EQ(step.star, SaoStarRecord{});
+  }
+}
+
+// 10000 stars in two neighbouring declination bands, the odd records in
+// the lower and the even ones in the upper, and their band index: a walk
+// over those two bands alone, with the index whole and with one of its
+// entries (or two) set wrong, far enough on for the walk to meet them only
+// after its first few thousand records.
+TEST(BandedRaWalk, AnIndexThatDisagreesWithItsStarsIsACorruptFile) {
+  constexpr int kStars = 10000;
+  constexpr std::size_t kEntries = kStarBandHeaderWords + kDecBandCount + 1;
+  std::vector<SaoStarRecord> stars = numberedStars(kStars);
+  for (SaoStarRecord& star : stars) star.decCode = decCodeFor(star.saoNumber % 2 ? 10.125 : 10.375);
+  ASSERT_EQ(declinationBand(stars[0].declinationDegrees()) + 1, declinationBand(stars[1].declinationDegrees()));
+  const std::uint32_t fingerprint = starFileFingerprint(
+      kStars, [&](std::int64_t n) { return encodeSaoRecord(stars[static_cast<std::size_t>(n - 1)]); });
+  const std::vector<std::uint32_t> words = starBandIndexWords(stars, fingerprint);
+  // The entry naming record r: the odd records fill the lower band, then the even ones the upper.
+  const auto entryOf = [&](int r) { return kEntries + static_cast<std::size_t>(r % 2 ? (r - 1) / 2 : kStars / 2 + r / 2 - 1); };
+  ASSERT_EQ(words[entryOf(9001)], 9001u);
+  ASSERT_EQ(words[entryOf(9002)], 9002u);
+
+  TempDir dir;
+  writeStarFile(dir.path() / "sao.dat", stars);
+  writeIndexFile(dir.path() / "saoindex.rnd", std::vector<std::int32_t>(kRaIndexRecordsUsed, 1));
+  // Every record the walk reads, on past its wrap; the error's code, 0 for none.
+  const auto walk = [&](const std::vector<std::pair<int, std::uint32_t>>& changes, std::vector<int>& read) {
+    std::vector<std::int32_t> index(words.begin(), words.end());
+    for (const auto& [record, value] : changes) index[entryOf(record)] = static_cast<std::int32_t>(value);
+    writeIndexFile(dir.path() / kStarBandIndexName, index);
+    StarFiles files = openStarFiles(WorkingDirectory(dir.path()), StarFileSet::WholeSky);
+    read.clear();
+    return expectError([&] {
+      files.startRaWalk(0.0, {10.0, 10.5});
+      for (int i = 0; i < 2 * kStars; ++i) read.push_back(files.nextRaStar().star.saoNumber);
+    });
+  };
+  std::vector<int> read;
+  ASSERT_EQ(walk({}, read), 0);
+  std::vector<int> expected;
+  for (int lap = 0; lap < 2; ++lap) {
+    for (int n = 2; n <= kStars; ++n) expected.push_back(n);
+    expected.push_back(0);  // the empty record past the end
+  }
+  ASSERT_EQ(read.size(), expected.size());
+  EXPECT_EQ(read, expected);
+
+  const struct {
+    const char* what;
+    std::vector<std::pair<int, std::uint32_t>> changes;
+  } cases[] = {
+      {"a record past the file's end", {{kStars, kStars + 1}}},
+      {"the largest entry there can be", {{kStars, 0xffffffffu}}},
+      {"a band out of order", {{9001, 9003}, {9003, 9001}}},
+      {"a record named twice in one band", {{9003, 9001}}},
+      {"a record named in both bands", {{9002, 9001}}},
+      {"records swapped between the bands", {{9003, 9002}, {9002, 9003}}},
+      {"a record of the other band at the band's end", {{kStars - 1, kStars}}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(walk(c.changes, read), ErrorCode::kCorruptFile) << c.what;
+    // Up to the error, the records in the file's order.
+    ASSERT_LE(read.size(), expected.size()) << c.what;
+    EXPECT_TRUE(std::equal(read.begin(), read.end(), expected.begin())) << c.what;
   }
 }
 
