@@ -178,5 +178,32 @@ TEST_F(DrawnCirclesTest, WholeCirclesPastTheRoomKeepTheNewest) {
   EXPECT_TRUE(std::equal(visible.begin(), visible.end(), onScreen.end() - static_cast<long>(visible.size()), same));
 }
 
+// Whole radii on both sides of the ones whose outlines are listed once,
+// centres on the screen and over its edges: a circle is whole until any one
+// pixel of its outline on the screen changes, and other pixels (the middle,
+// those just outside) do not count; a circle wholly off the screen is never
+// whole.
+TEST(StillDrawn, EveryOutlinePixelOnTheScreenCountsAndNoOther) {
+  for (int radius = 0; radius <= 40; ++radius) {
+    for (const auto& [x, y] : {std::pair{100, 100}, {0, 50}, {3, 0}, {639, 479}, {630, 5}, {-radius - 1, 200}}) {
+      Framebuffer f;
+      f.drawCircle(x, y, radius, 7);
+      const DrawnCircle circle{x, y, static_cast<double>(radius), 7};
+      const bool onScreen = x >= 0;
+      EXPECT_EQ(stillDrawn(f, circle), onScreen) << radius << " at " << x << "," << y;
+      if (!onScreen) continue;
+      for (int py = y - radius - 1; py <= y + radius + 1; ++py) {
+        for (int px = x - radius - 1; px <= x + radius + 1; ++px) {
+          if (px < 0 || py < 0 || px >= Framebuffer::kWidth || py >= Framebuffer::kHeight) continue;
+          const int was = f.pixel(px, py);
+          f.setPixel(px, py, was == 7 ? 3 : 7);
+          EXPECT_EQ(stillDrawn(f, circle), was != 7) << radius << " at " << x << "," << y << ", pixel " << px << "," << py;
+          f.setPixel(px, py, was);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace noctavel
