@@ -2,7 +2,8 @@
 # process_times.sh BUILD_DIR...
 # Whole-process times of each build's program against a static program that
 # exits at once, all run in turn in one loop (medians of ROUNDS runs, default
-# 41): the headless chart image (a one-line script "shot"), --export of M42
+# 41): the headless chart image (a script that passes the title and the
+# start-up pause and takes a "shot" of the default chart), --export of M42
 # to PNG and to PDF, and --version. Runs in a new folder under SCRATCH
 # (default /tmp; SCRATCH=/dev/shm leaves out the disk's flush of the files).
 set -eu
@@ -21,7 +22,8 @@ for build in "$@"; do
   echo "program $n: $program"
   cp -r "$build/data" "$scratch/shot-data$n"
   cp -r "$build/data" "$scratch/export-data$n"
-  echo "shot $scratch/chart$n.png" > "$scratch/shot$n.nvs"
+  # Past the title and the start-up pause to the default chart, then its image.
+  printf 'key x\nwait 2.5\nshot %s\n' "$scratch/chart$n.png" > "$scratch/shot$n.nvs"
   args+=(";" "$program" --headless --script "$scratch/shot$n.nvs" --data "$scratch/shot-data$n")
   args+=(";" "$program" --export "$scratch/m42-$n.png" --target M42 --data "$scratch/export-data$n")
   args+=(";" "$program" --export "$scratch/m42-$n.pdf" --target M42 --data "$scratch/export-data$n")

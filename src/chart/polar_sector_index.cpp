@@ -80,7 +80,7 @@ std::vector<std::uint32_t> polarSectorIndexWords(std::span<const SaoStarRecord> 
 
 PolarSectorIndex::PolarSectorIndex(const std::filesystem::path& file, std::int64_t starRecords)
     : file_(file), records_(starRecords) {
-  in_.open(file, std::ios::binary);
+  in_ = PositionedFile(file);
   fingerprint_ = readRecordListHeader(in_, file, kPolarSectorMagic, static_cast<std::uint32_t>(kPolarSectorBands),
                                       polarCellCount(), starRecords, "polar sector index");
   std::array<std::uint32_t, 1> first{}, last{};
@@ -91,10 +91,7 @@ PolarSectorIndex::PolarSectorIndex(const std::filesystem::path& file, std::int64
 
 void PolarSectorIndex::readWords(std::int64_t word, std::span<std::uint32_t> out) {
   std::vector<std::uint8_t> bytes(out.size() * 4);
-  in_.clear();
-  in_.seekg(static_cast<std::streamoff>(word * 4));
-  in_.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (in_.gcount() != static_cast<std::streamsize>(bytes.size())) {
+  if (in_.readAt(word * 4, bytes) != bytes.size()) {
     throw RuntimeError(ErrorCode::kDeviceIoError, "cannot read " + file_.filename().string());
   }
   for (std::size_t i = 0; i < out.size(); ++i) out[i] = indexWordAt(&bytes[i * 4]);

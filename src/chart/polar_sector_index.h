@@ -19,12 +19,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "chart/sao_star_record.h"
+#include "common/positioned_file.h"
 
 namespace noctavel {
 
@@ -71,7 +71,7 @@ private:
   void readWords(std::int64_t word, std::span<std::uint32_t> out);
 
   std::filesystem::path file_;
-  std::ifstream in_;
+  PositionedFile in_;
   std::int64_t records_ = 0;
   std::uint32_t fingerprint_ = 0;
 };

@@ -9,8 +9,8 @@ namespace noctavel {
 
 RecordFile::RecordFile(const std::filesystem::path& file, std::size_t recordSize)
     : file_(file), recordSize_(recordSize) {
-  in_.open(file, std::ios::binary);
-  if (!in_) throw RuntimeError(ErrorCode::kFileNotFound, "cannot open " + file.string());
+  in_ = PositionedFile(file);
+  if (!in_.isOpen()) throw RuntimeError(ErrorCode::kFileNotFound, "cannot open " + file.string());
   std::error_code error;
   const auto size = std::filesystem::file_size(file, error);
   if (error) throw RuntimeError(ErrorCode::kDeviceIoError, "cannot read the size of " + file.string());
@@ -25,10 +25,7 @@ void RecordFile::loadBlock(std::int64_t first) {
   blockFirst_ = 0;
   blockCount_ = std::min(kBlockRecords, count_ - first + 1);
   block_.resize(static_cast<std::size_t>(blockCount_) * recordSize_);
-  in_.clear();
-  in_.seekg(static_cast<std::streamoff>((first - 1) * static_cast<std::int64_t>(recordSize_)));
-  in_.read(reinterpret_cast<char*>(block_.data()), static_cast<std::streamsize>(block_.size()));
-  if (in_.gcount() != static_cast<std::streamsize>(block_.size())) {
+  if (in_.readAt((first - 1) * static_cast<std::int64_t>(recordSize_), block_) != block_.size()) {
     // The file shrank since it was opened.
     throw RuntimeError(ErrorCode::kDeviceIoError,
                        "cannot read record " + std::to_string(first) + " of " + file_.string());

@@ -4,9 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <span>
 #include <vector>
+
+#include "common/positioned_file.h"
 
 namespace noctavel {
 
@@ -33,7 +34,7 @@ private:
 
   void loadBlock(std::int64_t first);
 
-  std::ifstream in_;
+  PositionedFile in_;
   std::filesystem::path file_;
   std::size_t recordSize_;
   std::int64_t count_ = 0;

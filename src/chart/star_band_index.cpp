@@ -25,16 +25,15 @@ std::uint32_t indexWordAt(const std::uint8_t* bytes) {
          static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
 }
 
-std::uint32_t readRecordListHeader(std::ifstream& in, const std::filesystem::path& file, std::uint32_t magic,
+std::uint32_t readRecordListHeader(const PositionedFile& in, const std::filesystem::path& file, std::uint32_t magic,
                                    std::uint32_t bandWord, std::int64_t cells, std::int64_t starRecords,
                                    std::string_view kind) {
-  if (!in) throw RuntimeError(ErrorCode::kFileNotFound, file.filename().string() + " cannot be opened");
+  if (!in.isOpen()) throw RuntimeError(ErrorCode::kFileNotFound, file.filename().string() + " cannot be opened");
   std::error_code error;
   const auto size = static_cast<std::int64_t>(std::filesystem::file_size(file, error));
   if (error) throw RuntimeError(ErrorCode::kDeviceIoError, "cannot read the size of " + file.filename().string());
   std::array<std::uint8_t, kStarBandHeaderWords * 4> header{};
-  in.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
-  if (in.gcount() != static_cast<std::streamsize>(header.size())) refuse(file, "is short");
+  if (in.readAt(0, header) != header.size()) refuse(file, "is short");
   if (indexWordAt(&header[0]) != magic || indexWordAt(&header[4]) != bandWord) {
     refuse(file, "is not a " + std::string(kind));
   }
@@ -63,15 +62,12 @@ std::uint32_t starFileFingerprint(std::int64_t count,
 std::uint32_t starFileFingerprint(const std::filesystem::path& starFile) {
   std::error_code error;
   const auto size = std::filesystem::file_size(starFile, error);
-  std::ifstream in(starFile, std::ios::binary);
-  if (error || !in) throw RuntimeError(ErrorCode::kFileNotFound, starFile.filename().string() + " cannot be opened");
+  const PositionedFile in(starFile);
+  if (error || !in.isOpen()) throw RuntimeError(ErrorCode::kFileNotFound, starFile.filename().string() + " cannot be opened");
   const auto count = static_cast<std::int64_t>(size / kSaoRecordSize);
   return starFileFingerprint(count, [&](std::int64_t n) {
     std::array<std::uint8_t, kSaoRecordSize> bytes{};
-    in.clear();
-    in.seekg(static_cast<std::streamoff>((n - 1) * static_cast<std::int64_t>(kSaoRecordSize)));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.gcount() != static_cast<std::streamsize>(bytes.size())) {
+    if (in.readAt((n - 1) * static_cast<std::int64_t>(kSaoRecordSize), bytes) != bytes.size()) {
       throw RuntimeError(ErrorCode::kDeviceIoError, "cannot read " + starFile.filename().string());
     }
     return bytes;
@@ -97,12 +93,11 @@ std::vector<std::uint32_t> starBandIndexWords(std::span<const SaoStarRecord> rec
 }
 
 StarBandIndex::StarBandIndex(const std::filesystem::path& file, std::int64_t starRecords) : file_(file) {
-  in_.open(file, std::ios::binary);
+  in_ = PositionedFile(file);
   fingerprint_ = readRecordListHeader(in_, file, kStarBandMagic, static_cast<std::uint32_t>(kDecBandCount),
                                       kDecBandCount, starRecords, "declination-band index");
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kDecBandCount + 1) * 4);
-  in_.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (in_.gcount() != static_cast<std::streamsize>(bytes.size())) refuse(file, "is short");
+  if (in_.readAt(static_cast<std::int64_t>(kStarBandHeaderWords) * 4, bytes) != bytes.size()) refuse(file, "is short");
   offsets_.resize(kDecBandCount + 1);
   for (int b = 0; b <= kDecBandCount; ++b) {
     offsets_[static_cast<std::size_t>(b)] = indexWordAt(&bytes[static_cast<std::size_t>(b) * 4]);
@@ -116,10 +111,7 @@ StarBandIndex::StarBandIndex(const std::filesystem::path& file, std::int64_t sta
 void StarBandIndex::readEntries(std::int64_t first, std::span<std::uint32_t> out) {
   const std::int64_t base = static_cast<std::int64_t>(kStarBandHeaderWords) + kDecBandCount + 1;
   std::vector<std::uint8_t> bytes(out.size() * 4);
-  in_.clear();
-  in_.seekg(static_cast<std::streamoff>((base + first) * 4));
-  in_.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (in_.gcount() != static_cast<std::streamsize>(bytes.size())) {
+  if (in_.readAt((base + first) * 4, bytes) != bytes.size()) {
     throw RuntimeError(ErrorCode::kDeviceIoError, "cannot read " + file_.filename().string());
   }
   for (std::size_t i = 0; i < out.size(); ++i) out[i] = indexWordAt(&bytes[i * 4]);

@@ -17,7 +17,6 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <span>
 #include <string>
@@ -25,6 +24,7 @@
 #include <vector>
 
 #include "chart/sao_star_record.h"
+#include "common/positioned_file.h"
 
 namespace noctavel {
 
@@ -60,7 +60,7 @@ std::uint32_t indexWordAt(const std::uint8_t* bytes);
 // of its star file and a length of header, `cells` + 1 offsets and one entry
 // a record. Returns the fingerprint it gives; throws as the indexes'
 // constructors say, `kind` naming the index in "is not a <kind>".
-std::uint32_t readRecordListHeader(std::ifstream& in, const std::filesystem::path& file, std::uint32_t magic,
+std::uint32_t readRecordListHeader(const PositionedFile& in, const std::filesystem::path& file, std::uint32_t magic,
                                    std::uint32_t bandWord, std::int64_t cells, std::int64_t starRecords,
                                    std::string_view kind);
 
@@ -86,7 +86,7 @@ public:
 
 private:
   std::filesystem::path file_;
-  std::ifstream in_;
+  PositionedFile in_;
   std::uint32_t fingerprint_ = 0;
   std::vector<std::int64_t> offsets_;
 };

@@ -1,6 +1,9 @@
 #include "screen/framebuffer.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -96,6 +99,39 @@ PixelRect Framebuffer::fillDisc(int cx, int cy, double radius, int colour) {
 }
 
 void Framebuffer::clear(int colour) { fillBox(0, 0, kWidth - 1, kHeight - 1, colour); }
+
+void Framebuffer::drawGlyph(int x0, int y0, const unsigned char* rows, int height, int foreground, int background) {
+  const auto ink = static_cast<std::uint8_t>(foreground & 15), paper = static_cast<std::uint8_t>(background & 15);
+  if (std::endian::native == std::endian::little && x0 >= 0 && x0 + 8 <= kWidth && y0 >= 0 && y0 + height <= kHeight) {
+    // Each row's eight pixels at once: a byte of all ones for each set bit.
+    static const auto kSpread = [] {
+      std::array<std::uint64_t, 256> spread{};
+      for (int bits = 0; bits < 256; ++bits) {
+        for (int x = 0; x < 8; ++x) {
+          if (bits & (0x80 >> x)) spread[static_cast<size_t>(bits)] |= std::uint64_t{0xff} << (8 * x);
+        }
+      }
+      return spread;
+    }();
+    const std::uint64_t inkBytes = ink * 0x0101010101010101ull, paperBytes = paper * 0x0101010101010101ull;
+    std::uint8_t* line = pixels_.data() + static_cast<size_t>(y0) * kWidth + x0;
+    for (int y = 0; y < height; ++y, line += kWidth) {
+      const std::uint64_t mask = kSpread[rows[y]];
+      const std::uint64_t eight = (inkBytes & mask) | (paperBytes & ~mask);
+      std::memcpy(line, &eight, 8);  // byte x of the word is pixel x
+    }
+    ++generation_;
+    return;
+  }
+  for (int y = 0; y < height; ++y) {
+    if (y0 + y < 0 || y0 + y >= kHeight) continue;
+    std::uint8_t* line = pixels_.data() + static_cast<size_t>(y0 + y) * kWidth;
+    for (int x = 0; x < 8; ++x) {
+      if (x0 + x >= 0 && x0 + x < kWidth) line[x0 + x] = (rows[y] & (0x80 >> x)) ? ink : paper;
+    }
+  }
+  ++generation_;
+}
 
 void Framebuffer::drawCircle(int cx, int cy, double radius, int colour) {
   forEachCirclePixel(cx, cy, radius, [&](int x, int y) { plot(x, y, colour); });

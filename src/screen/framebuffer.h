@@ -81,6 +81,9 @@ public:
   // outline, and the outline itself. Returns the rectangle it filled.
   PixelRect fillDisc(int x, int y, double radius, int colour);
   void clear(int colour);
+  // An 8-pixel-wide glyph of `height` rows (top bit leftmost) at (x, y):
+  // its bits in the foreground colour, the rest in the background's.
+  void drawGlyph(int x, int y, const unsigned char* rows, int height, int foreground, int background);
 
   ImageBlock getImage(int x1, int y1, int x2, int y2) const;  // inclusive rectangle
   void putImage(int x, int y, const ImageBlock& block, PutMode mode);

@@ -15,13 +15,7 @@ void TextGrid::drawCell(Framebuffer& screen, int row, int column, unsigned char 
   if (!inside(row, column)) return;
   const int height = cellHeight();
   const int x0 = (column - 1) * 8, y0 = (row - 1) * height;
-  screen.fillBox(x0, y0, x0 + 7, y0 + height - 1, background);
-  const unsigned char* glyph = height == 16 ? kFont8x16[ch] : kFont8x8[ch];
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < 8; ++x) {
-      if (glyph[y] & (0x80 >> x)) screen.setPixel(x0 + x, y0 + y, foreground);
-    }
-  }
+  screen.drawGlyph(x0, y0, height == 16 ? kFont8x16[ch] : kFont8x8[ch], height, foreground, background);
   at(row, column) = {ch, foreground & 15, background & 15};
 }
 
