@@ -41,16 +41,23 @@ std::string immutableUri(const std::filesystem::path& file) {
   return uri + "?immutable=1";
 }
 
+// Whether the file holds a table (or virtual table) of that name; a failed
+// look-up raises `otherwise`.
+bool tableInFile(sqlite3* db, std::string_view name, int otherwise, const std::string& context) {
+  SqliteStatement lookup = prepareStatement(
+      db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE", otherwise, context);
+  bindTextParameter(lookup.get(), 1, name);
+  const int result = sqlite3_step(lookup.get());
+  if (result != SQLITE_ROW && result != SQLITE_DONE) throwSqliteError(db, result, otherwise, context);
+  return result == SQLITE_ROW;
+}
+
 void requireTable(const CatalogueConnection& connection, const TableDef& table) {
   sqlite3* db = connection.db.get();
   const std::string context = "table " + std::string(table.name) + " of " + connection.file.filename().string();
-  SqliteStatement lookup = prepareStatement(
-      db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE", ErrorCode::kUnknownTable,
-      context);
-  bindTextParameter(lookup.get(), 1, table.name);
-  const int result = sqlite3_step(lookup.get());
-  if (result == SQLITE_DONE) throw RuntimeError(ErrorCode::kUnknownTable, context + " is missing");
-  if (result != SQLITE_ROW) throwSqliteError(db, result, ErrorCode::kUnknownTable, context);
+  if (!tableInFile(db, table.name, ErrorCode::kUnknownTable, context)) {
+    throw RuntimeError(ErrorCode::kUnknownTable, context + " is missing");
+  }
   // Preparing a read of every column proves that the columns are there.
   std::string columns = "rowid";
   for (const ColumnDef& column : table.columns) columns += ", " + quoted(column.name);
@@ -245,16 +252,9 @@ const std::string& placeQueryOf(CursorState& state) {
     return known->second;
   }
   std::string sql;
-  if (hasPlaceIndex(*table)) {
-    SqliteStatement lookup =
-        prepareStatement(connection.db.get(), "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
-                         ErrorCode::kUnknownIndex, placeContext(state));
-    bindTextParameter(lookup.get(), 1, placeIndexName(*table));
-    const int result = sqlite3_step(lookup.get());
-    if (result != SQLITE_ROW && result != SQLITE_DONE) {
-      throwSqliteError(connection.db.get(), result, ErrorCode::kUnknownIndex, placeContext(state));
-    }
-    if (result == SQLITE_ROW) sql = placeQuerySql(*table);
+  if (hasPlaceIndex(*table) &&
+      tableInFile(connection.db.get(), placeIndexName(*table), ErrorCode::kUnknownIndex, placeContext(state))) {
+    sql = placeQuerySql(*table);
   }
   return connection.placeQueries[table] = std::move(sql);
 }
