@@ -41,16 +41,23 @@ std::string immutableUri(const std::filesystem::path& file) {
   return uri + "?immutable=1";
 }
 
+// Whether the file holds a table (or virtual table) of that name; a failed
+// look-up raises `otherwise`.
+bool tableInFile(sqlite3* db, std::string_view name, int otherwise, const std::string& context) {
+  SqliteStatement lookup = prepareStatement(
+      db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE", otherwise, context);
+  bindTextParameter(lookup.get(), 1, name);
+  const int result = sqlite3_step(lookup.get());
+  if (result != SQLITE_ROW && result != SQLITE_DONE) throwSqliteError(db, result, otherwise, context);
+  return result == SQLITE_ROW;
+}
+
 void requireTable(const CatalogueConnection& connection, const TableDef& table) {
   sqlite3* db = connection.db.get();
   const std::string context = "table " + std::string(table.name) + " of " + connection.file.filename().string();
-  SqliteStatement lookup = prepareStatement(
-      db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE", ErrorCode::kUnknownTable,
-      context);
-  bindTextParameter(lookup.get(), 1, table.name);
-  const int result = sqlite3_step(lookup.get());
-  if (result == SQLITE_DONE) throw RuntimeError(ErrorCode::kUnknownTable, context + " is missing");
-  if (result != SQLITE_ROW) throwSqliteError(db, result, ErrorCode::kUnknownTable, context);
+  if (!tableInFile(db, table.name, ErrorCode::kUnknownTable, context)) {
+    throw RuntimeError(ErrorCode::kUnknownTable, context + " is missing");
+  }
   // Preparing a read of every column proves that the columns are there.
   std::string columns = "rowid";
   for (const ColumnDef& column : table.columns) columns += ", " + quoted(column.name);
@@ -236,26 +243,20 @@ std::string placeQuerySql(const TableDef& table) {
          " AS t ON t.rowid = p.id WHERE p.raMax >= ?1 AND p.raMin <= ?2 AND p.decMax >= ?3 AND p.decMin <= ?4";
 }
 
-bool placeIndexPresent(CursorState& state) {
+// The table's place query, looked up and built once per connection; empty
+// when the file has no place index for the table.
+const std::string& placeQueryOf(CursorState& state) {
   CatalogueConnection& connection = state.connection();
   const TableDef* table = &state.table();
-  if (const auto known = connection.placeIndexes.find(table); known != connection.placeIndexes.end()) {
+  if (const auto known = connection.placeQueries.find(table); known != connection.placeQueries.end()) {
     return known->second;
   }
-  bool present = false;
-  if (hasPlaceIndex(*table)) {
-    SqliteStatement lookup =
-        prepareStatement(connection.db.get(), "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
-                         ErrorCode::kUnknownIndex, placeContext(state));
-    bindTextParameter(lookup.get(), 1, placeIndexName(*table));
-    const int result = sqlite3_step(lookup.get());
-    if (result != SQLITE_ROW && result != SQLITE_DONE) {
-      throwSqliteError(connection.db.get(), result, ErrorCode::kUnknownIndex, placeContext(state));
-    }
-    present = result == SQLITE_ROW;
+  std::string sql;
+  if (hasPlaceIndex(*table) &&
+      tableInFile(connection.db.get(), placeIndexName(*table), ErrorCode::kUnknownIndex, placeContext(state))) {
+    sql = placeQuerySql(*table);
   }
-  connection.placeIndexes[table] = present;
-  return present;
+  return connection.placeQueries[table] = std::move(sql);
 }
 
 template <typename Record>
@@ -264,9 +265,9 @@ std::vector<NumberedRecord<Record>> recordsWithin(CursorState& state, TableKind 
     throw RuntimeError(ErrorCode::kIllegalFunctionCall,
                        "a record of another table asked of table " + std::string(state.table().name));
   }
-  if (!placeIndexPresent(state)) throw RuntimeError(ErrorCode::kUnknownIndex, placeContext(state) + " is missing");
+  const std::string& sql = placeQueryOf(state);
+  if (sql.empty()) throw RuntimeError(ErrorCode::kUnknownIndex, placeContext(state) + " is missing");
   CatalogueConnection& connection = state.connection();
-  const std::string sql = placeQuerySql(state.table());
   SqliteStatement statement = connection.takeStatement(sql, ErrorCode::kUnknownIndex, placeContext(state));
   sqlite3_stmt* query = statement.get();
   sqlite3_bind_double(query, 1, box.raFrom);
@@ -297,7 +298,7 @@ std::vector<NumberedRecord<Record>> recordsWithin(CursorState& state, TableKind 
 
 }  // namespace
 
-bool CatalogueDb::hasPlaceIndex(TableCursor cursor) { return placeIndexPresent(impl_->cursor(cursor)); }
+bool CatalogueDb::hasPlaceIndex(TableCursor cursor) { return !placeQueryOf(impl_->cursor(cursor)).empty(); }
 
 std::vector<NumberedRecord<StarsRecord>> CatalogueDb::starsWithin(TableCursor cursor, const SkyBox& box) {
   return recordsWithin<StarsRecord>(impl_->cursor(cursor), TableKind::Stars, box);

@@ -41,7 +41,8 @@ struct CatalogueConnection {
   SqliteConnection db;  // before the statements, which must go first
   std::set<const TableDef*> checkedTables;
   std::set<const IndexDef*> checkedIndexes;
-  std::map<const TableDef*, bool> placeIndexes;  // whether the file has each table's place index
+  // Each table's place query, empty when the file has no place index for it.
+  std::map<const TableDef*, std::string> placeQueries;
   std::map<std::string, std::vector<SqliteStatement>> idleStatements;
 
   // A prepared statement of that text, reset and without bindings.

@@ -74,6 +74,20 @@ std::vector<SkyBox> capBoxes(const FieldView& view, double reach, double low, do
   return {{range.startRa, kInfinity, low, high}, {-kInfinity, range.endRa - 24.0, low, high}};
 }
 
+// The records of the segments of the walk from the slice's start within its
+// reach, each segment in the order `key` gives (the walk's index order).
+template <typename Record, typename Query, typename Key>
+std::vector<Record> raWalk(CatalogueDb& db, TableCursor cursor, const RaSlice& slice, Query query, Key key) {
+  std::vector<Record> records;
+  for (const RaSegment& segment : raWalkSegments(db, cursor, slice.startRa, slice.endRa)) {
+    if (!(segment.to > segment.from)) continue;
+    auto part = query(SkyBox{segment.from, segment.to, slice.reach.low, slice.reach.high});
+    std::sort(part.begin(), part.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
+    for (auto& numbered : part) records.push_back(std::move(numbered.record));
+  }
+  return records;
+}
+
 template <typename Record, typename Query>
 std::vector<Record> decWalk(CatalogueDb& db, TableCursor cursor, const FieldView& view, const DecSlice& slice,
                             Query query) {
@@ -119,29 +133,15 @@ std::vector<RaSegment> raWalkSegments(CatalogueDb& db, TableCursor raOrdered, do
 }
 
 std::vector<StarsRecord> starsOfRaWalk(CatalogueDb& db, TableCursor stars, const RaSlice& slice) {
-  std::vector<StarsRecord> records;
-  for (const RaSegment& segment : raWalkSegments(db, stars, slice.startRa, slice.endRa)) {
-    if (!(segment.to > segment.from)) continue;
-    auto part = db.starsWithin(stars, {segment.from, segment.to, slice.reach.low, slice.reach.high});
-    std::sort(part.begin(), part.end(), [](const auto& a, const auto& b) {
-      return std::tie(a.record.RA, a.number) < std::tie(b.record.RA, b.number);
-    });
-    for (auto& numbered : part) records.push_back(numbered.record);
-  }
-  return records;
+  return raWalk<StarsRecord>(
+      db, stars, slice, [&](const SkyBox& box) { return db.starsWithin(stars, box); },
+      [](const auto& star) { return std::tie(star.record.RA, star.number); });
 }
 
 std::vector<DeepRecord> objectsOfRaWalk(CatalogueDb& db, TableCursor deep, const RaSlice& slice) {
-  std::vector<DeepRecord> records;
-  for (const RaSegment& segment : raWalkSegments(db, deep, slice.startRa, slice.endRa)) {
-    if (!(segment.to > segment.from)) continue;
-    auto part = db.objectsWithin(deep, {segment.from, segment.to, slice.reach.low, slice.reach.high});
-    std::sort(part.begin(), part.end(), [](const auto& a, const auto& b) {
-      return std::tie(a.record.RA, a.record.DEC, a.number) < std::tie(b.record.RA, b.record.DEC, b.number);
-    });
-    for (auto& numbered : part) records.push_back(std::move(numbered.record));
-  }
-  return records;
+  return raWalk<DeepRecord>(
+      db, deep, slice, [&](const SkyBox& box) { return db.objectsWithin(deep, box); },
+      [](const auto& object) { return std::tie(object.record.RA, object.record.DEC, object.number); });
 }
 
 std::vector<StarsRecord> starsOfDecWalk(CatalogueDb& db, TableCursor stars, const FieldView& view,

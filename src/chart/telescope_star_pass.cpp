@@ -68,6 +68,18 @@ void plotTelescopeStar(const TelescopePassInputs& in, TelescopeViewTables& table
   if (n > 0) tables.saoRecords[n] = star;
 }
 
+namespace {
+
+// A catalogue star drawn when it falls within the panel's field circle.
+void tryStar(const TelescopePassInputs& in, TelescopeViewTables& tables, const FieldPanel& panel,
+             const StarsRecord& star) {
+  const ExactPixel place = projectFieldViewExact(star.RA, star.DEC, panel.view);
+  const PixelPoint p = fieldPixelOf(place);
+  if (!outside(p, panel.circleCentre)) plotTelescopeStar(in, tables, panel.code, p, star, exactPlace(in, place));
+}
+
+}  // namespace
+
 void brightStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tables, TableCursor stars,
                           const FieldPanel& panel, RaSlice slice) {
   CatalogueDb& db = in.catalogue;
@@ -75,9 +87,7 @@ void brightStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& ta
     // Only the declinations the field reaches, in the strip walk's order.
     for (const StarsRecord& star : starsOfRaWalk(db, stars, slice)) {
       in.screen.pollPoint();
-      const ExactPixel place = projectFieldViewExact(star.RA, star.DEC, panel.view);
-      const PixelPoint p = fieldPixelOf(place);
-      if (!outside(p, panel.circleCentre)) plotTelescopeStar(in, tables, panel.code, p, star, exactPlace(in, place));
+      tryStar(in, tables, panel, star);
     }
     return;
   }
@@ -95,11 +105,7 @@ void brightStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& ta
     // The slice ends before the first star beyond it: a slice of the whole
     // circle would otherwise come back to its first star.
     if (!(slice.endRa > star.RA)) return;
-    const ExactPixel place = projectFieldViewExact(star.RA, star.DEC, panel.view);
-    const PixelPoint p = fieldPixelOf(place);
-    if (!outside(p, panel.circleCentre)) {
-      plotTelescopeStar(in, tables, panel.code, p, star, exactPlace(in, place));
-    }
+    tryStar(in, tables, panel, star);
     db.moveNext(stars);
   }
 }
@@ -137,9 +143,7 @@ void brightStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tab
     // Only the records within the field's reach, in the ring walk's order.
     for (const StarsRecord& star : starsOfDecWalk(db, stars, panel.view, slice)) {
       in.screen.pollPoint();
-      const ExactPixel place = projectFieldViewExact(star.RA, star.DEC, panel.view);
-      const PixelPoint p = fieldPixelOf(place);
-      if (!outside(p, panel.circleCentre)) plotTelescopeStar(in, tables, panel.code, p, star, exactPlace(in, place));
+      tryStar(in, tables, panel, star);
     }
     return;
   }
@@ -149,11 +153,7 @@ void brightStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tab
     in.screen.pollPoint();
     StarsRecord star;
     db.retrieve(stars, star);
-    const ExactPixel place = projectFieldViewExact(star.RA, star.DEC, panel.view);
-    const PixelPoint p = fieldPixelOf(place);
-    if (!outside(p, panel.circleCentre)) {
-      plotTelescopeStar(in, tables, panel.code, p, star, exactPlace(in, place));
-    }
+    tryStar(in, tables, panel, star);
     const double dec = star.DEC;
     if (slice.descending) db.movePrevious(stars);
     else db.moveNext(stars);

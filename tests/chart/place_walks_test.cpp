@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <string>
 
+#include "catalogue/catalogue_db.h"
 #include "chart/main_chart.h"
 #include "shell/chart_parts.h"
 #include "support/real_data_program.h"
@@ -57,6 +59,11 @@ struct Sky : testing::RealDataProgram {
   }
 };
 
+// Stars and Deep rows read in this process so far.
+std::int64_t rowsRead() {
+  return catalogueRowsReadInProcess(TableKind::Stars) + catalogueRowsReadInProcess(TableKind::Deep);
+}
+
 struct Centre {
   double ra;
   float dec;
@@ -72,34 +79,42 @@ const char* const kFields[] = {"0.5", "2", "5", "15", "30", "60"};
 
 TEST(PlaceWalks, TelescopeViewsDrawAsThePlainWalksDo) {
   Sky placed(true), plain(false);
+  std::int64_t placedRows = 0, plainRows = 0;
   for (const bool polar : {false, true}) {
     for (const Centre& c : kCentres) {
       for (const char* field : kFields) {
         for (Sky* sky : {&placed, &plain}) {
           sky->setUp(c.ra, c.dec, field);
+          const std::int64_t before = rowsRead();
           drawTelescopeViewsOf(sky->program, polar);
+          (sky == &placed ? placedRows : plainRows) += rowsRead() - before;
         }
         EXPECT_TRUE(placed.picture() == plain.picture())
             << (polar ? "polar" : "stereographic") << " views at " << c.ra << " h " << c.dec << ", field " << field;
       }
     }
   }
+  EXPECT_LT(placedRows, plainRows) << "the place walks read only their regions";
 }
 
 TEST(PlaceWalks, TheMainChartDrawsAsThePlainWalkDoes) {
   Sky placed(true), plain(false);
+  std::int64_t placedRows = 0, plainRows = 0;
   for (const Centre& c : kCentres) {
     if (std::fabs(c.dec) > 75.0f) continue;  // the polar chart's
     for (const double ra : {c.ra, c.ra + 0.37, c.ra - 0.6}) {
       for (Sky* sky : {&placed, &plain}) {
         sky->setUp(ra, c.dec, "1");
         sky->program.mainChartStars.count = 1;
+        const std::int64_t before = rowsRead();
         plotMainChart(mainChartDrawingOf(sky->program));
+        (sky == &placed ? placedRows : plainRows) += rowsRead() - before;
       }
       EXPECT_TRUE(placed.picture() == plain.picture()) << "main chart at " << ra << " h " << c.dec;
       EXPECT_GT(placed.program.mainChartStars.count, 1) << ra << " h " << c.dec;
     }
   }
+  EXPECT_LT(placedRows, plainRows) << "the place walk reads only its region";
 }
 
 }  // namespace
