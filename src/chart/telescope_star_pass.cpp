@@ -25,7 +25,11 @@ int drawAndTakeEntry(const TelescopePassInputs& in, PlottedStarTable& table, Pan
   const StarDot dot = starSymbol(magnitude, spectral, in.magnitudeOffset);
   const PixelPoint p = orientFieldPoint(code, at, in.scopes.finderOrientation, in.scopes.mainOrientation);
   const int y = screenY(code, p.y);
-  drawStarDot(in.screen, p.x, y, dot.radius, dot.colour);
+  // A view drawn into a display list is printed from it: its dots, a few
+  // hundred thousand in a wide deep view, need no place in the screen's
+  // record of circles (the same pixels as drawStarDot).
+  if (in.display) in.screen.fillDisc(p.x, y, dot.radius, dot.colour);
+  else drawStarDot(in.screen, p.x, y, dot.radius, dot.colour);
   ++table.drawn;
   if (in.display) {
     ChartItem item;
