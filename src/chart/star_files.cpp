@@ -385,13 +385,50 @@ PolarWalkStep StarFiles::nextPolarStep() {
     }
     return sectorStep(high, high > count ? readStar(count + 1) : readStar(high));
   }
-  // Records of the bands more than one band nearer the pole than the end
-  // do not end it; those more than one band beyond it do.
+  // The file is in order of polar distance and a record's band is worked
+  // out from the very distance the end test compares: a record of a band
+  // nearer the pole than the end's does not end the walk, one of a band
+  // beyond it does. (The first and the last band also hold what lies beyond
+  // them: there a band more on either side is searched.)
   const double endDistance = polarField_.descending ? 90.0 - polarField_.endDec : 90.0 + polarField_.endDec;
   const int endBand = polarSectorBand(endDistance);
-  low = std::max(low, recordsBeforeBand(endBand - 1) + 1);
-  high = std::min(high, recordsBeforeBand(endBand + 2) + 1);
+  const bool exactBand = endBand > 0 && endBand < kPolarSectorBands - 1 &&
+                         endDistance >= endBand * kPolarSectorBandDegrees &&
+                         endDistance < (endBand + 1) * kPolarSectorBandDegrees;
+  const std::int64_t bandFirst = recordsBeforeBand(exactBand ? endBand : endBand - 1) + 1;
+  const std::int64_t bandEnd = recordsBeforeBand(exactBand ? endBand + 1 : endBand + 2) + 1;
+  low = std::max(low, bandFirst);
+  high = std::min(high, bandEnd);
   low = std::min(low, high);
+  // First where the end's distance falls in its band, the stars spread
+  // about evenly over it; then out from there in doubling steps until the
+  // end is bracketed; then halving. Any order of reads finds the same
+  // record: whether a record ends the walk only grows along the file.
+  if (exactBand && high - low > 16) {
+    const double share = (endDistance - endBand * kPolarSectorBandDegrees) / kPolarSectorBandDegrees;
+    const std::int64_t guess =
+        std::clamp(bandFirst + static_cast<std::int64_t>(share * static_cast<double>(bandEnd - bandFirst)), low, high - 1);
+    std::int64_t step = 4;
+    if (endsPolarWalk(guess)) {
+      high = guess;
+      for (; high - step > low; step *= 2) {
+        if (!endsPolarWalk(high - step)) {
+          low = high - step + 1;
+          break;
+        }
+        high -= step;
+      }
+    } else {
+      low = guess + 1;
+      for (; low + step < high; step *= 2) {
+        if (endsPolarWalk(low + step)) {
+          high = low + step;
+          break;
+        }
+        low += step + 1;
+      }
+    }
+  }
   while (low < high) {
     const std::int64_t middle = low + (high - low) / 2;
     if (endsPolarWalk(middle)) high = middle;

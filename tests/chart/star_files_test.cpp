@@ -380,3 +380,63 @@ TEST(OpenStarFiles, EachSetOffersOnlyItsOwnWalk) {
 
 }  // namespace
 }  // namespace noctavel
+
+namespace noctavel {
+namespace {
+
+// 6000 stars of the northern polar file between 10 and 11.5 degrees from
+// the pole, crowded towards the pole and unevenly within each band, a few
+// at band edges exactly, with
+// their sector index: for ends of the walk all over those bands (at the
+// edges too), the walk about a small field counts, over its steps and the
+// records they passed, exactly the records the plain ring walk reads up to
+// the first one that ends it.
+TEST(SectoredPolarWalk, EndsWhereTheRingWalkEnds) {
+  constexpr int kStars = 6000;
+  std::vector<SaoStarRecord> stars = numberedStars(kStars);
+  for (int i = 0; i < kStars; ++i) {
+    const double share = static_cast<double>(i) / kStars;
+    double distance = 10.0 + 1.5 * share * share + 0.03 * std::sin(share * 60.0);
+    if (i % 997 == 0) distance = 10.0 + 0.25 * std::floor((distance - 10.0) / 0.25);  // on a band's edge
+    stars[static_cast<std::size_t>(i)].decCode = decCodeFor(90.0 - distance);
+    stars[static_cast<std::size_t>(i)].raCode = raCodeFor(static_cast<double>(i * 7919 % 24000) / 1000.0);
+  }
+  std::sort(stars.begin(), stars.end(), [](const SaoStarRecord& a, const SaoStarRecord& b) { return a.decCode > b.decCode; });
+  TempDir dir;
+  writeStarFile(dir.path() / "saonorth.dat", stars);
+  writeIndexFile(dir.path() / "saonorth.idx", std::vector<std::int32_t>(80, 1));
+  const std::uint32_t fingerprint =
+      starFileFingerprint(kStars, [&](std::int64_t n) { return encodeSaoRecord(stars[static_cast<std::size_t>(n - 1)]); });
+  std::vector<std::int32_t> words;
+  for (std::uint32_t word : polarSectorIndexWords(stars, true, fingerprint)) words.push_back(static_cast<std::int32_t>(word));
+  writeIndexFile(dir.path() / "saonorth.sec", words);
+  StarFiles files = openStarFiles(WorkingDirectory(dir.path()), StarFileSet::NorthPolar);
+
+  std::vector<double> ends;
+  for (double distance = 9.99; distance < 11.52; distance += 0.0037) ends.push_back(distance);
+  for (int edge = 40; edge <= 46; ++edge) {
+    for (double off : {-1e-4, -1e-9, 0.0, 1e-9, 1e-4}) ends.push_back(edge * 0.25 + off);
+  }
+  for (const double endDistance : ends) {
+    PolarWalkField field;
+    field.centreRa = 3.0;
+    field.centreDec = 90.0 - 10.7;
+    field.radius = 0.3;
+    field.descending = true;
+    field.endDec = static_cast<float>(90.0 - endDistance);
+    std::int64_t plain = 1;
+    while (plain <= kStars && !field.endsAfter(stars[static_cast<std::size_t>(plain - 1)].declinationDegrees())) ++plain;
+    std::int64_t counted = 0;
+    PolarWalkStep step = files.startPolarWalk(90.0f, field);
+    while (true) {
+      counted += step.passed + 1;
+      if (step.star == SaoStarRecord{} || field.endsAfter(step.star.declinationDegrees())) break;
+      ASSERT_LE(counted, kStars + 1);
+      step = files.nextPolarStep();
+    }
+    EXPECT_EQ(counted, plain) << "end at " << endDistance << " degrees from the pole";
+  }
+}
+
+}  // namespace
+}  // namespace noctavel
