@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <numbers>
@@ -15,7 +16,7 @@ namespace noctavel {
 
 namespace {
 constexpr std::size_t kIndexRecordSize = 4;
-std::int64_t recordsReadInProcess = 0;
+std::atomic<std::int64_t> recordsReadInProcess = 0;  // walks run on several threads
 
 // Nearest integer, halves to the even neighbour, as a record number; values
 // beyond any file are held at a bound that still names no record.
@@ -36,7 +37,7 @@ constexpr double kPlainRingShare = 0.5;
 
 }  // namespace
 
-std::int64_t starRecordsReadInProcess() { return recordsReadInProcess; }
+std::int64_t starRecordsReadInProcess() { return recordsReadInProcess.load(std::memory_order_relaxed); }
 
 StarFileSet polarStarFilesFor(float chartDec) {
   return chartDec > 0 ? StarFileSet::NorthPolar : StarFileSet::SouthPolar;
@@ -76,7 +77,8 @@ StarFiles::StarFiles(StarFileSet set, RecordFile stars, RecordFile index, std::o
 
 SaoStarRecord StarFiles::readStar(std::int64_t n) {
   ++recordsRead_;
-  ++recordsReadInProcess;
+  if (countsInBulk_) ++unreported_;
+  else recordsReadInProcess.fetch_add(1, std::memory_order_relaxed);
   const std::uint8_t* bytes = stars_.recordBytes(n);
   pastEnd_ = bytes == nullptr;
   lastRead_ = n;
@@ -118,6 +120,16 @@ void StarFiles::startRaWalk(double referenceRa, DecRange reach) {
   pastEnd_ = start > stars_.recordCount();
   lastRead_ = start;
   if (!pastEnd_) positionBands(start);
+}
+
+void StarFiles::reportReads() {
+  recordsReadInProcess.fetch_add(unreported_, std::memory_order_relaxed);
+  unreported_ = 0;
+}
+
+std::int64_t StarFiles::recordsWithin(DecRange reach) const {
+  if (!bands_) return stars_.recordCount();
+  return bands_->bandEnd(declinationBand(reach.high)) - bands_->bandBegin(declinationBand(reach.low));
 }
 
 void StarFiles::positionBands(std::int64_t after) {

@@ -108,8 +108,17 @@ public:
   void startRaWalk(double referenceRa, DecRange reach = {});
   RaWalkStep nextRaStar();
 
+  // Records of the whole-sky file in the declination bands `reach` touches
+  // (every record without a band index).
+  std::int64_t recordsWithin(DecRange reach) const;
+
   // Star records read since the files were opened (positioning reads too).
   std::int64_t recordsRead() const { return recordsRead_; }
+  // A walk on a thread of its own adds its reads to the process's count
+  // once it is done (reportReads), not one by one: two walks counting into
+  // one shared counter at once would slow each other down.
+  void countReadsInBulk() { countsInBulk_ = true; }
+  void reportReads();
 
   // Polar walk (polar files): positions the file and returns its first star.
   SaoStarRecord startPolarWalk(float startDec);
@@ -189,6 +198,8 @@ private:
   std::int64_t lastRead_ = 0;  // record number of the last star read
   bool pastEnd_ = false;       // that read went past the last record
   std::int64_t recordsRead_ = 0;
+  bool countsInBulk_ = false;
+  std::int64_t unreported_ = 0;
   std::optional<StarBandIndex> bands_;
   bool banded_ = false;  // the walk under way reads by band
   std::vector<BandCursor> cursors_;

@@ -1,5 +1,8 @@
 #include "chart/telescope_star_pass.h"
 
+#include <exception>
+#include <vector>
+
 #include "chart/catalogue_regions.h"
 #include "chart/deep_symbols.h"
 #include "chart/field_view.h"
@@ -136,6 +139,19 @@ void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tab
     const PixelPoint p = fieldPixelOf(place);
     if (!outside(p, panel.circleCentre)) {
       plotTelescopeStar(in, tables, panel.code, p, step.star, exactPlace(in, place));
+    }
+  }
+}
+
+void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tables, FaintStarPrefetch& prefetch,
+                         const FieldPanel& panel) {
+  while (true) {
+    const std::vector<FaintStep>& steps = prefetch.next();
+    if (steps.empty()) return;
+    for (const FaintStep& step : steps) {
+      if (step.polls) in.screen.pollPoint();
+      if (step.error) std::rethrow_exception(step.error);
+      if (step.draw) plotTelescopeStar(in, tables, panel.code, step.pixel, step.star, exactPlace(in, step.place));
     }
   }
 }

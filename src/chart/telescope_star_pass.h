@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "catalogue/catalogue_db.h"
+#include "chart/faint_star_prefetch.h"
 #include "chart/field_panel.h"
 #include "chart/star_files.h"
 #include "chart/telescope_walk.h"
@@ -31,6 +32,9 @@ void brightStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& ta
                           const FieldPanel& panel, RaSlice slice);
 void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tables, StarFiles& files,
                          const FieldPanel& panel, RaSlice slice, float magLimit);
+// The same pass over a walk read ahead (chart/faint_star_prefetch.h).
+void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tables, FaintStarPrefetch& prefetch,
+                         const FieldPanel& panel);
 
 // Walks by declination (polar panels, and stereographic panels near a
 // pole), over the Stars cursor ordered by Dec and the polar star files.

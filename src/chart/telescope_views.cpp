@@ -1,12 +1,17 @@
 #include "chart/telescope_views.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <exception>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "chart/deep_sky_pass.h"
+#include "chart/faint_star_prefetch.h"
 #include "chart/field_clip.h"
 #include "chart/body_views.h"
 #include "chart/field_view.h"
@@ -180,32 +185,79 @@ void recordViewFrame(const TelescopeViewInputs& in, const FieldPanel& panel, flo
   frame.magnitudeLimit = magLimit;
 }
 
+// What a stereographic panel walks: its right-ascension slice, or near a
+// pole the band of declination it walks instead.
+struct StereographicWalk {
+  RaSlice slice;
+  std::optional<DecSlice> band;
+};
+
+StereographicWalk stereographicWalkOf(const FieldPanel& panel) {
+  const double reach = walkReachDegrees(panel.view);
+  const RaRange range = raRangeAround(panel.view, reach);
+  return {{range.startRa, range.endRa, decRangeAround(panel.view.centreDec, reach)}, polarBand(panel.view, reach, range)};
+}
+
+using ViewPrefetches = std::array<std::unique_ptr<FaintStarPrefetch>, 2>;  // finder, main scope
+
+// The wide faint-star walks of both stereographic views started at once,
+// before anything is drawn, to be read while the panel and the views before
+// them are drawn. A walk that cannot start here (a file missing) is left to
+// the pass, which meets the same error where it always did.
+ViewPrefetches prefetchStereographicWalks(const TelescopeViewInputs& in) {
+  // No star file holds ten million stars: a slice of less of the sky than
+  // the smallest walk worth reading ahead needs is passed over at once.
+  constexpr double kMostStars = 1e7;
+  ViewPrefetches ahead;
+  try {
+    // The walks' sizes from the files the last drawing left open, else
+    // from files opened once for the question.
+    std::optional<StarFiles> opened;
+    const StarFiles* sizes = in.starFiles && in.starFiles->set() == StarFileSet::WholeSky ? &*in.starFiles : nullptr;
+    const ScopeSetup& setup = in.passes.scopes;
+    const std::array<std::tuple<PanelCode, float, float>, 2> views = {
+        std::tuple{PanelCode::Finder, fieldDegrees(setup.finderField), setup.finderMagLimit},
+        std::tuple{PanelCode::MainStereographic, fieldDegrees(setup.mainField), setup.mainMagLimit}};
+    for (std::size_t i = 0; i < views.size(); ++i) {
+      const auto [code, field, magLimit] = views[i];
+      const FieldPanel panel = panelFor(in, code, ViewForm::Stereographic, field);
+      const StereographicWalk walk = stereographicWalkOf(panel);
+      if (walk.band || skyShare(walk.slice) * kMostStars < static_cast<double>(in.prefetchFrom)) continue;
+      if (!sizes) sizes = &opened.emplace(openStarFiles(in.directory, StarFileSet::WholeSky));
+      if (!worthPrefetching(*sizes, walk.slice, in.prefetchFrom)) continue;
+      ahead[i] = std::make_unique<FaintStarPrefetch>(openStarFiles(in.directory, StarFileSet::WholeSky), panel,
+                                                     walk.slice, magLimit);
+    }
+  } catch (const std::exception&) {
+  }
+  return ahead;
+}
+
 void drawStereographicPasses(const TelescopeViewInputs& in, TelescopeViewTables& tables, const ViewCursors& cursors,
-                             const FieldPanel& panel, float magLimit);
+                             const FieldPanel& panel, float magLimit, FaintStarPrefetch* prefetch);
 
 void drawStereographicPanel(const TelescopeViewInputs& in, TelescopeViewTables& tables, const ViewCursors& cursors,
-                            PanelCode code, float field, float magLimit) {
+                            PanelCode code, float field, float magLimit, FaintStarPrefetch* prefetch) {
   const FieldPanel panel = panelFor(in, code, ViewForm::Stereographic, field);
   recordViewFrame(in, panel, field, magLimit);
   if (code == PanelCode::Finder) in.chart.finderView = panel.view;
-  drawStereographicPasses(in, tables, cursors, panel, magLimit);
+  drawStereographicPasses(in, tables, cursors, panel, magLimit, prefetch);
   // Over the stars, once the view's clip has put back what lay beyond it.
   drawAndRecordViewMarks(in, panel);
 }
 
 void drawStereographicPasses(const TelescopeViewInputs& in, TelescopeViewTables& tables, const ViewCursors& cursors,
-                             const FieldPanel& panel, float magLimit) {
+                             const FieldPanel& panel, float magLimit, FaintStarPrefetch* prefetch) {
   const PanelCode code = panel.code;
-  const double reach = walkReachDegrees(panel.view);
-  const RaRange range = raRangeAround(panel.view, reach);
-  const RaSlice slice{range.startRa, range.endRa, decRangeAround(panel.view.centreDec, reach)};
+  const StereographicWalk walk = stereographicWalkOf(panel);
   const FieldClip clip(in.passes.screen, {panel.circleCentre.x, screenY(code, panel.circleCentre.y)});
-  if (const auto band = polarBand(panel.view, reach, range)) {
-    drawByDeclination(in, tables, panel, *band, magLimit);
+  if (walk.band) {
+    drawByDeclination(in, tables, panel, *walk.band, magLimit);
   } else {
-    brightStarPassStereo(in.passes, tables, cursors.stars, panel, slice);
-    faintStarPassStereo(in.passes, tables, *in.starFiles, panel, slice, magLimit);
-    deepSkyPassStereo(in.passes, tables.objects, cursors.deep, panel, slice);
+    brightStarPassStereo(in.passes, tables, cursors.stars, panel, walk.slice);
+    if (prefetch) faintStarPassStereo(in.passes, tables, *prefetch, panel);
+    else faintStarPassStereo(in.passes, tables, *in.starFiles, panel, walk.slice, magLimit);
+    deepSkyPassStereo(in.passes, tables.objects, cursors.deep, panel, walk.slice);
   }
   bodyPassInView(in.passes, tables.bodies, panel);
 }
@@ -245,6 +297,8 @@ double mainScopeOutlineRadius(const FieldView& finder, const ScopeSetup& setup) 
 void drawTelescopeViews(const TelescopeViewInputs& in, TelescopeViewTables& tables, const SelectionPages& pages,
                         bool polar) {
   Screen& screen = in.passes.screen;
+  // Started first, so that the walks run beside all that is drawn before them.
+  const ViewPrefetches ahead = !polar && !pointerRestsOnFinderView(in) ? prefetchStereographicWalks(in) : ViewPrefetches{};
   in.passes.catalogue.closeAllTables();
   resetPlottedTables(tables);
   drawTelescopePanel(screen, {in.panelPicture, in.directory, in.passes.scopes, in.passes.magnitudeOffset, in.selection});
@@ -272,8 +326,9 @@ void drawTelescopeViews(const TelescopeViewInputs& in, TelescopeViewTables& tabl
     drawPolarPanel(in, tables, cursors, PanelCode::MainPolar, mainField, setup.mainMagLimit);
     screen.drawLine(0, 9, 350, 333, 11, LineShape::Box);  // the main chart's frame again
   } else {
-    drawStereographicPanel(in, tables, cursors, PanelCode::Finder, finderField, setup.finderMagLimit);
-    drawStereographicPanel(in, tables, cursors, PanelCode::MainStereographic, mainField, setup.mainMagLimit);
+    drawStereographicPanel(in, tables, cursors, PanelCode::Finder, finderField, setup.finderMagLimit, ahead[0].get());
+    drawStereographicPanel(in, tables, cursors, PanelCode::MainStereographic, mainField, setup.mainMagLimit,
+                           ahead[1].get());
   }
   // The busy glyph goes in the colours it was drawn in: the frame's grey.
   screen.setTextColour(screen.textForeground(), 8);

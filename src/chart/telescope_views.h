@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "chart/chart_view.h"
+#include "chart/faint_star_prefetch.h"
 #include "chart/star_files.h"
 #include "chart/telescope_walk.h"
 #include "common/working_directory.h"
@@ -33,6 +34,9 @@ struct TelescopeViewInputs {
   // The faint-star files the last drawing left open until the next
   // closeAllTables.
   std::optional<StarFiles>& starFiles;
+  // A stereographic view's faint-star walk of at least this many records is
+  // read ahead on a thread of its own (chart/faint_star_prefetch.h).
+  std::int64_t prefetchFrom = kPrefetchedWalkRecords;
 };
 
 // How the selected object's, body's or star's page is printed into the
