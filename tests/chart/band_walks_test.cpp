@@ -42,27 +42,6 @@ struct Sky : testing::RealDataProgram {
     program.scopes.finderMagLimit = limit;
     program.scopes.mainMagLimit = limit;
   }
-
-  // Everything a drawing leaves behind, as bytes.
-  std::string picture() const {
-    std::string out;
-    for (int y = 0; y < Framebuffer::kHeight; ++y) {
-      for (int x = 0; x < Framebuffer::kWidth; ++x) out += static_cast<char>(screen.screen.pixel(x, y));
-    }
-    auto add = [&](const auto& value) { out.append(reinterpret_cast<const char*>(&value), sizeof value); };
-    add(program.telescopeStars);
-    add(program.plottedObjects);
-    for (const SaoStarRecord& star : program.telescopeSaoRecords) add(star);
-    for (const StarsRecord& star : program.telescopeStarRecords) {
-      add(star.HDNUM);
-      add(star.RA);
-      add(star.DEC);
-      add(star.VISMAG);
-    }
-    add(program.chart.chartRa);
-    add(program.window.spinnerCounter);
-    return out;
-  }
 };
 
 struct Centre {
@@ -90,7 +69,7 @@ TEST(BandWalks, TelescopeViewsDrawAsTheStripWalksDo) {
           sky->setUp(c.ra, c.dec, field, 12.0f);
           drawTelescopeViewsOf(sky->program, polar);
         }
-        EXPECT_TRUE(banded.picture() == strip.picture())
+        EXPECT_TRUE(banded.drawnState() == strip.drawnState())
             << (polar ? "polar" : "stereographic") << " views at " << c.ra << " h " << c.dec << ", field " << field;
       }
     }

@@ -39,24 +39,6 @@ struct Sky : testing::RealDataProgram {
     program.scopes.finderField = program.scopes.mainField = field;
     program.scopes.finderMagLimit = program.scopes.mainMagLimit = 6.0f;
   }
-
-  std::string picture() const {
-    std::string out;
-    for (int y = 0; y < Framebuffer::kHeight; ++y) {
-      for (int x = 0; x < Framebuffer::kWidth; ++x) out += static_cast<char>(screen.screen.pixel(x, y));
-    }
-    auto add = [&](const auto& value) { out.append(reinterpret_cast<const char*>(&value), sizeof value); };
-    add(program.telescopeStars);
-    add(program.plottedObjects);
-    add(program.mainChartStars);
-    for (const StarsRecord& star : program.telescopeStarRecords) {
-      add(star.HDNUM);
-      add(star.RA);
-      add(star.DEC);
-    }
-    add(program.chart.chartRa);
-    return out;
-  }
 };
 
 // Stars and Deep rows read in this process so far.
@@ -89,7 +71,7 @@ TEST(PlaceWalks, TelescopeViewsDrawAsThePlainWalksDo) {
           drawTelescopeViewsOf(sky->program, polar);
           (sky == &placed ? placedRows : plainRows) += rowsRead() - before;
         }
-        EXPECT_TRUE(placed.picture() == plain.picture())
+        EXPECT_TRUE(placed.drawnState() == plain.drawnState())
             << (polar ? "polar" : "stereographic") << " views at " << c.ra << " h " << c.dec << ", field " << field;
       }
     }
@@ -110,7 +92,7 @@ TEST(PlaceWalks, TheMainChartDrawsAsThePlainWalkDoes) {
         plotMainChart(mainChartDrawingOf(sky->program));
         (sky == &placed ? placedRows : plainRows) += rowsRead() - before;
       }
-      EXPECT_TRUE(placed.picture() == plain.picture()) << "main chart at " << ra << " h " << c.dec;
+      EXPECT_TRUE(placed.drawnState() == plain.drawnState()) << "main chart at " << ra << " h " << c.dec;
       EXPECT_GT(placed.program.mainChartStars.count, 1) << ra << " h " << c.dec;
     }
   }

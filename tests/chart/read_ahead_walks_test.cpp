@@ -46,23 +46,6 @@ struct Sky : testing::RealDataProgram {
     }
     return "";
   }
-
-  std::string picture() const {
-    std::string out;
-    for (int y = 0; y < Framebuffer::kHeight; ++y) {
-      for (int x = 0; x < Framebuffer::kWidth; ++x) out += static_cast<char>(screen.screen.pixel(x, y));
-    }
-    auto add = [&](const auto& value) { out.append(reinterpret_cast<const char*>(&value), sizeof value); };
-    add(program.telescopeStars);
-    for (const SaoStarRecord& star : program.telescopeSaoRecords) add(star);
-    for (const ChartItem& item : program.chartDisplay.items) {
-      add(item.kind);
-      add(item.area);
-      add(item.at);
-      add(item.magnitude);
-    }
-    return out;
-  }
 };
 
 constexpr std::int64_t kAlways = 0, kNever = std::numeric_limits<std::int64_t>::max();
@@ -79,7 +62,7 @@ TEST(ReadAheadWalks, DrawAsThePassReadingTheFileItself) {
     for (const char* field : fields) {
       ASSERT_EQ(ahead.draw(c.ra, c.dec, field, kAlways), "");
       ASSERT_EQ(plain.draw(c.ra, c.dec, field, kNever), "");
-      EXPECT_TRUE(ahead.picture() == plain.picture()) << "views at " << c.ra << " h " << c.dec << ", field " << field;
+      EXPECT_TRUE(ahead.drawnState() == plain.drawnState()) << "views at " << c.ra << " h " << c.dec << ", field " << field;
       if (std::string(field) == "60") EXPECT_GT(ahead.program.telescopeStars.drawn, 20000);
     }
   }
@@ -110,7 +93,7 @@ TEST(ReadAheadWalks, ADamagedBandIndexFailsAtTheSameStar) {
   const std::string error = ahead.draw(5.58814, -5.3911f, "60", kAlways);
   EXPECT_EQ(error.substr(0, 3), "87 ");
   EXPECT_EQ(plain.draw(5.58814, -5.3911f, "60", kNever), error);
-  EXPECT_TRUE(ahead.picture() == plain.picture());
+  EXPECT_TRUE(ahead.drawnState() == plain.drawnState());
 }
 
 }  // namespace

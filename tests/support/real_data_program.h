@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "chart/chart_display_list.h"
+#include "screen/framebuffer.h"
+
 #include "chart/constellation_tables.h"
 #include "scopes/scope_setup.h"
 #include "shell/startup.h"
@@ -18,6 +21,36 @@ struct RealDataProgram : TestProgram {
     loadSymbolImages(program);
     loadConstellationTables(program.directory, program.constellations, program.showcon);
     loadScopeSetup(dir / "scopes.sav", program.scopes);
+  }
+
+  // Everything a drawing of the chart or the views leaves behind, as bytes:
+  // the pixels, the plotted tables and record copies, the display list's
+  // items, the chart's stored right ascension and the busy glyph's count.
+  std::string drawnState() const {
+    std::string out;
+    for (int y = 0; y < Framebuffer::kHeight; ++y) {
+      for (int x = 0; x < Framebuffer::kWidth; ++x) out += static_cast<char>(screen.screen.pixel(x, y));
+    }
+    auto add = [&](const auto& value) { out.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    add(program.telescopeStars);
+    add(program.plottedObjects);
+    add(program.mainChartStars);
+    for (const SaoStarRecord& star : program.telescopeSaoRecords) add(star);
+    for (const StarsRecord& star : program.telescopeStarRecords) {
+      add(star.HDNUM);
+      add(star.RA);
+      add(star.DEC);
+      add(star.VISMAG);
+    }
+    for (const ChartItem& item : program.chartDisplay.items) {
+      add(item.kind);
+      add(item.area);
+      add(item.at);
+      add(item.magnitude);
+    }
+    add(program.chart.chartRa);
+    add(program.window.spinnerCounter);
+    return out;
   }
 
   // The catalogue records, looked up as the program does.
