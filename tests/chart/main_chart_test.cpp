@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <complex>
+#include <numbers>
+#include <vector>
 #include <regex>
 #include <set>
 
@@ -253,6 +257,96 @@ TEST(ClickSweep, EveryPixelOfTheScreenIsSafeToClick) {
         ASSERT_LE(t.program.chart.fieldDec, 90.0f);
       }
     }
+  }
+}
+
+// Star patterns on the main chart against the sky itself: their stars'
+// J2000 places (typed in here, not taken from the catalogue) turned into
+// conformal coordinates about the pattern, east and north, must match the
+// plotted pixels by one scale and a small turn, with east to the left and
+// north up as on any sky chart; the mirror image of the pattern must not.
+TEST(MainChart, StarPatternsStandAsInTheSky) {
+  struct Star {
+    std::int32_t hd;
+    double ra, dec;  // hours, degrees
+  };
+  struct Pattern {
+    const char* name;
+    double chartRa;
+    float chartDec;
+    std::vector<Star> stars;
+  };
+  const Pattern patterns[] = {
+      {"Orion", 5.0, 0.0f,
+       {{39801, 5.91953, 7.40694}, {34085, 5.24231, -8.20164}, {35468, 5.41885, 6.34972}, {38771, 5.79594, -9.66960},
+        {37742, 5.67931, -1.94278}, {37128, 5.60356, -1.20194}, {36486, 5.53344, -0.29917}}},
+      {"Crux", 12.0, -60.0f,
+       {{108248, 12.44331, -63.0992}, {111123, 12.79536, -59.6886}, {108903, 12.51942, -57.1133},
+        {106490, 12.25242, -58.7489}}},
+      {"the Plough", 11.0, 55.0f,
+       {{95689, 11.06214, 61.7508}, {95418, 11.03069, 56.3825}, {103287, 11.89717, 53.6947},
+        {106591, 12.25711, 57.0325}, {112185, 12.90047, 55.9597}, {116656, 13.39875, 54.9253},
+        {120315, 13.79233, 49.3133}}},
+      {"Cassiopeia", 23.8, 60.0f,
+       {{432, 0.15297, 59.1497}, {3712, 0.67511, 56.5372}, {5394, 0.94514, 60.7167}, {8538, 1.43028, 60.2353},
+        {11415, 1.90658, 63.6700}}},
+  };
+  const double rad = std::numbers::pi / 180.0;
+  for (const Pattern& pattern : patterns) {
+    RealChart t(pattern.chartRa, pattern.chartDec);
+    plotMainChart(mainChartDrawingOf(t.program));
+    // The pattern's middle direction, and each star about it.
+    double sx = 0, sy = 0, sz = 0;
+    for (const Star& star : pattern.stars) {
+      sx += std::cos(star.dec * rad) * std::cos(star.ra * 15 * rad);
+      sy += std::cos(star.dec * rad) * std::sin(star.ra * 15 * rad);
+      sz += std::sin(star.dec * rad);
+    }
+    const double ra0 = std::atan2(sy, sx), dec0 = std::atan2(sz, std::hypot(sx, sy));
+    std::vector<std::complex<double>> sky, screen;
+    for (const Star& star : pattern.stars) {
+      const auto* entry = t.plotted(star.hd);
+      ASSERT_NE(entry, nullptr) << pattern.name << ": HD " << star.hd << " is not on the chart";
+      const double d = star.dec * rad, h = star.ra * 15 * rad - ra0;
+      const double k = 2 / (1 + std::sin(dec0) * std::sin(d) + std::cos(dec0) * std::cos(d) * std::cos(h));
+      const double east = k * std::cos(d) * std::sin(h);
+      const double north = k * (std::cos(dec0) * std::sin(d) - std::sin(dec0) * std::cos(d) * std::cos(h));
+      sky.emplace_back(-east, north);  // as seen: east to the left
+      screen.emplace_back((*entry)[1], -(*entry)[2]);  // y up
+    }
+    // Both about their middles, then the best scale and turn, as seen and mirrored.
+    const auto centred = [](std::vector<std::complex<double>> points) {
+      std::complex<double> middle;
+      for (const auto& p : points) middle += p;
+      middle /= static_cast<double>(points.size());
+      for (auto& p : points) p -= middle;
+      return points;
+    };
+    const auto worstMiss = [&](const std::vector<std::complex<double>>& from, std::complex<double>& fit) {
+      std::complex<double> num;
+      double den = 0;
+      for (std::size_t i = 0; i < from.size(); ++i) {
+        num += screen[i] * std::conj(from[i]);
+        den += std::norm(from[i]);
+      }
+      fit = num / den;
+      double worst = 0;
+      for (std::size_t i = 0; i < from.size(); ++i) worst = std::max(worst, std::abs(screen[i] - fit * from[i]));
+      return worst;
+    };
+    screen = centred(screen);
+    const std::vector<std::complex<double>> seen = centred(sky);
+    std::vector<std::complex<double>> mirrored = seen;
+    for (auto& p : mirrored) p = std::conj(p);
+    std::complex<double> fit, mirrorFit;
+    const double miss = worstMiss(seen, fit), mirrorMiss = worstMiss(mirrored, mirrorFit);
+    double size = 0;
+    for (const auto& p : screen) size = std::max(size, std::abs(p));
+    EXPECT_LT(miss, 2.0 + 0.02 * size) << pattern.name << " does not keep its shape";
+    EXPECT_GT(mirrorMiss, 5 * (miss + 1)) << pattern.name << " fits its mirror image too";
+    EXPECT_LT(std::fabs(std::arg(fit)) / rad, 30.0) << pattern.name << ": north is not up";
+    // Some 170 pixels an hour of right ascension at the equator: 11 a degree.
+    EXPECT_NEAR(std::abs(fit) * rad, 11.3, 1.5) << pattern.name << ": pixels per degree";
   }
 }
 
