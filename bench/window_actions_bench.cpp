@@ -5,7 +5,8 @@
 // and a search hit (the object lookup of "M42" and its window page). Each runs
 // at the default set-up on the built data, and at 60-degree views to
 // magnitude 12 with the 2.5-million-star file of bench-data/ ("wide_2_5M").
-// The budget of each is one frame, 16 ms. Counters: view_stars, the stars
+// The budget of each is one frame, 16 ms; "largest" runs them all in turn and
+// reports each one's time and the largest. Counters: view_stars, the stars
 // the last drawing of the views drew; faint_read, star-file records read per
 // action.
 
@@ -13,11 +14,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "bench_program.h"
 #include "chart/plotted_tables.h"
@@ -153,17 +157,46 @@ void searchHitAction(ChartScreen& c, std::int64_t) {
   db.closeAllTables();
 }
 
+using NamedAction = std::pair<const char*, void (*)(ChartScreen&, std::int64_t)>;
+constexpr NamedAction kActions[] = {
+    {"right_click", rightClickAction}, {"finder_chart", finderChartAction}, {"f2_grid", gridAction},
+    {"l_figures", figuresAction},       {"b_boundaries", boundariesAction}, {"h_horizon", horizonAction},
+    {"star_page", starPageAction},      {"object_page", objectPageAction},  {"search_hit", searchHitAction},
+};
+
+// Every action in turn, each timed on its own: a counter for each (ms, the
+// mean over the runs) and "largest", the slowest of them, against the frame.
+void everyAction(ChartScreen& c, std::int64_t n, std::vector<double>& totals) {
+  for (std::size_t i = 0; i < std::size(kActions); ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    kActions[i].second(c, n);
+    totals[i] += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+}
+
 void actions(SetUp setUp, const char* setUpName) {
-  const std::pair<const char*, void (*)(ChartScreen&, std::int64_t)> list[] = {
-      {"right_click", rightClickAction}, {"finder_chart", finderChartAction}, {"f2_grid", gridAction},
-      {"l_figures", figuresAction},       {"b_boundaries", boundariesAction}, {"h_horizon", horizonAction},
-      {"star_page", starPageAction},      {"object_page", objectPageAction},  {"search_hit", searchHitAction},
-  };
-  for (const auto& [name, action] : list) {
+  for (const auto& [name, action] : kActions) {
     benchmark::RegisterBenchmark((std::string("windowAction/") + setUpName + "/" + name).c_str(),
                                  [setUp, action](benchmark::State& state) { windowAction(state, setUp, action); })
         ->Unit(benchmark::kMillisecond);
   }
+  benchmark::RegisterBenchmark((std::string("windowAction/") + setUpName + "/largest").c_str(),
+                               [setUp](benchmark::State& state) {
+                                 std::vector<double> totals(std::size(kActions), 0.0);
+                                 std::int64_t runs = 0;
+                                 windowAction(state, setUp, [&](ChartScreen& c, std::int64_t n) {
+                                   everyAction(c, n, totals);
+                                   ++runs;
+                                 });
+                                 if (runs == 0) return;
+                                 double largest = 0;
+                                 for (std::size_t i = 0; i < totals.size(); ++i) {
+                                   state.counters[std::string(kActions[i].first) + "_ms"] = totals[i] / runs;
+                                   largest = std::max(largest, totals[i] / runs);
+                                 }
+                                 state.counters["largest_ms"] = largest;
+                               })
+      ->Unit(benchmark::kMillisecond);
 }
 
 const bool kRegistered = [] {
