@@ -13,9 +13,6 @@ SkyVector saturnPole(double julianDayTt) {
   return unitVectorOf({(40.589 - 0.036 * centuries) / 15.0, 83.537 - 0.004 * centuries});
 }
 
-double dot(const SkyVector& a, const SkyVector& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-double length(const SkyVector& v) { return std::sqrt(dot(v, v)); }
-
 // A vector's part in the plane at right angles to a unit axis.
 SkyVector inPlane(const SkyVector& v, const SkyVector& axis) {
   const double along = dot(v, axis);

@@ -29,6 +29,9 @@ inline EquatorialPosition positionOfVector(const SkyVector& v) {
 
 inline SkyVector scaled(const SkyVector& v, double factor) { return {v.x * factor, v.y * factor, v.z * factor}; }
 
+inline double dot(const SkyVector& a, const SkyVector& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline double length(const SkyVector& v) { return std::sqrt(dot(v, v)); }
+
 // A vector of the ecliptic and equinox J2000 in the J2000 equatorial frame.
 inline SkyVector equatorialVectorOfEcliptic(const SkyVector& v) {
   constexpr double kObliquityJ2000 = 23.4392911 * kRadiansPerDegree;
@@ -41,7 +44,7 @@ inline EquatorialPosition equatorialOfEcliptic(const SkyVector& v) { return posi
 
 // Radians between two unit vectors.
 inline double angleBetween(const SkyVector& a, const SkyVector& b) {
-  return std::acos(std::clamp(a.x * b.x + a.y * b.y + a.z * b.z, -1.0, 1.0));
+  return std::acos(std::clamp(dot(a, b), -1.0, 1.0));
 }
 
 // Degrees of arc between two positions.

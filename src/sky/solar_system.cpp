@@ -128,7 +128,7 @@ BodyState bodyState(SolarSystemBody body, double julianDayUt, const ObservingSit
     case SolarSystemBody::Sun: {
       const SkyVector sun = sunFromEarth(jde);
       state.geocentric = equatorialOfEcliptic(sun);
-      state.distanceAu = std::sqrt(sun.x * sun.x + sun.y * sun.y + sun.z * sun.z);
+      state.distanceAu = length(sun);
       state.diameterArcsec = 2 * ln_get_solar_sdiam(jde);
       state.magnitude = -26.74;
       break;
@@ -145,7 +145,7 @@ BodyState bodyState(SolarSystemBody body, double julianDayUt, const ObservingSit
       state.diameterArcsec = 2 * 358473400.0 / distanceKm;  // the Moon's radius seen from that distance
       // The phase angle from the Moon's elongation from the Sun.
       const SkyVector sun = sunFromEarth(jde);
-      const double sunKm = std::sqrt(sun.x * sun.x + sun.y * sun.y + sun.z * sun.z) * kKilometresPerAu;
+      const double sunKm = length(sun) * kKilometresPerAu;
       const double elongation =
           angleBetween(unitVectorOf(state.geocentric), unitVectorOf(equatorialOfEcliptic(sun)));
       const double phase = std::atan2(sunKm * std::sin(elongation), distanceKm - sunKm * std::cos(elongation));
