@@ -41,6 +41,16 @@ struct Dialog : TestProgram {
 // One answer at a prompt: the typed text (if any) and Enter.
 std::string answer(const std::string& text) { return (text.empty() ? "" : "type " + text + "\n") + "key Enter\n"; }
 
+// The six values of a set-up the dialog asks for or loads.
+void expectSixValues(const ScopeSetup& s, const ScopeSetup& expected, const std::string& what = "") {
+  EXPECT_EQ(s.finderField, expected.finderField) << what;
+  EXPECT_EQ(s.finderOrientation, expected.finderOrientation) << what;
+  EXPECT_FLOAT_EQ(s.finderMagLimit, expected.finderMagLimit) << what;
+  EXPECT_EQ(s.mainField, expected.mainField) << what;
+  EXPECT_EQ(s.mainOrientation, expected.mainOrientation) << what;
+  EXPECT_FLOAT_EQ(s.mainMagLimit, expected.mainMagLimit) << what;
+}
+
 TEST(ScopeDialogCutOff, OnlyYesOrNoAnswersAndAnotherKeyThenLeaves) {
   struct Case {
     const char* keys;
@@ -104,13 +114,7 @@ TEST(ScopeDialogManualEntry, EachAnswerReplacesOrKeepsItsValue) {
     script += "expect 20 37 Save configuration?\nkey n\nkey Enter\n";
     Dialog t(script);
     t.run();
-    const ScopeSetup& s = t.program.scopes;
-    EXPECT_EQ(s.finderField, c.expected.finderField) << c.what;
-    EXPECT_EQ(s.finderOrientation, c.expected.finderOrientation) << c.what;
-    EXPECT_FLOAT_EQ(s.finderMagLimit, c.expected.finderMagLimit) << c.what;
-    EXPECT_EQ(s.mainField, c.expected.mainField) << c.what;
-    EXPECT_EQ(s.mainOrientation, c.expected.mainOrientation) << c.what;
-    EXPECT_FLOAT_EQ(s.mainMagLimit, c.expected.mainMagLimit) << c.what;
+    expectSixValues(t.program.scopes, c.expected, c.what);
     t.expectScriptDone();
     EXPECT_EQ(setupFileNames(t.dir), std::vector<std::string>{"scopes.sav"}) << "not saved";
   }
@@ -184,10 +188,7 @@ TEST(ScopeDialogFiles, SavedSetupLoadsBackWithItsMagnitudesThroughNumberText) {
   t.program.scopes = ScopeSetup{};
   t.run();
   const ScopeSetup& s = t.program.scopes;
-  EXPECT_EQ(std::make_tuple(s.finderField, s.finderOrientation, s.mainField, s.mainOrientation),
-            std::make_tuple("2.5", "ir", "1", "r"));
-  EXPECT_FLOAT_EQ(s.finderMagLimit, 9.25f);
-  EXPECT_FLOAT_EQ(s.mainMagLimit, 12.5f);
+  expectSixValues(s, {"2.5", "ir", 9.25f, "1", "r", 12.5f});
   EXPECT_EQ(s.objectMagLimitOn, 0) << "answered n this time";
   t.expectScriptDone();
 }
@@ -206,11 +207,7 @@ TEST(ScopeDialogFiles, NotOkKeepsTheSetupInEffectAndStartsAgain) {
            "expect 10 37 Enable Deep Sky Object\nkey n\nkey q\n");
   t.program.scopes = ScopeSetup{"9", "r", 1.0f, "9", "r", 1.5f};
   t.run();
-  const ScopeSetup& s = t.program.scopes;
-  EXPECT_EQ(std::make_tuple(s.finderField, s.finderOrientation, s.mainField, s.mainOrientation),
-            std::make_tuple("9", "r", "9", "r"));
-  EXPECT_FLOAT_EQ(s.finderMagLimit, 1.0f);
-  EXPECT_FLOAT_EQ(s.mainMagLimit, 1.5f);
+  expectSixValues(t.program.scopes, {"9", "r", 1.0f, "9", "r", 1.5f});
   t.expectScriptDone();
 }
 
@@ -357,10 +354,7 @@ TEST(ScopeDialogOptics, TheOpticsGiveTheFieldsAndBadAnswersAreAskedAgain) {
            answer("r") + answer("") + answer("y") + answer("dob"));
   t.run();
   const ScopeSetup& s = t.program.scopes;
-  EXPECT_EQ(std::make_tuple(s.finderField, s.finderOrientation, s.mainField, s.mainOrientation),
-            std::make_tuple("5.8", "ir", "1.08", "r"));
-  EXPECT_FLOAT_EQ(s.finderMagLimit, 10.5f);
-  EXPECT_FLOAT_EQ(s.mainMagLimit, 13.5f);
+  expectSixValues(s, {"5.8", "ir", 10.5f, "1.08", "r", 13.5f});
   EXPECT_EQ(s.mainOptics.eyepieces.size(), 2u);
   ScopeSetup loaded;
   loadScopeSetup(t.dir / "dob.sav", loaded);
