@@ -5,8 +5,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <sstream>
+#include <string>
 
 #include "common/errors.h"
 #include "screen/headless_backend.h"
@@ -49,6 +53,24 @@ inline std::unique_ptr<BenchProgram> benchProgramOrSkip(benchmark::State& state)
     state.SkipWithError(error.what());
     return nullptr;
   }
+}
+
+// A copy of the built data directory made of links, in the temporary
+// directory under `name` and this process's id, whose files named as those
+// in `stars` lead there instead (other star files for the same catalogue).
+inline std::filesystem::path linkedDataCopy(const std::string& name, const std::filesystem::path& stars) {
+  const std::filesystem::path data = NOCTAVEL_DATA_DIR;
+  const auto dir = std::filesystem::temp_directory_path() / ("noctavel-" + name + "-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  for (const auto& entry : std::filesystem::directory_iterator(data)) {
+    if (entry.is_regular_file()) std::filesystem::create_symlink(std::filesystem::absolute(entry.path()), dir / entry.path().filename());
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(stars)) {
+    std::filesystem::remove(dir / entry.path().filename());
+    std::filesystem::create_symlink(std::filesystem::absolute(entry.path()), dir / entry.path().filename());
+  }
+  return dir;
 }
 
 }  // namespace noctavel

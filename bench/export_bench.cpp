@@ -1,6 +1,6 @@
 // One chart image per command and the printed page: the whole export (data
 // files loaded, chart and views drawn, file written), the screen's PNG alone,
-// and the print job of a PDF page from a drawn chart screen.
+// and the print job of a PDF page and of a PNG page from a drawn chart screen.
 
 #include <benchmark/benchmark.h>
 
@@ -61,17 +61,20 @@ void BM_ScreenPng(benchmark::State& state) {
   std::filesystem::remove(file);
 }
 
-void BM_PrintJobPdfPage(benchmark::State& state) {
+void printJobPage(benchmark::State& state, PrintFormat format) {
   const auto bench = drawnChart(state);
   if (!bench) return;
   const std::string caption = pageCaption(bench->program.chart, bench->program.scopes, captionSkyOf(bench->program));
   size_t bytes = 0;
   for (auto _ : state) {
     bytes = 0;
-    for (const auto& step : printJobSteps(PrintFormat::PdfPage, bench->screen, &bench->program.chartDisplay, caption)) bytes += step.size();
+    for (const auto& step : printJobSteps(format, bench->screen, &bench->program.chartDisplay, caption)) bytes += step.size();
   }
   state.counters["bytes"] = static_cast<double>(bytes);
 }
+
+void BM_PrintJobPdfPage(benchmark::State& state) { printJobPage(state, PrintFormat::PdfPage); }
+void BM_PrintJobPngPage(benchmark::State& state) { printJobPage(state, PrintFormat::PngPage); }
 
 }  // namespace
 
@@ -79,3 +82,4 @@ BENCHMARK(BM_ExportChartPng)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportChartPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScreenPng)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintJobPdfPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintJobPngPage)->Unit(benchmark::kMillisecond);

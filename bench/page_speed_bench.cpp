@@ -1,40 +1,15 @@
-// The printed PNG page from a drawn chart screen, and the record of drawn
-// circles the page reads when a view draws far more circles than it keeps.
+// The record of drawn circles the printed PNG page reads when a view draws
+// far more circles than it keeps (the page itself: export_bench).
 
 #include <benchmark/benchmark.h>
 
 #include <random>
-#include <sstream>
 
-#include "bench_program.h"
-#include "output/page_caption.h"
-#include "output/print_job.h"
 #include "screen/drawn_circles.h"
-#include "shell/chart_export.h"
-#include "shell/sky_instant.h"
 
 namespace {
 
 using namespace noctavel;
-
-void BM_PrintJobPngPage(benchmark::State& state) {
-  auto bench = benchProgramOrSkip(state);
-  if (!bench) return;
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "noctavel-bench-page-drawn.png";
-  std::ostringstream errors;
-  if (exportChart(bench->program, {file, "M42"}, errors) != 0) {
-    state.SkipWithError(errors.str().c_str());
-    return;
-  }
-  std::filesystem::remove(file);
-  const std::string caption = pageCaption(bench->program.chart, bench->program.scopes, captionSkyOf(bench->program));
-  size_t bytes = 0;
-  for (auto _ : state) {
-    bytes = 0;
-    for (const auto& step : printJobSteps(PrintFormat::PngPage, bench->screen, &bench->program.chartDisplay, caption)) bytes += step.size();
-  }
-  state.counters["bytes"] = static_cast<double>(bytes);
-}
 
 // Star-like circles of radius 0-2 in the 16 colours over the whole screen,
 // drawn as the screen draws them; most stay whole, so the record stays full.
@@ -61,5 +36,4 @@ void BM_DrawnCirclesManyStars(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PrintJobPngPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawnCirclesManyStars)->Arg(250000)->Unit(benchmark::kMillisecond);

@@ -18,7 +18,6 @@
 #include <filesystem>
 #include <span>
 #include <string>
-#include <unistd.h>
 
 #include "bench_program.h"
 #include "chart/star_files.h"
@@ -43,18 +42,9 @@ constexpr Centre kPolarCentres[] = {{20.0, -60.0f}, {7.0, 80.0f}, {0.01, 62.0f},
 // A copy of the data directory whose star files come from `stars`, with or
 // without the band index.
 std::filesystem::path dataCopy(const std::filesystem::path& stars, bool banded) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("noctavel-records-bench-" + std::to_string(::getpid()) + (banded ? "-b" : "-s") +
-                    (stars == kData ? "-real" : "-synthetic"));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  for (const auto& entry : std::filesystem::directory_iterator(kData)) {
-    if (entry.is_regular_file()) std::filesystem::create_symlink(std::filesystem::absolute(entry.path()), dir / entry.path().filename());
-  }
-  for (const auto& entry : std::filesystem::directory_iterator(stars)) {
-    std::filesystem::remove(dir / entry.path().filename());
-    std::filesystem::create_symlink(std::filesystem::absolute(entry.path()), dir / entry.path().filename());
-  }
+  const auto dir = linkedDataCopy(std::string("records-bench") + (banded ? "-b" : "-s") +
+                                      (stars == kData ? "-real" : "-synthetic"),
+                                  stars);
   if (!banded) {
     for (const StarFileSet set : {StarFileSet::WholeSky, StarFileSet::NorthPolar, StarFileSet::SouthPolar}) {
       std::filesystem::remove(dir / starFileNames(set).cells);

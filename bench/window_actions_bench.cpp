@@ -12,8 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -44,21 +42,6 @@ constexpr double kM42Ra = 5.58814;
 constexpr double kM42Dec = -5.3911;
 
 enum class SetUp { Default, Wide };
-
-// A copy of the data directory (links) whose star files are the synthetic ones.
-std::filesystem::path syntheticCopy() {
-  const auto dir = std::filesystem::temp_directory_path() / ("noctavel-actions-bench-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  for (const auto& entry : std::filesystem::directory_iterator(kData)) {
-    if (entry.is_regular_file()) std::filesystem::create_symlink(std::filesystem::absolute(entry.path()), dir / entry.path().filename());
-  }
-  for (const auto& entry : std::filesystem::directory_iterator(kSynthetic)) {
-    std::filesystem::remove(dir / entry.path().filename());
-    std::filesystem::create_symlink(std::filesystem::absolute(entry.path()), dir / entry.path().filename());
-  }
-  return dir;
-}
 
 // The chart screen of the finder chart of M42, as the window shows it after
 // the search's hand-off.
@@ -105,7 +88,7 @@ void windowAction(benchmark::State& state, SetUp setUp, const Action& action) {
       state.SkipWithError(("no star files in " + kSynthetic.string()).c_str());
       return;
     }
-    dir = syntheticCopy();
+    dir = linkedDataCopy("actions-bench", kSynthetic);
   }
   {
     std::unique_ptr<ChartScreen> chart;

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "screen/framebuffer.h"
+
 namespace noctavel {
 
 struct LayoutSize {
@@ -24,8 +26,8 @@ struct LayoutPoint {
   bool operator==(const LayoutPoint&) const = default;
 };
 
-inline constexpr int kPictureWidth = 640;
-inline constexpr int kPictureHeight = 480;
+inline constexpr int kPictureWidth = Framebuffer::kWidth;
+inline constexpr int kPictureHeight = Framebuffer::kHeight;
 inline constexpr int kLargestScale = 8;
 // What the window manager's frame and title bar take beyond the window's own
 // area, which the screen's usable area does not count.
