@@ -74,10 +74,9 @@ const std::vector<std::pair<long, long>>& keptDiscSpans(long r) {
 
 }  // namespace
 
-PixelRect Framebuffer::fillDisc(int cx, int cy, double radius, int colour) {
-  PixelRect filled;
+void Framebuffer::fillDisc(int cx, int cy, double radius, int colour) {
   const long r = std::lround(std::fabs(radius));
-  if (r > 4 * kWidth) return filled;
+  if (r > 4 * kWidth) return;
   std::vector<std::pair<long, long>> wide;
   if (r > kKeptSpanRadius) wide = discSpans(r);
   const std::vector<std::pair<long, long>>& spans = r > kKeptSpanRadius ? wide : keptDiscSpans(r);
@@ -89,13 +88,8 @@ PixelRect Framebuffer::fillDisc(int cx, int cy, double radius, int colour) {
     const long from = std::max(left + cx, 0L), to = std::min(right + cx, static_cast<long>(kWidth - 1));
     if (from > to) continue;
     std::fill(pixels_.begin() + y * kWidth + from, pixels_.begin() + y * kWidth + to + 1, ink);
-    const int top = static_cast<int>(y), l = static_cast<int>(from), rt = static_cast<int>(to);
-    filled = filled.right < filled.left ? PixelRect{l, top, rt, top}
-                                        : PixelRect{std::min(filled.left, l), std::min(filled.top, top),
-                                                    std::max(filled.right, rt), std::max(filled.bottom, top)};
   }
   ++generation_;
-  return filled;
 }
 
 void Framebuffer::clear(int colour) { fillBox(0, 0, kWidth - 1, kHeight - 1, colour); }
@@ -138,12 +132,10 @@ void Framebuffer::drawCircle(int cx, int cy, double radius, int colour) {
   ++generation_;
 }
 
-PixelRect Framebuffer::floodFill(int x, int y, int fill, int border) {
+void Framebuffer::floodFill(int x, int y, int fill, int border) {
   border &= 15;
   fill &= 15;
-  PixelRect filled;
-  if (!inside(x, y) || pixel(x, y) == border) return filled;
-  filled = {x, y, x, y};
+  if (!inside(x, y) || pixel(x, y) == border) return;
   // Scanline fill over the pixels that are not the border colour. When the
   // fill is the border colour, filled pixels stop the fill by themselves;
   // otherwise a visited map makes it end whatever colours lie inside.
@@ -164,8 +156,6 @@ PixelRect Framebuffer::floodFill(int x, int y, int fill, int border) {
     while (right < kWidth - 1 && open(right + 1, sy)) ++right;
     const size_t row = static_cast<size_t>(sy) * kWidth;
     std::fill(pix + row + left, pix + row + right + 1, static_cast<std::uint8_t>(fill));
-    filled = {std::min(filled.left, left), std::min(filled.top, sy), std::max(filled.right, right),
-              std::max(filled.bottom, sy)};
     if (!selfBounding) std::fill(visited_.begin() + static_cast<long>(row) + left, visited_.begin() + static_cast<long>(row) + right + 1, 1);
     for (int ny : {sy - 1, sy + 1}) {
       if (ny < 0 || ny >= kHeight) continue;
@@ -178,7 +168,6 @@ PixelRect Framebuffer::floodFill(int x, int y, int fill, int border) {
     }
   }
   ++generation_;
-  return filled;
 }
 
 ImageBlock Framebuffer::getImage(int x1, int y1, int x2, int y2) const {

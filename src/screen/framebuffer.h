@@ -13,11 +13,6 @@ namespace noctavel {
 
 enum class PutMode { Overlay, Replace };
 
-// A rectangle of pixels, corners inclusive; empty when right < left.
-struct PixelRect {
-  int left = 0, top = 0, right = -1, bottom = -1;
-};
-
 // The pixels of a circle outline: the midpoint circle on the radius rounded
 // to whole pixels (radius 0 is one pixel), unclipped; a pixel may come twice.
 template <typename Visit>
@@ -73,13 +68,12 @@ public:
   void drawCircle(int x, int y, double radius, int colour);
   // Fills the 4-connected region containing (x, y) up to pixels of the border
   // colour; nothing happens when (x, y) itself has the border colour.
-  // Returns the rectangle holding every pixel it filled.
-  PixelRect floodFill(int x, int y, int fill, int border);
+  void floodFill(int x, int y, int fill, int border);
   // Fills every pixel of the circle of drawCircle and all between its
   // outline pixels on each row, whatever the screen holds there: the pixels
   // a flood fill from the centre reaches when nothing lies inside the
-  // outline, and the outline itself. Returns the rectangle it filled.
-  PixelRect fillDisc(int x, int y, double radius, int colour);
+  // outline, and the outline itself.
+  void fillDisc(int x, int y, double radius, int colour);
   void clear(int colour);
   // An 8-pixel-wide glyph of `height` rows (top bit leftmost) at (x, y):
   // its bits in the foreground colour, the rest in the background's.
