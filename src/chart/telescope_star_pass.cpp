@@ -89,32 +89,9 @@ void tryStar(const TelescopePassInputs& in, TelescopeViewTables& tables, const F
 
 void brightStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tables, TableCursor stars,
                           const FieldPanel& panel, RaSlice slice) {
-  CatalogueDb& db = in.catalogue;
-  if (db.hasPlaceIndex(stars)) {
-    // Only the declinations the field reaches, in the strip walk's order.
-    for (const StarsRecord& star : starsOfRaWalk(db, stars, slice)) {
-      in.screen.pollPoint();
-      tryStar(in, tables, panel, star);
-    }
-    return;
-  }
-  db.seekGreaterOrEqual(stars, {slice.startRa});
-  while (true) {
-    in.screen.pollPoint();
-    if (db.atEnd(stars)) {
-      // The slice reaches past 24 hours: go on from 0 hours.
-      db.seekGreaterOrEqual(stars, {0.0});
-      slice.endRa -= 24.0;
-      if (db.atEnd(stars)) return;  // an empty table
-    }
-    StarsRecord star;  // the selection's current records stay
-    db.retrieve(stars, star);
-    // The slice ends before the first star beyond it: a slice of the whole
-    // circle would otherwise come back to its first star.
-    if (!(slice.endRa > star.RA)) return;
-    tryStar(in, tables, panel, star);
-    db.moveNext(stars);
-  }
+  walkRaSlice<StarsRecord>(
+      in.catalogue, stars, slice, [&] { in.screen.pollPoint(); },
+      [&](const StarsRecord& star) { tryStar(in, tables, panel, star); });
 }
 
 void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tables, StarFiles& files,
@@ -158,27 +135,9 @@ void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tab
 
 void brightStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tables, TableCursor stars,
                          const FieldPanel& panel, const DecSlice& slice) {
-  CatalogueDb& db = in.catalogue;
-  if (db.hasPlaceIndex(stars)) {
-    // Only the records within the field's reach, in the ring walk's order.
-    for (const StarsRecord& star : starsOfDecWalk(db, stars, panel.view, slice)) {
-      in.screen.pollPoint();
-      tryStar(in, tables, panel, star);
-    }
-    return;
-  }
-  db.seekGreaterOrEqual(stars, {static_cast<double>(slice.startDec)});
-  if (db.atEnd(stars)) db.moveLast(stars);
-  while (!db.atEnd(stars)) {
-    in.screen.pollPoint();
-    StarsRecord star;
-    db.retrieve(stars, star);
-    tryStar(in, tables, panel, star);
-    const double dec = star.DEC;
-    if (slice.descending) db.movePrevious(stars);
-    else db.moveNext(stars);
-    if (slice.endsAfter(dec)) return;
-  }
+  walkDecSlice<StarsRecord>(
+      in.catalogue, stars, panel.view, slice, [&] { in.screen.pollPoint(); },
+      [&](const StarsRecord& star) { tryStar(in, tables, panel, star); });
 }
 
 void faintStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tables, StarFiles& files,
