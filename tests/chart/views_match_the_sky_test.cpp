@@ -94,6 +94,23 @@ struct Sky : testing::RealDataProgram {
     return best;
   }
 
+  // Both views drawn about (ra, dec) in one orientation.
+  void drawViews(bool polar, const char* finderField, const char* mainField, const char* orientation,
+                 float finderLimit, float mainLimit, double ra, double dec) {
+    program.scopes.finderField = finderField;
+    program.scopes.mainField = mainField;
+    program.scopes.finderOrientation = orientation;
+    program.scopes.mainOrientation = orientation;
+    program.scopes.finderMagLimit = finderLimit;
+    program.scopes.mainMagLimit = mainLimit;
+    program.chart.chartRa = ra;
+    program.chart.chartDec = static_cast<float>(dec);
+    program.chart.fieldRa = ra;
+    program.chart.fieldDec = static_cast<float>(dec);
+    program.requests.scopeRedrawRequest = 1;
+    drawTelescopeViewsOf(program, polar);
+  }
+
   std::vector<StarsRecord> catalogue;
 
   std::vector<bool> blackField;
@@ -129,18 +146,7 @@ TEST_P(ViewsMatchTheSky, InBothFormsEveryOrientationAndField) {
     for (const Fields& fields : kFields) {
       for (const char* orientation : kOrientations) {
         Program& program = t.program;
-        program.scopes.finderField = fields.finder;
-        program.scopes.mainField = fields.main;
-        program.scopes.finderOrientation = orientation;
-        program.scopes.mainOrientation = orientation;
-        program.scopes.finderMagLimit = fields.finderLimit;
-        program.scopes.mainMagLimit = 10.0f;
-        program.chart.chartRa = centre.RA;
-        program.chart.chartDec = static_cast<float>(centre.DEC);
-        program.chart.fieldRa = centre.RA;
-        program.chart.fieldDec = static_cast<float>(centre.DEC);
-        program.requests.scopeRedrawRequest = 1;
-        drawTelescopeViewsOf(program, polar);
+        t.drawViews(polar, fields.finder, fields.main, orientation, fields.finderLimit, 10.0f, centre.RA, centre.DEC);
         const std::string where = std::string(target.name) + (polar ? " polar" : " stereographic") + " finder " +
                                   fields.finder + " main " + fields.main + " \"" + orientation + "\"";
 
@@ -222,19 +228,7 @@ TEST_P(MarksMatchTheSky, NorthAndEastInEveryOrientation) {
   for (bool polar : {false, true}) {
     if (polar && std::fabs(target.dec) < 75.0) continue;
     for (const char* orientation : kOrientations) {
-      Program& program = t.program;
-      program.scopes.finderField = "10";
-      program.scopes.mainField = "1";
-      program.scopes.finderOrientation = orientation;
-      program.scopes.mainOrientation = orientation;
-      program.scopes.finderMagLimit = 5.0f;
-      program.scopes.mainMagLimit = 6.0f;
-      program.chart.chartRa = target.ra;
-      program.chart.chartDec = static_cast<float>(target.dec);
-      program.chart.fieldRa = target.ra;
-      program.chart.fieldDec = static_cast<float>(target.dec);
-      program.requests.scopeRedrawRequest = 1;
-      drawTelescopeViewsOf(program, polar);
+      t.drawViews(polar, "10", "1", orientation, 5.0f, 6.0f, target.ra, target.dec);
       const Framebuffer& frame = t.screen.screen.framebuffer();
       for (const bool finder : {true, false}) {
         const double field = finder ? 10.0 : 1.0;
