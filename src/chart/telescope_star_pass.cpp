@@ -12,14 +12,6 @@ namespace noctavel {
 
 namespace {
 
-// Stars brighter than this come from the catalogue, not the star files; it
-// also keeps the empty records read past a file's end off the screen.
-constexpr float kFaintestBrightMagnitude = 1.0f;
-
-bool withinFaintLimits(float magnitude, float magLimit) {
-  return !(magnitude > magLimit || magnitude < kFaintestBrightMagnitude);
-}
-
 // Draws the dot and returns the next free entry of the table, or 0 when the
 // table is full.
 int drawAndTakeEntry(const TelescopePassInputs& in, PlottedStarTable& table, PanelCode code, PixelPoint at,
@@ -97,26 +89,12 @@ void brightStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& ta
 void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tables, StarFiles& files,
                          const FieldPanel& panel, RaSlice slice, float magLimit) {
   files.startRaWalk(slice.startRa, slice.reach);
-  int wraps = 0;
+  FaintRaWalk faint{slice, magLimit, panel.view, panel.circleCentre};
   while (true) {
     in.screen.pollPoint();
-    const RaWalkStep step = files.nextRaStar();
-    if (step.wrapped) {
-      slice.endRa -= 24.0;
-      // A second wrap has read every record once: with no star the limits
-      // let through (an empty file, a limit below 1.0) the end test never
-      // comes.
-      if (++wraps > 1) return;
-    }
-    const float magnitude = step.star.magnitude();
-    if (!withinFaintLimits(magnitude, magLimit)) continue;  // no end test for these
-    const double ra = step.star.rightAscensionHours();
-    if (!(slice.endRa > ra)) return;
-    const ExactPixel place = projectFieldViewExact(ra, step.star.declinationDegrees(), panel.view);
-    const PixelPoint p = fieldPixelOf(place);
-    if (!outside(p, panel.circleCentre)) {
-      plotTelescopeStar(in, tables, panel.code, p, step.star, exactPlace(in, place));
-    }
+    FaintStep step;
+    if (!faint.take(files.nextRaStar(), step)) return;
+    if (step.draw) plotTelescopeStar(in, tables, panel.code, step.pixel, step.star, exactPlace(in, step.place));
   }
 }
 
