@@ -270,6 +270,26 @@ TEST_P(MarksMatchTheSky, NorthAndEastInEveryOrientation) {
   }
 }
 
+// A view across 0 hours shows the faint stars on both sides of it: even far
+// from the Milky Way the sky holds more than one star of the 9th magnitude
+// or brighter in every square degree, so each half of a 5-degree finder view
+// on the equator (some 10 square degrees) has several.
+TEST(FaintStarsMatchTheSky, AViewAcrossZeroHoursShowsBothSides) {
+  Sky t;
+  for (const double centreRa : {23.98, 0.0, 0.02}) {
+    t.drawViews(false, "5", "0.5", "", 9.0f, 9.0f, centreRa, 0.0);
+    int west = 0, east = 0;
+    const PlottedStarTable& table = t.program.telescopeStars;
+    for (int n = 1; n < table.count && n <= PlottedStarTable::kEntries; ++n) {
+      if (table.entries[n][0] != 1 || table.entries[n][2] >= 200) continue;  // finder stars of the star files
+      const double ra = t.program.telescopeSaoRecords[n].rightAscensionHours();
+      (ra > 12.0 ? west : east) += 1;
+    }
+    EXPECT_GE(west, 5) << "centre " << centreRa << " h: stars before 0 h";
+    EXPECT_GE(east, 5) << "centre " << centreRa << " h: stars after 0 h";
+  }
+}
+
 // A target's name as a test name: letters and digits, the signs spelt out.
 std::string targetName(const ::testing::TestParamInfo<Target>& info) {
   std::string name;
