@@ -5,6 +5,7 @@
 // ascensions) where a record can be drawn.
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "catalogue/catalogue_db.h"
@@ -42,6 +43,77 @@ std::vector<StarsRecord> starsOfDecWalk(CatalogueDb& db, TableCursor stars, cons
                                         const DecSlice& slice);
 std::vector<DeepRecord> objectsOfDecWalk(CatalogueDb& db, TableCursor deep, const FieldView& view,
                                          const DecSlice& slice);
+
+// A stereographic panel's walk over `cursor` (Stars or Deep, ordered by
+// right ascension first): each record of it handed to `visit`, `poll`
+// called before each. Through the place index where the table has one (only
+// the declinations the slice reaches, in the walk's order); otherwise from
+// the slice's start to the first record at or past its end, going on from 0
+// hours past the end of the table.
+template <typename Record, typename Poll, typename Visit>
+void walkRaSlice(CatalogueDb& db, TableCursor cursor, RaSlice slice, Poll poll, Visit visit) {
+  if (db.hasPlaceIndex(cursor)) {
+    std::vector<Record> records;
+    if constexpr (std::is_same_v<Record, StarsRecord>) records = starsOfRaWalk(db, cursor, slice);
+    else records = objectsOfRaWalk(db, cursor, slice);
+    for (const Record& record : records) {
+      poll();
+      visit(record);
+    }
+    return;
+  }
+  db.seekGreaterOrEqual(cursor, {slice.startRa});
+  while (true) {
+    poll();
+    if (db.atEnd(cursor)) {
+      // The slice reaches past 24 hours: go on from 0 hours.
+      db.seekGreaterOrEqual(cursor, {0.0});
+      slice.endRa -= 24.0;
+      if (db.atEnd(cursor)) return;  // an empty table
+    }
+    Record record;  // the selection's current records stay
+    db.retrieve(cursor, record);
+    // The slice ends before the first record beyond it: a slice of the whole
+    // circle would otherwise come back to its first record.
+    if (!(slice.endRa > record.RA)) return;
+    visit(record);
+    db.moveNext(cursor);
+  }
+}
+
+// A polar panel's walk over `cursor` (Stars or Deep, ordered by DEC), as
+// walkRaSlice: through the place index the records within the slice's reach
+// of the view's centre; otherwise from a seek to the slice's start (the last
+// record when none lies past it) towards its end, to the record after which
+// the slice ends. The walk also ends at either end of the index, which a
+// slice reaches only with a field wider than the sky between it and the
+// pole.
+template <typename Record, typename Poll, typename Visit>
+void walkDecSlice(CatalogueDb& db, TableCursor cursor, const FieldView& view, const DecSlice& slice, Poll poll,
+                  Visit visit) {
+  if (db.hasPlaceIndex(cursor)) {
+    std::vector<Record> records;
+    if constexpr (std::is_same_v<Record, StarsRecord>) records = starsOfDecWalk(db, cursor, view, slice);
+    else records = objectsOfDecWalk(db, cursor, view, slice);
+    for (const Record& record : records) {
+      poll();
+      visit(record);
+    }
+    return;
+  }
+  db.seekGreaterOrEqual(cursor, {static_cast<double>(slice.startDec)});
+  if (db.atEnd(cursor)) db.moveLast(cursor);
+  while (!db.atEnd(cursor)) {
+    poll();
+    Record record;
+    db.retrieve(cursor, record);
+    visit(record);
+    const double dec = record.DEC;
+    if (slice.descending) db.movePrevious(cursor);
+    else db.moveNext(cursor);
+    if (slice.endsAfter(dec)) return;
+  }
+}
 
 // Every position of right ascension from..to (to may be infinite) whose
 // pixel row in the main chart's frame can fall within 9..334, and perhaps a

@@ -68,55 +68,16 @@ void plotDeepObject(const TelescopePassInputs& in, PlottedObjectTable& objects, 
 
 void deepSkyPassStereo(const TelescopePassInputs& in, PlottedObjectTable& objects, TableCursor deep,
                        const FieldPanel& panel, RaSlice slice) {
-  CatalogueDb& db = in.catalogue;
-  if (db.hasPlaceIndex(deep)) {
-    // Only the declinations the field reaches, in the strip walk's order.
-    for (const DeepRecord& object : objectsOfRaWalk(db, deep, slice)) {
-      in.screen.pollPoint();
-      tryObject(in, objects, panel, object);
-    }
-    return;
-  }
-  db.seekGreaterOrEqual(deep, {slice.startRa});
-  while (true) {
-    in.screen.pollPoint();
-    if (db.atEnd(deep)) {
-      db.seekGreaterOrEqual(deep, {0.0});
-      slice.endRa -= 24.0;
-      if (db.atEnd(deep)) return;  // an empty table
-    }
-    DeepRecord object;  // the selected object in currentObject stays
-    db.retrieve(deep, object);
-    if (!(slice.endRa > object.RA)) return;  // beyond the slice, as the star passes
-    tryObject(in, objects, panel, object);
-    db.moveNext(deep);
-  }
+  walkRaSlice<DeepRecord>(
+      in.catalogue, deep, slice, [&] { in.screen.pollPoint(); },
+      [&](const DeepRecord& object) { tryObject(in, objects, panel, object); });
 }
 
 void deepSkyPassPolar(const TelescopePassInputs& in, PlottedObjectTable& objects, TableCursor deep,
                       const FieldPanel& panel, const DecSlice& slice) {
-  CatalogueDb& db = in.catalogue;
-  if (db.hasPlaceIndex(deep)) {
-    for (const DeepRecord& object : objectsOfDecWalk(db, deep, panel.view, slice)) {
-      in.screen.pollPoint();
-      tryObject(in, objects, panel, object);
-    }
-    return;
-  }
-  db.seekGreaterOrEqual(deep, {static_cast<double>(slice.startDec)});
-  if (db.atEnd(deep)) db.moveLast(deep);
-  // The walk also ends at either end of the index, which a slice reaches
-  // only with a field wider than the sky between it and the pole.
-  while (!db.atEnd(deep)) {
-    in.screen.pollPoint();
-    DeepRecord object;
-    db.retrieve(deep, object);
-    tryObject(in, objects, panel, object);
-    const double dec = object.DEC;
-    if (slice.descending) db.movePrevious(deep);
-    else db.moveNext(deep);
-    if (slice.endsAfter(dec)) return;
-  }
+  walkDecSlice<DeepRecord>(
+      in.catalogue, deep, panel.view, slice, [&] { in.screen.pollPoint(); },
+      [&](const DeepRecord& object) { tryObject(in, objects, panel, object); });
 }
 
 }  // namespace noctavel

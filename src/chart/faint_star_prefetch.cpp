@@ -18,11 +18,24 @@ namespace {
 constexpr std::size_t kBatchSteps = 4096;
 constexpr std::size_t kBatchesAhead = 128;
 
-// As the plain pass: stars brighter than 1.0 come from the catalogue, and
-// the empty records past a file's end stay off the screen.
-bool withinFaintLimits(float magnitude, float magLimit) { return !(magnitude > magLimit || magnitude < 1.0f); }
-
 }  // namespace
+
+bool FaintRaWalk::take(const RaWalkStep& record, FaintStep& step) {
+  if (record.wrapped) {
+    slice.endRa -= 24.0;
+    // A second wrap has read every record once: with no star the limits let
+    // through (an empty file, a limit below 1.0) the end test never comes.
+    if (++wraps > 1) return false;
+  }
+  if (!withinFaintLimits(record.star.magnitude(), magLimit)) return true;  // no end test for these
+  const double ra = record.star.rightAscensionHours();
+  if (!(slice.endRa > ra)) return false;
+  step.place = projectFieldViewExact(ra, record.star.declinationDegrees(), view);
+  step.pixel = fieldPixelOf(step.place);
+  step.draw = !outsideFieldCircle(step.pixel.x, step.pixel.y, circleCentre.x, circleCentre.y);
+  if (step.draw) step.star = record.star;
+  return true;
+}
 
 double skyShare(const RaSlice& slice) {
   const double radians = std::numbers::pi / 180.0;
@@ -83,22 +96,10 @@ void FaintStarPrefetch::walk(RaSlice slice, float magLimit) {
     return;
   }
   try {
-    int wraps = 0;
+    FaintRaWalk faint{slice, magLimit, view_, circleCentre_};
     while (true) {
       FaintStep& step = steps.emplace_back();
-      const RaWalkStep record = files_.nextRaStar();
-      if (record.wrapped) {
-        slice.endRa -= 24.0;
-        if (++wraps > 1) break;
-      }
-      if (withinFaintLimits(record.star.magnitude(), magLimit)) {
-        const double ra = record.star.rightAscensionHours();
-        if (!(slice.endRa > ra)) break;
-        step.place = projectFieldViewExact(ra, record.star.declinationDegrees(), view_);
-        step.pixel = fieldPixelOf(step.place);
-        step.draw = !outsideFieldCircle(step.pixel.x, step.pixel.y, circleCentre_.x, circleCentre_.y);
-        if (step.draw) step.star = record.star;
-      }
+      if (!faint.take(files_.nextRaStar(), step)) break;
       if (steps.size() == kBatchSteps && !deliver(steps, false)) return;
     }
   } catch (...) {

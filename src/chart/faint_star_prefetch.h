@@ -33,6 +33,28 @@ struct FaintStep {
   std::exception_ptr error;  // the walk failed here
 };
 
+// Stars brighter than this come from the catalogue, not the star files; it
+// also keeps the empty records read past a file's end off the screen.
+inline constexpr float kFaintestBrightMagnitude = 1.0f;
+
+inline bool withinFaintLimits(float magnitude, float magLimit) {
+  return !(magnitude > magLimit || magnitude < kFaintestBrightMagnitude);
+}
+
+// The faint-star walk of a stereographic view by right ascension, record by
+// record, as the pass and the walk read ahead both follow it.
+struct FaintRaWalk {
+  RaSlice slice;
+  float magLimit = 0.0f;
+  FieldView view;
+  PixelPoint circleCentre;
+  int wraps = 0;
+
+  // The walk's next record into `step` (its place, and whether it is drawn
+  // with its record); false where the walk ends at it.
+  bool take(const RaWalkStep& record, FaintStep& step);
+};
+
 // Walks reading at least this many records (by the band index's count) are
 // read ahead; a smaller one costs less than starting a thread.
 inline constexpr std::int64_t kPrefetchedWalkRecords = 30000;

@@ -66,16 +66,8 @@ std::vector<std::uint32_t> polarSectorIndexWords(std::span<const SaoStarRecord> 
   for (std::size_t i = 0; i < records.size(); ++i) {
     cells[static_cast<std::size_t>(polarCellOf(records[i], north))].push_back(static_cast<std::uint32_t>(i + 1));
   }
-  std::vector<std::uint32_t> words = {kPolarSectorMagic, static_cast<std::uint32_t>(kPolarSectorBands),
-                                      static_cast<std::uint32_t>(records.size()), fingerprint};
-  std::uint32_t offset = 0;
-  for (const auto& cell : cells) {
-    words.push_back(offset);
-    offset += static_cast<std::uint32_t>(cell.size());
-  }
-  words.push_back(offset);
-  for (const auto& cell : cells) words.insert(words.end(), cell.begin(), cell.end());
-  return words;
+  return recordListIndexWords(kPolarSectorMagic, static_cast<std::uint32_t>(kPolarSectorBands), records.size(),
+                              fingerprint, cells);
 }
 
 PolarSectorIndex::PolarSectorIndex(const std::filesystem::path& file, std::int64_t starRecords)
@@ -90,11 +82,7 @@ PolarSectorIndex::PolarSectorIndex(const std::filesystem::path& file, std::int64
 }
 
 void PolarSectorIndex::readWords(std::int64_t word, std::span<std::uint32_t> out) {
-  std::vector<std::uint8_t> bytes(out.size() * 4);
-  if (in_.readAt(word * 4, bytes) != bytes.size()) {
-    throw RuntimeError(ErrorCode::kDeviceIoError, "cannot read " + file_.filename().string());
-  }
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] = indexWordAt(&bytes[i * 4]);
+  readIndexWords(in_, file_, word, out);
 }
 
 std::vector<std::uint32_t> PolarSectorIndex::cellOffsets(std::int64_t firstCell, std::int64_t lastCell) {

@@ -25,6 +25,29 @@ std::uint32_t indexWordAt(const std::uint8_t* bytes) {
          static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
 }
 
+std::vector<std::uint32_t> recordListIndexWords(std::uint32_t magic, std::uint32_t bandWord, std::size_t records,
+                                                std::uint32_t fingerprint,
+                                                const std::vector<std::vector<std::uint32_t>>& cells) {
+  std::vector<std::uint32_t> words = {magic, bandWord, static_cast<std::uint32_t>(records), fingerprint};
+  std::uint32_t offset = 0;
+  for (const auto& cell : cells) {
+    words.push_back(offset);
+    offset += static_cast<std::uint32_t>(cell.size());
+  }
+  words.push_back(offset);
+  for (const auto& cell : cells) words.insert(words.end(), cell.begin(), cell.end());
+  return words;
+}
+
+void readIndexWords(const PositionedFile& in, const std::filesystem::path& file, std::int64_t word,
+                    std::span<std::uint32_t> out) {
+  std::vector<std::uint8_t> bytes(out.size() * 4);
+  if (in.readAt(word * 4, bytes) != bytes.size()) {
+    throw RuntimeError(ErrorCode::kDeviceIoError, "cannot read " + file.filename().string());
+  }
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = indexWordAt(&bytes[i * 4]);
+}
+
 std::uint32_t readRecordListHeader(const PositionedFile& in, const std::filesystem::path& file, std::uint32_t magic,
                                    std::uint32_t bandWord, std::int64_t cells, std::int64_t starRecords,
                                    std::string_view kind) {
@@ -80,16 +103,8 @@ std::vector<std::uint32_t> starBandIndexWords(std::span<const SaoStarRecord> rec
     bands[static_cast<std::size_t>(declinationBand(records[i].declinationDegrees()))].push_back(
         static_cast<std::uint32_t>(i + 1));
   }
-  std::vector<std::uint32_t> words = {kStarBandMagic, static_cast<std::uint32_t>(kDecBandCount),
-                                      static_cast<std::uint32_t>(records.size()), fingerprint};
-  std::uint32_t offset = 0;
-  for (const auto& band : bands) {
-    words.push_back(offset);
-    offset += static_cast<std::uint32_t>(band.size());
-  }
-  words.push_back(offset);
-  for (const auto& band : bands) words.insert(words.end(), band.begin(), band.end());
-  return words;
+  return recordListIndexWords(kStarBandMagic, static_cast<std::uint32_t>(kDecBandCount), records.size(), fingerprint,
+                              bands);
 }
 
 StarBandIndex::StarBandIndex(const std::filesystem::path& file, std::int64_t starRecords) : file_(file) {
@@ -110,11 +125,7 @@ StarBandIndex::StarBandIndex(const std::filesystem::path& file, std::int64_t sta
 
 void StarBandIndex::readEntries(std::int64_t first, std::span<std::uint32_t> out) {
   const std::int64_t base = static_cast<std::int64_t>(kStarBandHeaderWords) + kDecBandCount + 1;
-  std::vector<std::uint8_t> bytes(out.size() * 4);
-  if (in_.readAt((base + first) * 4, bytes) != bytes.size()) {
-    throw RuntimeError(ErrorCode::kDeviceIoError, "cannot read " + file_.filename().string());
-  }
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] = indexWordAt(&bytes[i * 4]);
+  readIndexWords(in_, file_, base + first, out);
 }
 
 std::uint32_t StarBandIndex::entry(std::int64_t i) {

@@ -55,6 +55,18 @@ std::vector<std::uint32_t> starBandIndexWords(std::span<const SaoStarRecord> rec
 // The little-endian word at `bytes`.
 std::uint32_t indexWordAt(const std::uint8_t* bytes);
 
+// The words of a record-list index (the band index, a sector index): its
+// header of `magic`, `bandWord`, the record count and `fingerprint`, then
+// the offsets of `cells` and their entries, cell by cell.
+std::vector<std::uint32_t> recordListIndexWords(std::uint32_t magic, std::uint32_t bandWord, std::size_t records,
+                                                std::uint32_t fingerprint,
+                                                const std::vector<std::vector<std::uint32_t>>& cells);
+
+// Words word .. word+out.size()-1 of the index `file` opened in `in` into
+// `out`: throws device I/O error (57) naming it when they cannot be read.
+void readIndexWords(const PositionedFile& in, const std::filesystem::path& file, std::int64_t word,
+                    std::span<std::uint32_t> out);
+
 // Reads and checks the header of a record-list index (the band index, a
 // sector index) opened in `in`: its magic and band words, the record count
 // of its star file and a length of header, `cells` + 1 offsets and one entry

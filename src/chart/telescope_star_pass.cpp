@@ -12,14 +12,6 @@ namespace noctavel {
 
 namespace {
 
-// Stars brighter than this come from the catalogue, not the star files; it
-// also keeps the empty records read past a file's end off the screen.
-constexpr float kFaintestBrightMagnitude = 1.0f;
-
-bool withinFaintLimits(float magnitude, float magLimit) {
-  return !(magnitude > magLimit || magnitude < kFaintestBrightMagnitude);
-}
-
 // Draws the dot and returns the next free entry of the table, or 0 when the
 // table is full.
 int drawAndTakeEntry(const TelescopePassInputs& in, PlottedStarTable& table, PanelCode code, PixelPoint at,
@@ -89,57 +81,20 @@ void tryStar(const TelescopePassInputs& in, TelescopeViewTables& tables, const F
 
 void brightStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tables, TableCursor stars,
                           const FieldPanel& panel, RaSlice slice) {
-  CatalogueDb& db = in.catalogue;
-  if (db.hasPlaceIndex(stars)) {
-    // Only the declinations the field reaches, in the strip walk's order.
-    for (const StarsRecord& star : starsOfRaWalk(db, stars, slice)) {
-      in.screen.pollPoint();
-      tryStar(in, tables, panel, star);
-    }
-    return;
-  }
-  db.seekGreaterOrEqual(stars, {slice.startRa});
-  while (true) {
-    in.screen.pollPoint();
-    if (db.atEnd(stars)) {
-      // The slice reaches past 24 hours: go on from 0 hours.
-      db.seekGreaterOrEqual(stars, {0.0});
-      slice.endRa -= 24.0;
-      if (db.atEnd(stars)) return;  // an empty table
-    }
-    StarsRecord star;  // the selection's current records stay
-    db.retrieve(stars, star);
-    // The slice ends before the first star beyond it: a slice of the whole
-    // circle would otherwise come back to its first star.
-    if (!(slice.endRa > star.RA)) return;
-    tryStar(in, tables, panel, star);
-    db.moveNext(stars);
-  }
+  walkRaSlice<StarsRecord>(
+      in.catalogue, stars, slice, [&] { in.screen.pollPoint(); },
+      [&](const StarsRecord& star) { tryStar(in, tables, panel, star); });
 }
 
 void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tables, StarFiles& files,
                          const FieldPanel& panel, RaSlice slice, float magLimit) {
   files.startRaWalk(slice.startRa, slice.reach);
-  int wraps = 0;
+  FaintRaWalk faint{slice, magLimit, panel.view, panel.circleCentre};
   while (true) {
     in.screen.pollPoint();
-    const RaWalkStep step = files.nextRaStar();
-    if (step.wrapped) {
-      slice.endRa -= 24.0;
-      // A second wrap has read every record once: with no star the limits
-      // let through (an empty file, a limit below 1.0) the end test never
-      // comes.
-      if (++wraps > 1) return;
-    }
-    const float magnitude = step.star.magnitude();
-    if (!withinFaintLimits(magnitude, magLimit)) continue;  // no end test for these
-    const double ra = step.star.rightAscensionHours();
-    if (!(slice.endRa > ra)) return;
-    const ExactPixel place = projectFieldViewExact(ra, step.star.declinationDegrees(), panel.view);
-    const PixelPoint p = fieldPixelOf(place);
-    if (!outside(p, panel.circleCentre)) {
-      plotTelescopeStar(in, tables, panel.code, p, step.star, exactPlace(in, place));
-    }
+    FaintStep step;
+    if (!faint.take(files.nextRaStar(), step)) return;
+    if (step.draw) plotTelescopeStar(in, tables, panel.code, step.pixel, step.star, exactPlace(in, step.place));
   }
 }
 
@@ -158,27 +113,9 @@ void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tab
 
 void brightStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tables, TableCursor stars,
                          const FieldPanel& panel, const DecSlice& slice) {
-  CatalogueDb& db = in.catalogue;
-  if (db.hasPlaceIndex(stars)) {
-    // Only the records within the field's reach, in the ring walk's order.
-    for (const StarsRecord& star : starsOfDecWalk(db, stars, panel.view, slice)) {
-      in.screen.pollPoint();
-      tryStar(in, tables, panel, star);
-    }
-    return;
-  }
-  db.seekGreaterOrEqual(stars, {static_cast<double>(slice.startDec)});
-  if (db.atEnd(stars)) db.moveLast(stars);
-  while (!db.atEnd(stars)) {
-    in.screen.pollPoint();
-    StarsRecord star;
-    db.retrieve(stars, star);
-    tryStar(in, tables, panel, star);
-    const double dec = star.DEC;
-    if (slice.descending) db.movePrevious(stars);
-    else db.moveNext(stars);
-    if (slice.endsAfter(dec)) return;
-  }
+  walkDecSlice<StarsRecord>(
+      in.catalogue, stars, panel.view, slice, [&] { in.screen.pollPoint(); },
+      [&](const StarsRecord& star) { tryStar(in, tables, panel, star); });
 }
 
 void faintStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tables, StarFiles& files,

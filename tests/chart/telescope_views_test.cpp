@@ -304,6 +304,25 @@ TEST(Views, TheReadoutBoxShowsThePositionRoundedToTenths) {
   EXPECT_EQ(t.screen.screen.textBackground(), 1);
 }
 
+// Tenths of an hour and of a degree as the sky has them: 23.97 h is 24.0 h,
+// which is 0 h.
+TEST(Views, TheReadoutBoxReadsTheLastTenthOfTheDayAsZeroHours) {
+  struct Case {
+    double ra;
+    float dec;
+    const char* raText;
+    const char* decText;
+  };
+  for (const Case& c : {Case{23.97, 12.04f, "R.A.= 0   ", "Dec=  12  "}, Case{0.04, -30.06f, "R.A.= 0   ", "Dec= -30.1"},
+                        Case{12.96, 44.96f, "R.A.= 13  ", "Dec=  45  "}}) {
+    Views t;
+    t.centre(c.ra, c.dec);
+    t.draw();
+    EXPECT_EQ(t.screen.textAt(52, 70, 10), c.raText) << c.ra;
+    EXPECT_EQ(t.screen.textAt(53, 70, 10), c.decText) << c.dec;
+  }
+}
+
 TEST(Views, TheStarFilesStayOpenUntilTheNextCloseAllTables) {
   Views t;
   t.draw();

@@ -94,6 +94,23 @@ struct Sky : testing::RealDataProgram {
     return best;
   }
 
+  // Both views drawn about (ra, dec) in one orientation.
+  void drawViews(bool polar, const char* finderField, const char* mainField, const char* orientation,
+                 float finderLimit, float mainLimit, double ra, double dec) {
+    program.scopes.finderField = finderField;
+    program.scopes.mainField = mainField;
+    program.scopes.finderOrientation = orientation;
+    program.scopes.mainOrientation = orientation;
+    program.scopes.finderMagLimit = finderLimit;
+    program.scopes.mainMagLimit = mainLimit;
+    program.chart.chartRa = ra;
+    program.chart.chartDec = static_cast<float>(dec);
+    program.chart.fieldRa = ra;
+    program.chart.fieldDec = static_cast<float>(dec);
+    program.requests.scopeRedrawRequest = 1;
+    drawTelescopeViewsOf(program, polar);
+  }
+
   std::vector<StarsRecord> catalogue;
 
   std::vector<bool> blackField;
@@ -129,18 +146,7 @@ TEST_P(ViewsMatchTheSky, InBothFormsEveryOrientationAndField) {
     for (const Fields& fields : kFields) {
       for (const char* orientation : kOrientations) {
         Program& program = t.program;
-        program.scopes.finderField = fields.finder;
-        program.scopes.mainField = fields.main;
-        program.scopes.finderOrientation = orientation;
-        program.scopes.mainOrientation = orientation;
-        program.scopes.finderMagLimit = fields.finderLimit;
-        program.scopes.mainMagLimit = 10.0f;
-        program.chart.chartRa = centre.RA;
-        program.chart.chartDec = static_cast<float>(centre.DEC);
-        program.chart.fieldRa = centre.RA;
-        program.chart.fieldDec = static_cast<float>(centre.DEC);
-        program.requests.scopeRedrawRequest = 1;
-        drawTelescopeViewsOf(program, polar);
+        t.drawViews(polar, fields.finder, fields.main, orientation, fields.finderLimit, 10.0f, centre.RA, centre.DEC);
         const std::string where = std::string(target.name) + (polar ? " polar" : " stereographic") + " finder " +
                                   fields.finder + " main " + fields.main + " \"" + orientation + "\"";
 
@@ -222,19 +228,7 @@ TEST_P(MarksMatchTheSky, NorthAndEastInEveryOrientation) {
   for (bool polar : {false, true}) {
     if (polar && std::fabs(target.dec) < 75.0) continue;
     for (const char* orientation : kOrientations) {
-      Program& program = t.program;
-      program.scopes.finderField = "10";
-      program.scopes.mainField = "1";
-      program.scopes.finderOrientation = orientation;
-      program.scopes.mainOrientation = orientation;
-      program.scopes.finderMagLimit = 5.0f;
-      program.scopes.mainMagLimit = 6.0f;
-      program.chart.chartRa = target.ra;
-      program.chart.chartDec = static_cast<float>(target.dec);
-      program.chart.fieldRa = target.ra;
-      program.chart.fieldDec = static_cast<float>(target.dec);
-      program.requests.scopeRedrawRequest = 1;
-      drawTelescopeViewsOf(program, polar);
+      t.drawViews(polar, "10", "1", orientation, 5.0f, 6.0f, target.ra, target.dec);
       const Framebuffer& frame = t.screen.screen.framebuffer();
       for (const bool finder : {true, false}) {
         const double field = finder ? 10.0 : 1.0;
@@ -273,6 +267,26 @@ TEST_P(MarksMatchTheSky, NorthAndEastInEveryOrientation) {
         }
       }
     }
+  }
+}
+
+// A view across 0 hours shows the faint stars on both sides of it: even far
+// from the Milky Way the sky holds more than one star of the 9th magnitude
+// or brighter in every square degree, so each half of a 5-degree finder view
+// on the equator (some 10 square degrees) has several.
+TEST(FaintStarsMatchTheSky, AViewAcrossZeroHoursShowsBothSides) {
+  Sky t;
+  for (const double centreRa : {23.98, 0.0, 0.02}) {
+    t.drawViews(false, "5", "0.5", "", 9.0f, 9.0f, centreRa, 0.0);
+    int west = 0, east = 0;
+    const PlottedStarTable& table = t.program.telescopeStars;
+    for (int n = 1; n < table.count && n <= PlottedStarTable::kEntries; ++n) {
+      if (table.entries[n][0] != 1 || table.entries[n][2] >= 200) continue;  // finder stars of the star files
+      const double ra = t.program.telescopeSaoRecords[n].rightAscensionHours();
+      (ra > 12.0 ? west : east) += 1;
+    }
+    EXPECT_GE(west, 5) << "centre " << centreRa << " h: stars before 0 h";
+    EXPECT_GE(east, 5) << "centre " << centreRa << " h: stars after 0 h";
   }
 }
 
