@@ -23,33 +23,6 @@
 
 namespace noctavel {
 
-namespace {
-
-// What a target is decides its page in the information box: the kind of
-// PageSelection (0 a bare position, 1 an object, 2 a star, 3 a body).
-struct FoundTarget {
-  double ra = 0, dec = 0;
-  std::int16_t pageKind = 0;
-  std::optional<SolarSystemBody> body;
-};
-
-// Where a name lies: the Sun, the Moon or a planet by its name, else an
-// object the object lookup finds by its designation or alternative name,
-// else a star the star lookup finds. Leaves the found record current
-// (currentObject or currentStar) for the views' information box.
-std::optional<FoundTarget> findTarget(Program& program, const std::string& name) {
-  const ResolvedTarget found =
-      findListTarget(program.catalogue, program.constellations, program.site, skyInstantOf(program), {name, "", {}});
-  if (!found.found()) return std::nullopt;
-  return FoundTarget{found.position.raHours, found.position.decDegrees, pageKindOf(found), found.body};
-}
-
-void drawFinderChart(Program& program, const FoundTarget& target) {
-  drawExportFinderChart(program, target.ra, target.dec, target.pageKind, target.body);
-}
-
-}  // namespace
-
 void drawExportFinderChart(Program& program, double ra, double dec, std::int16_t pageKind,
                            std::optional<SolarSystemBody> body) {
   handOffFinderChart(program.chart, program.requests, ra, dec);
@@ -76,16 +49,21 @@ int exportChart(Program& program, const ExportRequest& request, std::ostream& er
     resetSharedTables(program);
     program.screen.setTextRows(30);
     loadResources(program);
-    FoundTarget target{request.ra, request.dec, 0, std::nullopt};
     if (request.target) {
-      const std::optional<FoundTarget> found = findTarget(program, *request.target);
-      if (!found) {
+      // The Sun, the Moon or a planet by its name, else an object by its
+      // designation or alternative name, else a star; the record found stays
+      // current for the views' information box.
+      const ResolvedTarget found = findListTarget(program.catalogue, program.constellations, program.site,
+                                                  skyInstantOf(program), {*request.target, "", {}});
+      if (!found.found()) {
         errors << "noctavel: no object or star is named \"" << *request.target << "\"\n";
         return 2;
       }
-      target = *found;
+      drawExportFinderChart(program, found.position.raHours, found.position.decDegrees, pageKindOf(found),
+                            found.body);
+    } else {
+      drawExportFinderChart(program, request.ra, request.dec, 0);
     }
-    drawFinderChart(program, target);
     if (pageFileFormat(request.file) == PrintFormat::PdfPage) {
       const std::vector<std::uint8_t> page =
           renderChartPage(PageFormat::Pdf, program.screen, &program.chartDisplay,
