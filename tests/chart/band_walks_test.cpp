@@ -23,24 +23,12 @@ namespace {
 
 struct Sky : testing::RealDataProgram {
   explicit Sky(bool banded) {
-    screen.screen.setTextRows(60);
-    program.shell.pointer = {0, 100, 100};
+    readyForViews();
     if (!banded) {
       for (const StarFileSet set : {StarFileSet::WholeSky, StarFileSet::NorthPolar, StarFileSet::SouthPolar}) {
         std::filesystem::remove(dir / starFileNames(set).cells);
       }
     }
-  }
-
-  void setUp(double ra, float dec, const std::string& field, float limit) {
-    program.chart.fieldRa = ra;
-    program.chart.fieldDec = dec;
-    program.chart.chartRa = ra;
-    program.chart.chartDec = dec;
-    program.scopes.finderField = field;
-    program.scopes.mainField = field;
-    program.scopes.finderMagLimit = limit;
-    program.scopes.mainMagLimit = limit;
   }
 };
 
@@ -66,7 +54,7 @@ TEST(BandWalks, TelescopeViewsDrawAsTheStripWalksDo) {
     for (const Centre& c : kCentres) {
       for (const char* field : kFields) {
         for (Sky* sky : {&banded, &strip}) {
-          sky->setUp(c.ra, c.dec, field, 12.0f);
+          sky->aimViews(c.ra, c.dec, field, 12.0f);
           drawTelescopeViewsOf(sky->program, polar);
         }
         EXPECT_TRUE(banded.drawnState() == strip.drawnState())

@@ -23,21 +23,13 @@ namespace {
 
 struct Sky : testing::RealDataProgram {
   explicit Sky(bool placed) {
-    screen.screen.setTextRows(60);
-    program.shell.pointer = {0, 100, 100};
+    readyForViews();
     if (!placed) {
       sqlite3* db = nullptr;
       EXPECT_EQ(sqlite3_open((dir / "stardata.dbf").c_str(), &db), SQLITE_OK);
       EXPECT_EQ(sqlite3_exec(db, "DROP TABLE Stars_Place; DROP TABLE Deep_Place", nullptr, nullptr, nullptr), SQLITE_OK);
       sqlite3_close(db);
     }
-  }
-
-  void setUp(double ra, float dec, const std::string& field) {
-    program.chart.fieldRa = program.chart.chartRa = ra;
-    program.chart.fieldDec = program.chart.chartDec = dec;
-    program.scopes.finderField = program.scopes.mainField = field;
-    program.scopes.finderMagLimit = program.scopes.mainMagLimit = 6.0f;
   }
 };
 
@@ -66,7 +58,7 @@ TEST(PlaceWalks, TelescopeViewsDrawAsThePlainWalksDo) {
     for (const Centre& c : kCentres) {
       for (const char* field : kFields) {
         for (Sky* sky : {&placed, &plain}) {
-          sky->setUp(c.ra, c.dec, field);
+          sky->aimViews(c.ra, c.dec, field, 6.0f);
           const std::int64_t before = rowsRead();
           drawTelescopeViewsOf(sky->program, polar);
           (sky == &placed ? placedRows : plainRows) += rowsRead() - before;
@@ -86,7 +78,7 @@ TEST(PlaceWalks, TheMainChartDrawsAsThePlainWalkDoes) {
     if (std::fabs(c.dec) > 75.0f) continue;  // the polar chart's
     for (const double ra : {c.ra, c.ra + 0.37, c.ra - 0.6}) {
       for (Sky* sky : {&placed, &plain}) {
-        sky->setUp(ra, c.dec, "1");
+        sky->aimViews(ra, c.dec, "1", 6.0f);
         sky->program.mainChartStars.count = 1;
         const std::int64_t before = rowsRead();
         plotMainChart(mainChartDrawingOf(sky->program));

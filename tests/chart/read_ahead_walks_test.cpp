@@ -23,18 +23,12 @@ namespace noctavel {
 namespace {
 
 struct Sky : testing::RealDataProgram {
-  Sky() {
-    screen.screen.setTextRows(60);
-    program.shell.pointer = {0, 100, 100};
-  }
+  Sky() { readyForViews(); }
 
   // Both views at the centre, their faint-star walks read ahead from
   // `prefetchFrom` records on. The error's code and text, "" for none.
   std::string draw(double ra, float dec, const std::string& field, std::int64_t prefetchFrom) {
-    program.chart.fieldRa = program.chart.chartRa = ra;
-    program.chart.fieldDec = program.chart.chartDec = dec;
-    program.scopes.finderField = program.scopes.mainField = field;
-    program.scopes.finderMagLimit = program.scopes.mainMagLimit = 12.0f;
+    aimViews(ra, dec, field, 12.0f);
     program.chartDisplay = {};
     TelescopeViewInputs in = telescopeViewInputsOf(program);
     in.prefetchFrom = prefetchFrom;

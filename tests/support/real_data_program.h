@@ -23,6 +23,22 @@ struct RealDataProgram : TestProgram {
     loadScopeSetup(dir / "scopes.sav", program.scopes);
   }
 
+  // The screen the telescope views are drawn on (60 text rows), the pointer
+  // off both views.
+  void readyForViews() {
+    screen.screen.setTextRows(60);
+    program.shell.pointer = {0, 100, 100};
+  }
+
+  // The chart and both views about (ra, dec), both views `field` degrees
+  // wide to magnitude `limit`.
+  void aimViews(double ra, float dec, const std::string& field, float limit) {
+    program.chart.fieldRa = program.chart.chartRa = ra;
+    program.chart.fieldDec = program.chart.chartDec = dec;
+    program.scopes.finderField = program.scopes.mainField = field;
+    program.scopes.finderMagLimit = program.scopes.mainMagLimit = limit;
+  }
+
   // Everything a drawing of the chart or the views leaves behind, as bytes:
   // the pixels, the plotted tables and record copies, the display list's
   // items, the chart's stored right ascension and the busy glyph's count.
