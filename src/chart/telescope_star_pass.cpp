@@ -27,13 +27,10 @@ int drawAndTakeEntry(const TelescopePassInputs& in, PlottedStarTable& table, Pan
   else drawStarDot(in.screen, p.x, y, dot.radius, dot.colour);
   ++table.drawn;
   if (in.display) {
-    ChartItem item;
-    item.area = chartAreaOf(code);
-    item.at = screenPointOfPanel(code, exact.value_or(ExactPixel{static_cast<float>(at.x), static_cast<float>(at.y)}),
-                                 in.scopes.finderOrientation, in.scopes.mainOrientation);
-    item.magnitude = magnitude;
-    item.label = starLabelOf(designation);
-    in.display->add(std::move(item));
+    const ExactPixel place = exact.value_or(ExactPixel{static_cast<float>(at.x), static_cast<float>(at.y)});
+    in.display->addStar(chartAreaOf(code),
+                        {screenPointOfPanel(code, place, in.scopes.finderOrientation, in.scopes.mainOrientation),
+                         magnitude, starLabelOf(designation)});
   }
   if (table.count < 1 || table.count > PlottedStarTable::kEntries) return 0;
   const int n = table.count;
