@@ -2,6 +2,9 @@
 
 #include <png.h>
 #include <zlib.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <bit>
 #include <cstdint>
@@ -16,12 +19,25 @@ namespace noctavel {
 
 namespace {
 
-// Two pixels a byte, the left one in the high nibble. Eight pixels at a time
-// as one 64-bit word (pixel i in byte i): each 16-bit lane becomes its pair's
-// byte, and the four lane bytes are then drawn together.
+// Two pixels a byte, the left one in the high nibble. With SSE2, 32 pixels
+// at a time: each 16-bit lane of two loads becomes its pair's byte, and the
+// lanes of both are packed into 16 bytes. Then eight pixels at a time as one
+// 64-bit word (pixel i in byte i): each 16-bit lane becomes its pair's byte,
+// and the four lane bytes are then drawn together.
 void packRow(const std::uint8_t* pixels, int width, png_byte* row) {
   const std::size_t pairs = static_cast<std::size_t>(width) / 2;
   std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i low = _mm_set1_epi16(0x000F);
+  auto pairBytes = [&](const std::uint8_t* at) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    return _mm_or_si128(_mm_slli_epi16(_mm_and_si128(v, low), 4), _mm_and_si128(_mm_srli_epi16(v, 8), low));
+  };
+  for (; i + 16 <= pairs; i += 16) {
+    const __m128i bytes = _mm_packus_epi16(pairBytes(pixels + 2 * i), pairBytes(pixels + 2 * i + 16));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), bytes);
+  }
+#endif
   for (; std::endian::native == std::endian::little && i + 4 <= pairs; i += 4) {
     std::uint64_t v;
     std::memcpy(&v, pixels + 2 * i, sizeof v);

@@ -56,7 +56,8 @@ ReadBack readIndexedPng(const std::filesystem::path& file) {
 }
 
 // Every colour at every position in a row of eight (the packing's word) and
-// at odd widths, where the last pixel of a row has a byte of its own.
+// at odd widths, where the last pixel of a row has a byte of its own, and at
+// widths whose rows end after 32 pixels packed at once, then words and bytes.
 TEST(PngWriter, ScreensAndBlocksReadBackPixelForPixel) {
   const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "png_writer_test.png";
   Framebuffer screen;
@@ -69,7 +70,7 @@ TEST(PngWriter, ScreensAndBlocksReadBackPixelForPixel) {
   EXPECT_EQ(back.indices, screen.pixels());
   EXPECT_EQ(back.palette, kVgaPalette);
 
-  for (const int width : {1, 7, 9, 15, 17}) {
+  for (const int width : {1, 7, 9, 15, 17, 32, 41, 73}) {
     ImageBlock block{width, 3, {}};
     for (int i = 0; i < width * 3; ++i) block.pixels.push_back(static_cast<std::uint8_t>((i * 5 + 1) % 16));
     writePng(file, block, kVgaPalette);
