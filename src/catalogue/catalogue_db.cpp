@@ -109,6 +109,11 @@ struct CatalogueDb::Impl {
     if (std::filesystem::file_size(file, error) == 0 && !error) {
       throw RuntimeError(ErrorCode::kNotADatabase, file.filename().string() + " is empty, not a database");
     }
+    // Without the library's count of its memory, which the program never
+    // asks, an allocation takes no lock. Set once, before the library starts
+    // (a program that started it earlier keeps the count).
+    static const bool memoryUncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)memoryUncounted;
     sqlite3* raw = nullptr;
     const int result = sqlite3_open_v2(immutableUri(file).c_str(), &raw,
                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
