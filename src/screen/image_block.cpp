@@ -1,6 +1,10 @@
 #include "screen/image_block.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace noctavel {
 
@@ -10,6 +14,18 @@ constexpr int kMaxHeight = 480;
 constexpr int kPlanes = 4;
 
 int planeRowBytes(int width) { return (width + 7) / 8; }
+
+// A plane byte's eight bits as eight pixel bytes, the left pixel (the high
+// bit) first in memory: 0 or 1 in each byte.
+constexpr std::array<std::uint64_t, 256> kBitsAsBytes = [] {
+  std::array<std::uint64_t, 256> table{};
+  for (int byte = 0; byte < 256; ++byte) {
+    for (int i = 0; i < 8; ++i) {
+      if (byte & (0x80 >> i)) table[static_cast<std::size_t>(byte)] |= std::uint64_t{1} << (8 * i);
+    }
+  }
+  return table;
+}();
 }  // namespace
 
 std::size_t planarSize(int width, int height) {
@@ -53,6 +69,13 @@ std::optional<ImageBlock> decodePlanar(std::span<const std::uint8_t> bytes) {
         const std::uint8_t byte = bytes[pos + b];
         if (byte == 0) continue;
         const int x0 = b * 8, count = std::min(8, block.width - x0);
+        if (std::endian::native == std::endian::little && count == 8) {
+          std::uint64_t eight;
+          std::memcpy(&eight, row + x0, sizeof eight);
+          eight |= kBitsAsBytes[byte] << plane;
+          std::memcpy(row + x0, &eight, sizeof eight);
+          continue;
+        }
         for (int i = 0; i < count; ++i) {
           if (byte & (0x80 >> i)) row[x0 + i] |= bit;
         }

@@ -94,6 +94,23 @@ TEST(ImageBlock, OverlayOrsAndReplaceCopiesThePlanarPicture) {
   EXPECT_EQ(f.pixel(0, 0), 1);
 }
 
+// Every colour at every pixel of a plane byte, in rows of whole bytes and in
+// rows whose last byte is part used; and one picture spelt out plane by plane.
+TEST(ImageBlock, PlanarPicturesDecodePixelForPixel) {
+  for (const int width : {1, 8, 13, 16, 67}) {
+    ImageBlock block{width, 3, {}};
+    for (int i = 0; i < width * 3; ++i) block.pixels.push_back(static_cast<std::uint8_t>((i * 7 + i / 16) % 16));
+    const auto decoded = decodePlanar(encodePlanar(block));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->pixels, block.pixels) << "width " << width;
+  }
+  // 10 x 1: planes 0..3, two bytes each.
+  const std::vector<std::uint8_t> planar = {10, 0, 1, 0, 0x81, 0x40, 0x01, 0x80, 0xFF, 0x00, 0x00, 0xC0};
+  const auto decoded = decodePlanar(planar);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->pixels, (std::vector<std::uint8_t>{5, 4, 4, 4, 4, 4, 4, 7, 10, 9}));
+}
+
 TEST(ImageBlock, ShortOrOversizedBytesAreRefused) {
   const std::vector<std::uint8_t> header = {9, 0, 9, 0, 1, 2};
   EXPECT_FALSE(decodePlanar(header));
