@@ -13,29 +13,33 @@ namespace noctavel {
 
 namespace {
 
+// Each column is read through its value, which is what the column calls
+// read too, each after looking the column up again.
 template <std::size_t N>
 void readText(sqlite3_stmt* statement, int column, FixedText<N>& field) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  const int length = sqlite3_column_bytes(statement, column);
+  sqlite3_value* value = sqlite3_column_value(statement, column);
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+  const int length = sqlite3_value_bytes(value);
   field.assign(text != nullptr ? std::string_view(text, static_cast<std::size_t>(length)) : std::string_view{});
 }
 
 // A number column holding text, a blob or nothing (or a fraction where a
 // whole number belongs) is bad data, not 0.
-void requireNumber(sqlite3_stmt* statement, int column, bool whole) {
-  const int type = sqlite3_column_type(statement, column);
+sqlite3_value* requireNumber(sqlite3_stmt* statement, int column, bool whole) {
+  sqlite3_value* value = sqlite3_column_value(statement, column);
+  const int type = sqlite3_value_type(value);
   const bool number = type == SQLITE_INTEGER || (type == SQLITE_FLOAT && !whole);
   if (!number) {
     throw RuntimeError(ErrorCode::kTypeMismatch,
                        std::string("catalogue column ") + sqlite3_column_name(statement, column) +
                            (whole ? " holds no whole number" : " holds no number"));
   }
+  return value;
 }
 
 template <typename Int>
 Int readInteger(sqlite3_stmt* statement, int column) {
-  requireNumber(statement, column, true);
-  const sqlite3_int64 value = sqlite3_column_int64(statement, column);
+  const sqlite3_int64 value = sqlite3_value_int64(requireNumber(statement, column, true));
   if (value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max()) {
     throw RuntimeError(ErrorCode::kCorruptFile,
                        std::string("catalogue value out of range in column ") +
@@ -52,8 +56,7 @@ void bindText(sqlite3_stmt* statement, int parameter, const FixedText<N>& field)
 }  // namespace
 
 double readNumberColumn(sqlite3_stmt* statement, int column) {
-  requireNumber(statement, column, false);
-  return sqlite3_column_double(statement, column);
+  return sqlite3_value_double(requireNumber(statement, column, false));
 }
 
 void readRecord(sqlite3_stmt* s, int first, StarsRecord& r) {
