@@ -42,20 +42,21 @@ std::string immutableUri(const std::filesystem::path& file) {
 }
 
 // Whether the file holds a table (or virtual table) of that name; a failed
-// look-up raises `otherwise`.
-bool tableInFile(sqlite3* db, std::string_view name, int otherwise, const std::string& context) {
-  SqliteStatement lookup = prepareStatement(
-      db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE", otherwise, context);
+// look-up raises `otherwise`. The look-up is prepared once per connection.
+bool tableInFile(CatalogueConnection& connection, std::string_view name, int otherwise, const std::string& context) {
+  static const std::string kLookup = "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE";
+  SqliteStatement lookup = connection.takeStatement(kLookup, otherwise, context);
   bindTextParameter(lookup.get(), 1, name);
   const int result = sqlite3_step(lookup.get());
-  if (result != SQLITE_ROW && result != SQLITE_DONE) throwSqliteError(db, result, otherwise, context);
+  if (result != SQLITE_ROW && result != SQLITE_DONE) throwSqliteError(connection.db.get(), result, otherwise, context);
+  connection.returnStatement(kLookup, std::move(lookup));
   return result == SQLITE_ROW;
 }
 
-void requireTable(const CatalogueConnection& connection, const TableDef& table) {
+void requireTable(CatalogueConnection& connection, const TableDef& table) {
   sqlite3* db = connection.db.get();
   const std::string context = "table " + std::string(table.name) + " of " + connection.file.filename().string();
-  if (!tableInFile(db, table.name, ErrorCode::kUnknownTable, context)) {
+  if (!tableInFile(connection, table.name, ErrorCode::kUnknownTable, context)) {
     throw RuntimeError(ErrorCode::kUnknownTable, context + " is missing");
   }
   // Preparing a read of every column proves that the columns are there.
@@ -258,7 +259,7 @@ const std::string& placeQueryOf(CursorState& state) {
   }
   std::string sql;
   if (hasPlaceIndex(*table) &&
-      tableInFile(connection.db.get(), placeIndexName(*table), ErrorCode::kUnknownIndex, placeContext(state))) {
+      tableInFile(connection, placeIndexName(*table), ErrorCode::kUnknownIndex, placeContext(state))) {
     sql = placeQuerySql(*table);
   }
   return connection.placeQueries[table] = std::move(sql);

@@ -16,9 +16,12 @@ std::array<std::int64_t, 5> rowsRead{};
 
 bool isText(const ColumnDef& column) { return column.type == ColumnType::Text; }
 
-std::vector<std::string> indexColumnsInDatabase(sqlite3* db, const std::string& sqlName, const std::string& context) {
-  SqliteStatement statement =
-      prepareStatement(db, "SELECT name FROM pragma_index_info(?1) ORDER BY seqno", ErrorCode::kUnknownIndex, context);
+// The look-ups below are prepared once per connection.
+std::vector<std::string> indexColumnsInDatabase(CatalogueConnection& connection, const std::string& sqlName,
+                                                const std::string& context) {
+  static const std::string kLookup = "SELECT name FROM pragma_index_info(?1) ORDER BY seqno";
+  sqlite3* db = connection.db.get();
+  SqliteStatement statement = connection.takeStatement(kLookup, ErrorCode::kUnknownIndex, context);
   bindTextParameter(statement.get(), 1, sqlName);
   std::vector<std::string> names;
   int result;
@@ -27,28 +30,34 @@ std::vector<std::string> indexColumnsInDatabase(sqlite3* db, const std::string& 
     names.emplace_back(name != nullptr ? name : "");
   }
   if (result != SQLITE_DONE) throwSqliteError(db, result, ErrorCode::kUnknownIndex, context);
+  connection.returnStatement(kLookup, std::move(statement));
   return names;
 }
 
-bool indexBelongsTo(sqlite3* db, const std::string& sqlName, std::string_view tableName, const std::string& context) {
-  SqliteStatement statement = prepareStatement(
-      db, "SELECT tbl_name FROM sqlite_schema WHERE type = 'index' AND name = ?1 COLLATE NOCASE",
-      ErrorCode::kUnknownIndex, context);
+bool indexBelongsTo(CatalogueConnection& connection, const std::string& sqlName, std::string_view tableName,
+                    const std::string& context) {
+  static const std::string kLookup = "SELECT tbl_name FROM sqlite_schema WHERE type = 'index' AND name = ?1 COLLATE NOCASE";
+  SqliteStatement statement = connection.takeStatement(kLookup, ErrorCode::kUnknownIndex, context);
   bindTextParameter(statement.get(), 1, sqlName);
   const int result = sqlite3_step(statement.get());
-  if (result == SQLITE_DONE) return false;
-  if (result != SQLITE_ROW) throwSqliteError(db, result, ErrorCode::kUnknownIndex, context);
-  const auto* owner = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
-  return owner != nullptr && compareCatalogueText(owner, tableName) == 0;
+  if (result != SQLITE_DONE && result != SQLITE_ROW) {
+    throwSqliteError(connection.db.get(), result, ErrorCode::kUnknownIndex, context);
+  }
+  const auto* owner =
+      result == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)) : nullptr;
+  const bool belongs = owner != nullptr && compareCatalogueText(owner, tableName) == 0;
+  connection.returnStatement(kLookup, std::move(statement));
+  return belongs;
 }
 
 // The index must exist, belong to the table and order by the expected columns.
-void requireIndexInDatabase(sqlite3* db, const TableDef& table, const IndexDef& index, const std::string& context) {
+void requireIndexInDatabase(CatalogueConnection& connection, const TableDef& table, const IndexDef& index,
+                            const std::string& context) {
   const std::string sqlName = sqlIndexName(table, index);
-  if (!indexBelongsTo(db, sqlName, table.name, context)) {
+  if (!indexBelongsTo(connection, sqlName, table.name, context)) {
     throw RuntimeError(ErrorCode::kUnknownIndex, context + " is missing");
   }
-  const std::vector<std::string> columns = indexColumnsInDatabase(db, sqlName, context);
+  const std::vector<std::string> columns = indexColumnsInDatabase(connection, sqlName, context);
   bool expected = columns.size() == index.columnCount;
   for (std::size_t i = 0; expected && i < columns.size(); ++i) {
     expected = compareCatalogueText(columns[i], table.columns[static_cast<std::size_t>(index.columns[i])].name) == 0;
@@ -96,7 +105,7 @@ std::string CursorState::describe() const {
 void CursorState::setIndex(const IndexDef& index) {
   stopAtEnd();
   if (!connection_->checkedIndexes.contains(&index)) {
-    requireIndexInDatabase(connection_->db.get(), *table_, index, "index " + std::string(index.name) + " of " + describe());
+    requireIndexInDatabase(*connection_, *table_, index, "index " + std::string(index.name) + " of " + describe());
     connection_->checkedIndexes.insert(&index);
   }
   scans_.try_emplace(&index);
