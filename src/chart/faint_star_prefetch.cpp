@@ -21,14 +21,12 @@ constexpr std::size_t kBatchesAhead = 128;
 
 std::atomic<std::int64_t> handOversInProcess = 0;
 
-// Pieces of one walk at most: the two views' walks run at once, each on up
-// to half of the machine.
-std::int64_t mostPieces() {
-  const std::int64_t cores = std::max(2u, std::thread::hardware_concurrency());
-  return std::clamp<std::int64_t>(cores / 2, 1, 8);
-}
-
 }  // namespace
+
+int FaintWalkPieces::defaultMostPieces() {
+  const int cores = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
+  return std::clamp(cores / 2, 1, 8);
+}
 
 std::int64_t faintWalkHandOversInProcess() { return handOversInProcess.load(std::memory_order_relaxed); }
 
@@ -75,7 +73,7 @@ FaintStarPrefetch::FaintStarPrefetch(StarFiles files, const FieldPanel& panel, R
   placing_.mainOrientation = mainOrientation_;
   files.countReadsInBulk();
   try {
-    planPieces(files, setup.pieceStars);
+    planPieces(files, setup.pieces);
   } catch (const std::exception&) {
     pieces_.resize(1);  // the walk in one piece, which meets the trouble itself
   }
@@ -105,10 +103,10 @@ FaintStarPrefetch::~FaintStarPrefetch() {
   }
 }
 
-void FaintStarPrefetch::planPieces(StarFiles& files, std::int64_t pieceStars) {
+void FaintStarPrefetch::planPieces(StarFiles& files, const FaintWalkPieces& cut) {
   pieces_.push_back(std::make_unique<Piece>());  // the walk from its start
   const std::int64_t count = files.starCount();
-  if (count <= 0 || pieceStars <= 0) return;
+  if (count <= 0 || cut.stars <= 0) return;
   // The walk reads on after its start record to about the record the index
   // names for its end, after a wrap where the slice passes 24 h.
   const std::int64_t start = files.raWalkStartRecord(slice_.startRa);
@@ -119,7 +117,7 @@ void FaintStarPrefetch::planPieces(StarFiles& files, std::int64_t pieceStars) {
   if (span <= 0) return;
   const double share = static_cast<double>(files.recordsWithin(slice_.reach)) / static_cast<double>(count);
   const auto stars = static_cast<std::int64_t>(static_cast<double>(span) * share);
-  const std::int64_t pieces = std::clamp<std::int64_t>(stars / pieceStars, 1, mostPieces());
+  const std::int64_t pieces = std::clamp<std::int64_t>(stars / cut.stars, 1, std::max(1, cut.most));
   for (std::int64_t i = 1; i < pieces; ++i) {
     std::int64_t after = start + span * i / pieces;
     int lap = 0;

@@ -73,14 +73,21 @@ struct FaintRaWalk {
 // Walks reading at least this many records (by the band index's count) are
 // read ahead; a smaller one costs less than starting a thread.
 inline constexpr std::int64_t kPrefetchedWalkRecords = 30000;
-// A walk read ahead is cut into pieces of about this many of its records.
-inline constexpr std::int64_t kWalkPieceStars = 40000;
+// How a walk read ahead is cut: into pieces of about `stars` of its
+// records, at most `most` of them (by default half the machine's cores, for
+// the two views' walks run at once).
+struct FaintWalkPieces {
+  std::int64_t stars = 40000;
+  int most = defaultMostPieces();
+
+  static int defaultMostPieces();
+};
 
 // Where a walk read ahead is read and how its stars are placed.
 struct FaintWalkSetup {
   const WorkingDirectory& directory;  // the pieces after the first open their own star files here
   StarPlacing placing;
-  std::int64_t pieceStars = kWalkPieceStars;
+  FaintWalkPieces pieces;
 };
 
 class FaintStarPrefetch {
@@ -114,8 +121,8 @@ private:
   };
 
   // Where the pieces after the first start: along the walk from its start
-  // record to about where it ends, about `pieceStars` of its records apart.
-  void planPieces(StarFiles& files, std::int64_t pieceStars);
+  // record to about where it ends, as `cut` says.
+  void planPieces(StarFiles& files, const FaintWalkPieces& cut);
   // The plain pass's loop without its drawing, from the start of piece `p`:
   // each turn is one step.
   void walk(std::size_t p);
