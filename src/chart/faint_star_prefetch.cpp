@@ -139,7 +139,7 @@ void FaintStarPrefetch::planPieces(StarFiles& files, const FaintWalkPieces& cut)
   }
 }
 
-bool FaintStarPrefetch::deliver(Piece& piece, std::vector<FaintStep>& steps, bool last, std::size_t handedTo) {
+bool FaintStarPrefetch::deliver(Piece& piece, std::vector<ReadyStep>& steps, bool last, std::size_t handedTo) {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] { return stopped_ || piece.dropped || piece.ready.size() < kBatchesAhead; });
   if (stopped_ || piece.dropped) return false;
@@ -158,7 +158,7 @@ bool FaintStarPrefetch::deliver(Piece& piece, std::vector<FaintStep>& steps, boo
 }
 
 bool FaintStarPrefetch::handOver(Piece& piece, std::size_t later, const std::vector<std::int64_t>& place,
-                                 std::vector<FaintStep>& steps, bool& stop) {
+                                 std::vector<ReadyStep>& steps, bool& stop) {
   Piece& next = *pieces_[later];
   {
     std::unique_lock lock(mutex_);
@@ -186,7 +186,7 @@ bool FaintStarPrefetch::handOver(Piece& piece, std::size_t later, const std::vec
 // The plain pass's loop (faintStarPassStereo) without its drawing.
 void FaintStarPrefetch::walk(std::size_t p) {
   Piece& piece = *pieces_[p];
-  std::vector<FaintStep> steps;
+  std::vector<ReadyStep> steps;
   steps.reserve(kBatchSteps);
   try {
     if (p == 0) {
@@ -203,9 +203,10 @@ void FaintStarPrefetch::walk(std::size_t p) {
       changed_.notify_all();
       return;
     }
-    FaintStep& failed = steps.emplace_back();
+    ReadyStep& failed = steps.emplace_back();
     failed.polls = false;  // the plain pass fails before its first poll
-    failed.error = std::current_exception();
+    failed.failed = true;
+    piece.error = std::current_exception();
     deliver(piece, steps, true);
     return;
   }
@@ -240,22 +241,31 @@ void FaintStarPrefetch::walk(std::size_t p) {
         if (stop) return;
         ++later;
       }
-      FaintStep& step = steps.emplace_back();
+      ReadyStep& ready = steps.emplace_back();
+      FaintStep step;
       if (!faint.take(files.nextRaStar(), step)) break;
       if (step.draw) {
-        step.placed = placeStar(placing_, step.pixel, step.place, step.star.magnitude(), step.star.spectralText());
+        ready.draw = true;
+        ready.star = step.star;
+        ready.placed = placeStar(placing_, step.pixel, step.place, step.star.magnitude(), step.star.spectralText());
       }
       if (steps.size() == kBatchSteps && !deliver(piece, steps, false)) return;
     }
   } catch (...) {
     // The step of the failed read: the plain pass polled before it.
     if (steps.empty()) steps.emplace_back();
-    steps.back().error = std::current_exception();
+    steps.back().failed = true;
+    piece.error = std::current_exception();
   }
   deliver(piece, steps, true);
 }
 
-const std::vector<FaintStep>& FaintStarPrefetch::next() {
+std::exception_ptr FaintStarPrefetch::error() const {
+  const std::lock_guard lock(mutex_);
+  return pieces_[reading_]->error;
+}
+
+const std::vector<ReadyStep>& FaintStarPrefetch::next() {
   std::unique_lock lock(mutex_);
   if (current_.capacity() > 0) spare_.push_back(std::move(current_));  // drawn by now
   current_.clear();

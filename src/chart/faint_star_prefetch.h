@@ -40,12 +40,19 @@ namespace noctavel {
 
 struct FaintStep {
   SaoStarRecord star;
-  ExactPixel place;          // unrounded, for a display list
+  ExactPixel place;   // unrounded, for a display list
   PixelPoint pixel;
-  PlacedStar placed;         // read ahead: the drawn star's dot and screen point
-  bool draw = false;         // within the limits and inside the field circle
-  bool polls = true;         // the plain pass polls before this step
-  std::exception_ptr error;  // the walk failed here
+  bool draw = false;  // within the limits and inside the field circle
+};
+
+// A step of a walk read ahead, as the pass takes it: nothing to undo when a
+// batch of them is reused or dropped.
+struct ReadyStep {
+  SaoStarRecord star;   // drawn: its record
+  PlacedStar placed;    // drawn: its dot and screen point
+  bool draw = false;
+  bool polls = true;    // the plain pass polls before this step
+  bool failed = false;  // the walk failed here (FaintStarPrefetch::error)
 };
 
 // Stars brighter than this come from the catalogue, not the star files; it
@@ -103,14 +110,17 @@ public:
 
   // The next steps, in order; empty once the walk has ended. Valid until the
   // next call.
-  const std::vector<FaintStep>& next();
+  const std::vector<ReadyStep>& next();
+  // The error of the walk, once a step has failed.
+  std::exception_ptr error() const;
 
 private:
   struct Piece {
     int lap = 0;             // the walk's wraps before the piece starts
     std::int64_t after = 0;  // it starts after this record (later pieces)
     std::optional<StarFiles> files;
-    std::deque<std::vector<FaintStep>> ready;
+    std::deque<std::vector<ReadyStep>> ready;
+    std::exception_ptr error;  // of its failed step, its last
     bool positioned = false;  // `place` is known, or `usable` is false
     bool usable = false;
     std::vector<std::int64_t> place;  // where the walk stands at its start
@@ -130,10 +140,10 @@ private:
   // is then sent `steps` as its predecessor's last); false once the pass
   // wants no more, too.
   bool handOver(Piece& piece, std::size_t later, const std::vector<std::int64_t>& place,
-                std::vector<FaintStep>& steps, bool& stop);
+                std::vector<ReadyStep>& steps, bool& stop);
   // Hands the steps gathered so far over and takes an empty batch; false
   // once the pass (or the walk) wants no more of this piece.
-  bool deliver(Piece& piece, std::vector<FaintStep>& steps, bool last, std::size_t handedTo = 0);
+  bool deliver(Piece& piece, std::vector<ReadyStep>& steps, bool last, std::size_t handedTo = 0);
 
   const WorkingDirectory& directory_;
   RaSlice slice_;
@@ -143,13 +153,13 @@ private:
   std::string finderOrientation_, mainOrientation_;
   StarPlacing placing_;
 
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<std::unique_ptr<Piece>> pieces_;
-  std::vector<std::vector<FaintStep>> spare_;  // batches drawn, for the walk to fill again
+  std::vector<std::vector<ReadyStep>> spare_;  // batches drawn, for the walk to fill again
   bool stopped_ = false;                       // the pass wants no more
   std::size_t reading_ = 0;                    // the piece the pass takes steps from
-  std::vector<FaintStep> current_;
+  std::vector<ReadyStep> current_;
 };
 
 // The share of the sky a slice covers (its right ascensions by its

@@ -109,11 +109,11 @@ void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tab
 void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tables, FaintStarPrefetch& prefetch,
                          const FieldPanel& panel) {
   while (true) {
-    const std::vector<FaintStep>& steps = prefetch.next();
+    const std::vector<ReadyStep>& steps = prefetch.next();
     if (steps.empty()) return;
-    for (const FaintStep& step : steps) {
+    for (const ReadyStep& step : steps) {
       if (step.polls) in.screen.pollPoint();
-      if (step.error) std::rethrow_exception(step.error);
+      if (step.failed) std::rethrow_exception(prefetch.error());
       if (step.draw) plotPlacedStar(in, tables, panel.code, step.placed, step.star);
     }
   }
