@@ -14,7 +14,7 @@ namespace {
 
 // Steps handed over at a time, and batches kept ready before a piece waits
 // for the pass: room for the whole walk of a wide deep view (half a million
-// steps, some 40 MB), so that the main scope's walk runs on while the
+// steps, some 25 MB), so that the main scope's walk runs on while the
 // finder's is drawn.
 constexpr std::size_t kBatchSteps = 4096;
 constexpr std::size_t kBatchesAhead = 128;
@@ -139,11 +139,7 @@ void FaintStarPrefetch::planPieces(StarFiles& files, const FaintWalkPieces& cut)
   }
 }
 
-bool FaintStarPrefetch::deliver(Piece& piece, std::vector<ReadyStep>& steps, bool last, std::size_t handedTo) {
-  std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return stopped_ || piece.dropped || piece.ready.size() < kBatchesAhead; });
-  if (stopped_ || piece.dropped) return false;
-  if (!steps.empty()) piece.ready.push_back(std::move(steps));
+void FaintStarPrefetch::takeBatch(std::vector<ReadyStep>& steps) {
   // A batch the pass is done with, its memory already touched, else a new one.
   if (!spare_.empty()) {
     steps = std::move(spare_.back());
@@ -151,6 +147,14 @@ bool FaintStarPrefetch::deliver(Piece& piece, std::vector<ReadyStep>& steps, boo
   }
   steps.clear();
   steps.reserve(kBatchSteps);
+}
+
+bool FaintStarPrefetch::deliver(Piece& piece, std::vector<ReadyStep>& steps, bool last, std::size_t handedTo) {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return stopped_ || piece.dropped || piece.ready.size() < kBatchesAhead; });
+  if (stopped_ || piece.dropped) return false;
+  if (!steps.empty()) piece.ready.push_back(std::move(steps));
+  takeBatch(steps);
   piece.finished = last;
   piece.handedTo = handedTo;
   changed_.notify_all();
@@ -187,7 +191,10 @@ bool FaintStarPrefetch::handOver(Piece& piece, std::size_t later, const std::vec
 void FaintStarPrefetch::walk(std::size_t p) {
   Piece& piece = *pieces_[p];
   std::vector<ReadyStep> steps;
-  steps.reserve(kBatchSteps);
+  {
+    const std::lock_guard lock(mutex_);
+    takeBatch(steps);
+  }
   try {
     if (p == 0) {
       piece.files->startRaWalk(slice_.startRa, slice_.reach);
@@ -195,6 +202,11 @@ void FaintStarPrefetch::walk(std::size_t p) {
       piece.files.emplace(openStarFiles(directory_, StarFileSet::WholeSky));
       piece.files->countReadsInBulk();
       piece.files->resumeRaWalkAfter(piece.after, slice_.reach);
+      std::vector<std::int64_t> place = piece.files->raWalkPlace();
+      const std::lock_guard lock(mutex_);
+      piece.place = std::move(place);
+      piece.usable = piece.positioned = true;
+      changed_.notify_all();
     }
   } catch (...) {
     if (p > 0) {
@@ -211,13 +223,6 @@ void FaintStarPrefetch::walk(std::size_t p) {
     return;
   }
   StarFiles& files = *piece.files;
-  if (p > 0) {
-    std::vector<std::int64_t> place = files.raWalkPlace();
-    const std::lock_guard lock(mutex_);
-    piece.place = std::move(place);
-    piece.usable = piece.positioned = true;
-    changed_.notify_all();
-  }
   try {
     FaintRaWalk faint{slice_, magLimit_, view_, circleCentre_};
     faint.slice.endRa -= 24.0 * piece.lap;

@@ -84,7 +84,7 @@ inline constexpr std::int64_t kPrefetchedWalkRecords = 30000;
 // records, at most `most` of them (by default half the machine's cores, for
 // the two views' walks run at once).
 struct FaintWalkPieces {
-  std::int64_t stars = 40000;
+  std::int64_t stars = 20000;
   int most = defaultMostPieces();
 
   static int defaultMostPieces();
@@ -141,6 +141,9 @@ private:
   // wants no more, too.
   bool handOver(Piece& piece, std::size_t later, const std::vector<std::int64_t>& place,
                 std::vector<ReadyStep>& steps, bool& stop);
+  // An empty batch with room for a batch of steps into `steps` (mutex_
+  // held).
+  void takeBatch(std::vector<ReadyStep>& steps);
   // Hands the steps gathered so far over and takes an empty batch; false
   // once the pass (or the walk) wants no more of this piece.
   bool deliver(Piece& piece, std::vector<ReadyStep>& steps, bool last, std::size_t handedTo = 0);
