@@ -1,10 +1,12 @@
-// The window's actions on a drawn finder chart of M42, each timed from its
+// The window's actions on a drawn finder chart (of M42, or NGC 188 below), each timed from its
 // call to the end of its last drawing: a right click on the main chart (both
 // telescope views drawn again), the finder chart itself (chart and views), the
 // F2, L, B and H toggles, the star and the object panel pages of a left click,
 // and a search hit (the object lookup of "M42" and its window page). Each runs
 // at the default set-up on the built data, and at 60-degree views to
-// magnitude 12 with the 2.5-million-star file of bench-data/ ("wide_2_5M").
+// magnitude 12 with the 2.5-million-star file of bench-data/ ("wide_2_5M"),
+// there also on the polar chart of NGC 188, 5 degrees from the north pole
+// ("wide_polar_2_5M": the views in the polar form, from the polar files).
 // The budget of each is one frame, 16 ms; "largest" runs them all in turn and
 // reports each one's time and the largest. Counters: view_stars, the stars
 // the last drawing of the views drew; faint_read, star-file records read per
@@ -38,16 +40,21 @@ using namespace noctavel;
 
 const std::filesystem::path kData = NOCTAVEL_DATA_DIR;
 const std::filesystem::path kSynthetic = std::filesystem::path(NOCTAVEL_DATA_DIR) / ".." / "bench-data";
-constexpr double kM42Ra = 5.58814;
-constexpr double kM42Dec = -5.3911;
+struct Target {
+  const char* name;
+  double ra, dec;
+};
+constexpr Target kM42{"M42", 5.58814, -5.3911};
+constexpr Target kNgc188{"NGC 188", 0.7909806, 85.269639};
 
-enum class SetUp { Default, Wide };
+enum class SetUp { Default, Wide, WidePolar };
 
-// The chart screen of the finder chart of M42, as the window shows it after
+// The chart screen of the finder chart of the target, as the window shows it after
 // the search's hand-off.
 struct ChartScreen {
   explicit ChartScreen(SetUp setUp, const std::filesystem::path& dir)
-      : backend({}, true, report), screen(backend), program(screen, WorkingDirectory(dir), nullptr, {}), wide(setUp == SetUp::Wide) {
+      : backend({}, true, report), screen(backend), program(screen, WorkingDirectory(dir), nullptr, {}),
+        wide(setUp != SetUp::Default), target(setUp == SetUp::WidePolar ? kNgc188 : kM42) {
     program.reproducibleTime = true;
     installActivities(program);
     resetSharedTables(program);
@@ -66,9 +73,9 @@ struct ChartScreen {
 
   void finderChart() {
     const TableCursor deep = program.catalogue.openTable("stardata.dbf", "Deep");
-    findObject(program.catalogue, deep, "M42");
+    findObject(program.catalogue, deep, target.name);
     program.catalogue.closeAllTables();
-    drawExportFinderChart(program, kM42Ra, kM42Dec, 1);
+    drawExportFinderChart(program, target.ra, target.dec, 1);
   }
 
   std::ostringstream report;
@@ -76,6 +83,7 @@ struct ChartScreen {
   Screen screen;
   Program program;
   bool wide = false;
+  Target target;
 };
 
 using Action = std::function<void(ChartScreen&, std::int64_t iteration)>;
@@ -83,7 +91,7 @@ using Action = std::function<void(ChartScreen&, std::int64_t iteration)>;
 void windowAction(benchmark::State& state, SetUp setUp, const Action& action) {
   if (!dataBuiltOrSkip(state)) return;
   std::filesystem::path dir = kData;
-  if (setUp == SetUp::Wide) {
+  if (setUp != SetUp::Default) {
     if (!std::filesystem::exists(kSynthetic / "sao.dat")) {
       state.SkipWithError(("no star files in " + kSynthetic.string()).c_str());
       return;
@@ -109,7 +117,7 @@ void windowAction(benchmark::State& state, SetUp setUp, const Action& action) {
   if (dir != kData) std::filesystem::remove_all(dir);
 }
 
-// Alternately a little left and right of M42 on the main chart.
+// Alternately a little left and right of the middle of the main chart.
 void rightClickAction(ChartScreen& c, std::int64_t n) { rightClick(c.program, n % 2 ? 160 : 190, 170); }
 void finderChartAction(ChartScreen& c, std::int64_t) { c.finderChart(); }
 void gridAction(ChartScreen& c, std::int64_t) { toggleGridDots(c.program); }
@@ -135,7 +143,7 @@ void searchHitAction(ChartScreen& c, std::int64_t) {
   CatalogueDb& db = c.program.catalogue;
   const TableCursor deep = db.openTable("stardata.dbf", "Deep");
   db.setIndex(deep, "DeepObject");
-  findObject(db, deep, "M42");
+  findObject(db, deep, c.target.name);
   showObjectWindowPage(search.windows, search.pages);
   db.closeAllTables();
 }
@@ -185,6 +193,7 @@ void actions(SetUp setUp, const char* setUpName) {
 const bool kRegistered = [] {
   actions(SetUp::Default, "default");
   actions(SetUp::Wide, "wide_2_5M");
+  actions(SetUp::WidePolar, "wide_polar_2_5M");
   return true;
 }();
 

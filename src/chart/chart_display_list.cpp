@@ -1,12 +1,19 @@
 #include "chart/chart_display_list.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace noctavel {
 
+StarLabel::StarLabel(std::string_view text) {
+  size_ = static_cast<std::uint8_t>(std::min(text.size(), text_.size()));
+  std::copy_n(text.begin(), size_, text_.begin());
+}
+
 void ChartDisplayList::clearArea(ChartArea area) {
   std::erase_if(items, [area](const ChartItem& item) { return item.area == area; });
+  stars[static_cast<std::size_t>(area)].clear();
   if (area == ChartArea::MainChart) mainChartDrawn = false;
   else view(area) = {};
 }
@@ -24,7 +31,7 @@ ExactPixel screenPointOfPanel(PanelCode code, ExactPixel at, std::string_view fi
   return at;
 }
 
-std::string starLabelOf(std::string_view designation) {
+StarLabel starLabelOf(std::string_view designation) {
   static constexpr std::pair<std::string_view, std::string_view> kGreek[] = {
       {"Alp", "\u03b1"}, {"Bet", "\u03b2"}, {"Gam", "\u03b3"}, {"Del", "\u03b4"}, {"Eps", "\u03b5"},
       {"Zet", "\u03b6"}, {"Eta", "\u03b7"}, {"The", "\u03b8"}, {"Iot", "\u03b9"}, {"Kap", "\u03ba"},
@@ -33,15 +40,12 @@ std::string starLabelOf(std::string_view designation) {
       {"Phi", "\u03c6"}, {"Chi", "\u03c7"}, {"Psi", "\u03c8"}, {"Ome", "\u03c9"}};
   static constexpr std::string_view kSuperscripts[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
                                                        "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
-  if (designation.size() < 4) return "";
+  if (designation.size() < 4) return {};
   const std::string_view head = designation.substr(0, 4);
   if (head[0] >= '0' && head[0] <= '9') {
-    std::string number;
-    for (char c : head) {
-      if (c < '0' || c > '9') break;
-      number += c;
-    }
-    return number;
+    std::size_t digits = 0;
+    while (digits < head.size() && head[digits] >= '0' && head[digits] <= '9') ++digits;
+    return StarLabel(head.substr(0, digits));
   }
   std::string_view letters = head.substr(0, 3);
   while (!letters.empty() && letters.back() == ' ') letters.remove_suffix(1);
@@ -49,9 +53,9 @@ std::string starLabelOf(std::string_view designation) {
     if (letters != abbreviation) continue;
     std::string label(letter);
     if (head[3] >= '0' && head[3] <= '9') label += kSuperscripts[head[3] - '0'];
-    return label;
+    return StarLabel(label);
   }
-  return "";
+  return {};
 }
 
 }  // namespace noctavel

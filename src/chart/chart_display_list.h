@@ -4,7 +4,8 @@
 // screen position and what it is (magnitude, designation, symbol). The
 // passes fill it beside their plotted tables; the printed page draws it again
 // as vectors at the page's resolution. A drawing given no list records
-// nothing.
+// nothing. Stars, a few hundred thousand in wide deep views, are small marks
+// kept apart by area, in the order drawn.
 //
 // A new element the chart draws gets one ChartItemKind, one add() where it
 // is drawn (with the area it belongs to), and one case in the page's drawing
@@ -26,7 +27,6 @@ namespace noctavel {
 enum class ChartArea : std::uint8_t { MainChart, Finder, MainScope };
 
 enum class ChartItemKind : std::uint8_t {
-  Star,          // at; magnitude; label: Greek letter or Flamsteed number ("" for none)
   DeepSky,       // at; symbol: deep-sky type 1..7; label: designation; marked: the found object
   Body,          // at; radius (pixels); label: the body's name
   GridLine,      // points: one coordinate line, in drawing order
@@ -41,7 +41,7 @@ enum class ChartItemKind : std::uint8_t {
 };
 
 struct ChartItem {
-  ChartItemKind kind = ChartItemKind::Star;
+  ChartItemKind kind = ChartItemKind::DeepSky;
   ChartArea area = ChartArea::MainChart;
   ExactPixel at;  // screen pixels, unrounded
   float magnitude = 0.0f;
@@ -50,6 +50,29 @@ struct ChartItem {
   bool marked = false;
   std::string label;
   std::vector<ExactPixel> points;  // lines: screen pixels
+};
+
+// A star's printed label: a Greek letter with its superscript digit, or a
+// Flamsteed number (at most five bytes of UTF-8), or none.
+class StarLabel {
+public:
+  StarLabel() = default;
+  // Longer text is cut to the room (no label is that long).
+  explicit StarLabel(std::string_view text);
+  std::string_view view() const { return {text_.data(), size_}; }
+  bool empty() const { return size_ == 0; }
+  bool operator==(const StarLabel&) const = default;
+
+private:
+  std::array<char, 7> text_{};
+  std::uint8_t size_ = 0;
+};
+
+// A star drawn: where on the screen (unrounded), how bright, its label.
+struct StarMark {
+  ExactPixel at;
+  float magnitude = 0.0f;
+  StarLabel label;
 };
 
 // A telescope view as it was last drawn: its circle on the screen, its field
@@ -65,6 +88,7 @@ struct ChartViewFrame {
 
 struct ChartDisplayList {
   std::vector<ChartItem> items;
+  std::array<std::vector<StarMark>, 3> stars;  // by ChartArea, as drawn
   std::array<ChartViewFrame, 2> views;  // finder, main scope
   bool polar = false;                   // the main chart's form
   bool mainChartDrawn = false;
@@ -73,8 +97,10 @@ struct ChartDisplayList {
   std::uint64_t screenFill = 0;
 
   void add(ChartItem item) { items.push_back(std::move(item)); }
-  // Forgets an area's items (the area is drawn afresh) or one kind's (an
-  // overlay switched off or drawn again).
+  void addStar(ChartArea area, const StarMark& star) { stars[static_cast<std::size_t>(area)].push_back(star); }
+  const std::vector<StarMark>& starsOf(ChartArea area) const { return stars[static_cast<std::size_t>(area)]; }
+  // Forgets an area's items and stars (the area is drawn afresh) or one
+  // kind's items (an overlay switched off or drawn again).
   void clearArea(ChartArea area);
   void clearKind(ChartItemKind kind);
   ChartViewFrame& view(ChartArea area) { return views[area == ChartArea::Finder ? 0 : 1]; }
@@ -94,6 +120,6 @@ ExactPixel screenPointOfPanel(PanelCode code, ExactPixel at, std::string_view fi
 // three letters of a Bayer letter and a superscript digit, or a Flamsteed
 // number in four characters, then the constellation): "α", "θ¹", "58", or ""
 // for a star without either.
-std::string starLabelOf(std::string_view designation);
+StarLabel starLabelOf(std::string_view designation);
 
 }  // namespace noctavel

@@ -26,12 +26,7 @@ int drawAndTakeEntry(const TelescopePassInputs& in, PlottedStarTable& table, Pan
   else drawStarDot(in.screen, p.x, y, dot.radius, dot.colour);
   ++table.drawn;
   if (in.display) {
-    ChartItem item;
-    item.area = chartAreaOf(code);
-    item.at = placed.exactAt;
-    item.magnitude = magnitude;
-    item.label = starLabelOf(designation);
-    in.display->add(std::move(item));
+    in.display->addStar(chartAreaOf(code), {placed.exactAt, magnitude, starLabelOf(designation)});
   }
   if (table.count < 1 || table.count > PlottedStarTable::kEntries) return 0;
   const int n = table.count;

@@ -151,10 +151,9 @@ struct StarRange {
 
 StarRange starRangeOf(const ChartDisplayList& list, ChartArea area) {
   float brightest = 99, faintest = -99;
-  for (const ChartItem& item : list.items) {
-    if (item.kind != ChartItemKind::Star || item.area != area) continue;
-    brightest = std::min(brightest, item.magnitude);
-    faintest = std::max(faintest, item.magnitude);
+  for (const StarMark& star : list.starsOf(area)) {
+    brightest = std::min(brightest, star.magnitude);
+    faintest = std::max(faintest, star.magnitude);
   }
   if (area != ChartArea::MainChart) faintest = std::max(faintest, list.view(area).magnitudeLimit);
   if (faintest < -90) return {};
@@ -177,13 +176,11 @@ void drawAreaMarks(cairo_t* cr, const ChartDisplayList& list, const ChartPageLay
   const double labelSize = std::clamp(largest * 1.6, 5.0, 7.5);
   LabelRoom room;
   // Stars, faintest first so the bright discs stay on top.
-  std::vector<const ChartItem*> stars;
-  for (const ChartItem& item : list.items) {
-    if (item.kind == ChartItemKind::Star && item.area == area) stars.push_back(&item);
-  }
+  std::vector<const StarMark*> stars;
+  for (const StarMark& star : list.starsOf(area)) stars.push_back(&star);
   std::stable_sort(stars.begin(), stars.end(),
-                   [](const ChartItem* a, const ChartItem* b) { return a->magnitude > b->magnitude; });
-  for (const ChartItem* star : stars) {
+                   [](const StarMark* a, const StarMark* b) { return a->magnitude > b->magnitude; });
+  for (const StarMark* star : stars) {
     drawStar(cr, pagePointOf(layout, list, area, star->at), starRadius(star->magnitude, range.brightest, range.limit, largest));
   }
   // Objects and bodies, their names first in the room for labels.
@@ -215,11 +212,11 @@ void drawAreaMarks(cairo_t* cr, const ChartDisplayList& list, const ChartPageLay
   int labelled = 0;
   const int most = area == ChartArea::MainChart ? kMainChartStarLabels : kViewStarLabels;
   for (auto it = stars.rbegin(); it != stars.rend() && labelled < most; ++it) {
-    const ChartItem& star = **it;
+    const StarMark& star = **it;
     if (star.label.empty()) continue;
     const PagePoint p = pagePointOf(layout, list, area, star.at);
-    placeLabel(cr, room, p, starRadius(star.magnitude, range.brightest, range.limit, largest) + 0.5, star.label,
-               labelSize);
+    placeLabel(cr, room, p, starRadius(star.magnitude, range.brightest, range.limit, largest) + 0.5,
+               std::string(star.label.view()), labelSize);
     ++labelled;
   }
 }

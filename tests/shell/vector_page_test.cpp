@@ -75,9 +75,8 @@ TEST(VectorPage, ViewStarsLandWhereAnIndependentProjectionPutsThem) {
       const testing::PlaneOffset want =
           expectedOnPage(star, ra0, dec0, view.field, view.orientation, layout.viewCentre[i], radius);
       double nearest = 1e9;
-      for (const ChartItem& item : list.items) {
-        if (item.kind != ChartItemKind::Star || item.area != view.area) continue;
-        const PagePoint p = pagePointOf(layout, list, view.area, item.at);
+      for (const StarMark& mark : list.starsOf(view.area)) {
+        const PagePoint p = pagePointOf(layout, list, view.area, mark.at);
         nearest = std::min(nearest, std::hypot(p.x - want.east, p.y - want.north));
       }
       // A twentieth of a point is about 1.5 arcseconds in the finder's view
@@ -101,15 +100,13 @@ TEST(VectorPage, ThePdfHoldsTextAndNoPictureOfTheScreen) {
   // The chart the page draws is the chart the screen shows: stars in all
   // three parts, the found object marked with its name.
   const ChartDisplayList& list = t.program.chartDisplay;
-  int stars[3] = {0, 0, 0};
   bool marked = false;
   for (const ChartItem& item : list.items) {
-    if (item.kind == ChartItemKind::Star) ++stars[static_cast<int>(item.area)];
     if (item.kind == ChartItemKind::DeepSky && item.marked) marked = item.label == "M42";
   }
-  EXPECT_GT(stars[0], 100);
-  EXPECT_GT(stars[1], 50);
-  EXPECT_GT(stars[2], 5);
+  EXPECT_GT(list.starsOf(ChartArea::MainChart).size(), 100u);
+  EXPECT_GT(list.starsOf(ChartArea::Finder).size(), 50u);
+  EXPECT_GT(list.starsOf(ChartArea::MainScope).size(), 5u);
   EXPECT_TRUE(marked);
 }
 
@@ -142,8 +139,9 @@ TEST(VectorPage, StarLabelsAreTheGreekLetterOrTheFlamsteedNumber) {
   const std::pair<const char*, const char*> cases[] = {
       {"Alp Ori", "\u03b1"}, {"The1Ori", "\u03b8\u00b9"}, {"Mu  Gem", "\u03bc"}, {"58  Ori", "58"},
       {"4   Ori", "4"},      {"    Ori", ""},             {"Xyz Ori", ""},       {"", ""},
+      {"Pi 5Ori", "\u03c0\u2075"}, {"139 Tau", "139"},
   };
-  for (const auto& [designation, label] : cases) EXPECT_EQ(starLabelOf(designation), label) << designation;
+  for (const auto& [designation, label] : cases) EXPECT_EQ(starLabelOf(designation).view(), label) << designation;
 }
 
 TEST(VectorPage, AListStandsForTheScreenOnlyUntilTheScreenIsWiped) {

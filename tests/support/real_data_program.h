@@ -64,6 +64,10 @@ struct RealDataProgram : TestProgram {
       add(item.at);
       add(item.magnitude);
     }
+    for (const std::vector<StarMark>& stars : program.chartDisplay.stars) {
+      add(stars.size());
+      for (const StarMark& star : stars) add(star);
+    }
     add(program.chart.chartRa);
     add(program.window.spinnerCounter);
     return out;
