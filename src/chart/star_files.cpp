@@ -182,10 +182,18 @@ std::int64_t StarFiles::recordsWithin(DecRange reach) const {
 void StarFiles::positionBands(std::int64_t after) {
   for (std::size_t i = 0; i < cursors_.size(); ++i) {
     BandCursor& cursor = cursors_[i];
-    cursor.next = bands_->firstAbove(cursor.band, after);
+    StarBandIndex::EntrySpan read;
+    cursor.next = bands_->firstAbove(cursor.band, after, &read);
     cursor.end = bands_->bandEnd(cursor.band);
     cursor.chunk.clear();
     cursor.chunkAt = 0;
+    // The search's last read holds the band's next entries already.
+    const auto readCount = static_cast<std::int64_t>(read.entries.size());
+    if (cursor.next >= read.first && cursor.next < read.first + readCount) {
+      cursor.chunk = std::move(read.entries);
+      cursor.chunkAt = static_cast<std::size_t>(cursor.next - read.first);
+      cursor.next = read.first + readCount;
+    }
     cursor.lastRecord = after;
     advanceCursor(i);
   }
