@@ -99,7 +99,7 @@ FaintStarPrefetch::~FaintStarPrefetch() {
     if (piece->thread.joinable()) piece->thread.join();
   }
   for (const std::unique_ptr<Piece>& piece : pieces_) {
-    if (piece->files) piece->files->reportReads();
+    if (piece->files) piece->files->reportReads();  // a piece never started
   }
 }
 
@@ -187,8 +187,19 @@ bool FaintStarPrefetch::handOver(Piece& piece, std::size_t later, const std::vec
   return true;
 }
 
-// The plain pass's loop (faintStarPassStereo) without its drawing.
 void FaintStarPrefetch::walk(std::size_t p) {
+  walkPiece(p);
+  // The piece's files closed and its reads counted here, off the thread
+  // that draws.
+  Piece& piece = *pieces_[p];
+  if (piece.files) {
+    piece.files->reportReads();
+    piece.files.reset();
+  }
+}
+
+// The plain pass's loop (faintStarPassStereo) without its drawing.
+void FaintStarPrefetch::walkPiece(std::size_t p) {
   Piece& piece = *pieces_[p];
   std::vector<ReadyStep> steps;
   {

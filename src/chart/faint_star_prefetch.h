@@ -133,9 +133,11 @@ private:
   // Where the pieces after the first start: along the walk from its start
   // record to about where it ends, as `cut` says.
   void planPieces(StarFiles& files, const FaintWalkPieces& cut);
+  // The thread of piece `p`: its walk, then its files closed.
+  void walk(std::size_t p);
   // The plain pass's loop without its drawing, from the start of piece `p`:
   // each turn is one step.
-  void walk(std::size_t p);
+  void walkPiece(std::size_t p);
   // Whether the walk, standing at `place`, goes on in piece `later` (which
   // is then sent `steps` as its predecessor's last); false once the pass
   // wants no more, too.
