@@ -75,7 +75,9 @@ FaintStarPrefetch::FaintStarPrefetch(StarFiles files, const FieldPanel& panel, R
   try {
     planPieces(files, setup.pieces);
   } catch (const std::exception&) {
-    pieces_.resize(1);  // the walk in one piece, which meets the trouble itself
+    // The walk in one piece, which meets the trouble itself.
+    if (pieces_.empty()) pieces_.push_back(std::make_unique<Piece>());
+    pieces_.resize(1);
   }
   pieces_.front()->files.emplace(std::move(files));
   pieces_.front()->thread = std::thread([this] { walk(0); });
