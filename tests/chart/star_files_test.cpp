@@ -316,32 +316,34 @@ TEST(BandedRaWalk, AWalkTakenUpPartOfTheWayReadsOnAsTheWholeWalk) {
     }
   }
 
-  const DecRange reach{10.0, 10.75};
   const std::vector<std::int64_t> starts = {StarFiles::kWalkPieceRecords, 2 * StarFiles::kWalkPieceRecords,
                                             3 * StarFiles::kWalkPieceRecords};
-  StarFiles whole = openStarFiles(WorkingDirectory(dir.path()), StarFileSet::WholeSky);
-  whole.startRaWalk(0.0, reach);
-  std::vector<std::vector<std::int64_t>> places(starts.size());
-  std::vector<int> read;
-  while (true) {
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-      if (places[i].empty() && whole.lastRecordRead() <= starts[i] && whole.nextRaRecordAbove(starts[i])) {
-        places[i] = whole.raWalkPlace();
+  // The three bands, and the whole sky (read record by record).
+  for (const DecRange reach : {DecRange{10.0, 10.75}, DecRange{}}) {
+    StarFiles whole = openStarFiles(WorkingDirectory(dir.path()), StarFileSet::WholeSky);
+    whole.startRaWalk(0.0, reach);
+    std::vector<std::vector<std::int64_t>> places(starts.size());
+    std::vector<int> read;
+    while (true) {
+      for (std::size_t i = 0; i < starts.size(); ++i) {
+        if (places[i].empty() && whole.lastRecordRead() <= starts[i] && whole.nextRaRecordAbove(starts[i])) {
+          places[i] = whole.raWalkPlace();
+        }
       }
+      const RaWalkStep step = whole.nextRaStar();
+      if (step.wrapped) break;
+      read.push_back(step.star.saoNumber);
     }
-    const RaWalkStep step = whole.nextRaStar();
-    if (step.wrapped) break;
-    read.push_back(step.star.saoNumber);
-  }
-  ASSERT_EQ(read.size(), static_cast<std::size_t>(kStars));  // records 2 on and the empty one past the end
-  for (std::size_t i = 0; i < starts.size(); ++i) {
-    StarFiles part = openStarFiles(WorkingDirectory(dir.path()), StarFileSet::WholeSky);
-    part.resumeRaWalkAfter(starts[i], reach);
-    EXPECT_EQ(part.raWalkPlace(), places[i]) << starts[i];
-    std::vector<int> rest;
-    for (RaWalkStep step = part.nextRaStar(); !step.wrapped; step = part.nextRaStar()) rest.push_back(step.star.saoNumber);
-    const auto from = std::find_if(read.begin(), read.end(), [&](int n) { return n > starts[i] || n == 0; });
-    EXPECT_EQ(rest, std::vector<int>(from, read.end())) << starts[i];
+    ASSERT_EQ(read.size(), static_cast<std::size_t>(kStars));  // records 2 on and the empty one past the end
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+      StarFiles part = openStarFiles(WorkingDirectory(dir.path()), StarFileSet::WholeSky);
+      part.resumeRaWalkAfter(starts[i], reach);
+      EXPECT_EQ(part.raWalkPlace(), places[i]) << starts[i];
+      std::vector<int> rest;
+      for (RaWalkStep step = part.nextRaStar(); !step.wrapped; step = part.nextRaStar()) rest.push_back(step.star.saoNumber);
+      const auto from = std::find_if(read.begin(), read.end(), [&](int n) { return n > starts[i] || n == 0; });
+      EXPECT_EQ(rest, std::vector<int>(from, read.end())) << starts[i];
+    }
   }
 }
 
