@@ -1,6 +1,7 @@
 #include "chart/faint_star_prefetch.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -11,14 +12,23 @@ namespace noctavel {
 
 namespace {
 
-// Steps handed over at a time, and batches kept ready before the walk
-// waits for the pass: room for the whole walk of a wide deep view (half a
-// million steps, some 20 MB), so that the main scope's walk runs on while
-// the finder's is drawn.
+// Steps handed over at a time, and batches kept ready before a piece waits
+// for the pass: room for the whole walk of a wide deep view (half a million
+// steps, some 25 MB), so that the main scope's walk runs on while the
+// finder's is drawn.
 constexpr std::size_t kBatchSteps = 4096;
 constexpr std::size_t kBatchesAhead = 128;
 
+std::atomic<std::int64_t> handOversInProcess = 0;
+
 }  // namespace
+
+int FaintWalkPieces::defaultMostPieces() {
+  const int cores = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
+  return std::clamp(cores / 2, 1, 8);
+}
+
+std::int64_t faintWalkHandOversInProcess() { return handOversInProcess.load(std::memory_order_relaxed); }
 
 bool FaintRaWalk::take(const RaWalkStep& record, FaintStep& step) {
   if (record.wrapped) {
@@ -49,10 +59,36 @@ bool worthPrefetching(const StarFiles& files, const RaSlice& slice, std::int64_t
   return static_cast<double>(files.recordsWithin(slice.reach)) * share >= static_cast<double>(fromRecords);
 }
 
-FaintStarPrefetch::FaintStarPrefetch(StarFiles files, const FieldPanel& panel, RaSlice slice, float magLimit)
-    : files_(std::move(files)), view_(panel.view), circleCentre_(panel.circleCentre) {
-  files_.countReadsInBulk();
-  thread_ = std::thread([this, slice, magLimit] { walk(slice, magLimit); });
+FaintStarPrefetch::FaintStarPrefetch(StarFiles files, const FieldPanel& panel, RaSlice slice, float magLimit,
+                                     const FaintWalkSetup& setup)
+    : directory_(setup.directory),
+      slice_(slice),
+      magLimit_(magLimit),
+      view_(panel.view),
+      circleCentre_(panel.circleCentre),
+      finderOrientation_(setup.placing.finderOrientation),
+      mainOrientation_(setup.placing.mainOrientation),
+      placing_(setup.placing) {
+  placing_.finderOrientation = finderOrientation_;
+  placing_.mainOrientation = mainOrientation_;
+  files.countReadsInBulk();
+  try {
+    planPieces(files, setup.pieces);
+  } catch (const std::exception&) {
+    // The walk in one piece, which meets the trouble itself.
+    if (pieces_.empty()) pieces_.push_back(std::make_unique<Piece>());
+    pieces_.resize(1);
+  }
+  pieces_.front()->files.emplace(std::move(files));
+  pieces_.front()->thread = std::thread([this] { walk(0); });
+  for (std::size_t p = 1; p < pieces_.size(); ++p) {
+    try {
+      pieces_[p]->thread = std::thread([this, p] { walk(p); });
+    } catch (const std::system_error&) {
+      const std::lock_guard lock(mutex_);
+      pieces_[p]->positioned = true;  // never started: the walk reads on past it
+    }
+  }
 }
 
 FaintStarPrefetch::~FaintStarPrefetch() {
@@ -61,15 +97,51 @@ FaintStarPrefetch::~FaintStarPrefetch() {
     stopped_ = true;
   }
   changed_.notify_all();
-  thread_.join();
-  files_.reportReads();
+  for (const std::unique_ptr<Piece>& piece : pieces_) {
+    if (piece->thread.joinable()) piece->thread.join();
+  }
+  for (const std::unique_ptr<Piece>& piece : pieces_) {
+    if (piece->files) piece->files->reportReads();  // a piece never started
+  }
 }
 
-bool FaintStarPrefetch::deliver(std::vector<FaintStep>& steps, bool last) {
-  std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return stopped_ || ready_.size() < kBatchesAhead; });
-  if (stopped_) return false;
-  if (!steps.empty()) ready_.push_back(std::move(steps));
+void FaintStarPrefetch::planPieces(StarFiles& files, const FaintWalkPieces& cut) {
+  pieces_.push_back(std::make_unique<Piece>());  // the walk from its start
+  const std::int64_t count = files.starCount();
+  if (count <= 0 || cut.stars <= 0) return;
+  // The walk reads on after its start record to about the record the index
+  // names for its end, after a wrap where the slice passes 24 h.
+  const std::int64_t start = files.raWalkStartRecord(slice_.startRa);
+  const bool wraps = slice_.endRa > 24.0;
+  const std::int64_t end = files.raWalkStartRecord(std::clamp(wraps ? slice_.endRa - 24.0 : slice_.endRa, 0.0, 24.0));
+  if (start < 1 || start > count || end < 1 || end > count) return;
+  const std::int64_t span = wraps ? count - start + end : end - start;
+  if (span <= 0) return;
+  const double share = static_cast<double>(files.recordsWithin(slice_.reach)) / static_cast<double>(count);
+  const auto stars = static_cast<std::int64_t>(static_cast<double>(span) * share);
+  const std::int64_t pieces = std::clamp<std::int64_t>(stars / cut.stars, 1, std::max(1, cut.most));
+  for (std::int64_t i = 1; i < pieces; ++i) {
+    std::int64_t after = start + span * i / pieces;
+    int lap = 0;
+    if (after > count) {
+      after -= count;
+      lap = 1;
+    }
+    // A piece starts where a stretch of the band walk starts.
+    after -= after % StarFiles::kWalkPieceRecords;
+    if (lap == 0 && !(after > start && after < count)) continue;
+    if (lap == 1 && after < StarFiles::kWalkPieceRecords) continue;
+    if (pieces_.size() > 1) {
+      const Piece& before = *pieces_.back();
+      if (lap == before.lap && after <= before.after) continue;
+    }
+    Piece& piece = *pieces_.emplace_back(std::make_unique<Piece>());
+    piece.lap = lap;
+    piece.after = after;
+  }
+}
+
+void FaintStarPrefetch::takeBatch(std::vector<ReadyStep>& steps) {
   // A batch the pass is done with, its memory already touched, else a new one.
   if (!spare_.empty()) {
     steps = std::move(spare_.back());
@@ -77,47 +149,154 @@ bool FaintStarPrefetch::deliver(std::vector<FaintStep>& steps, bool last) {
   }
   steps.clear();
   steps.reserve(kBatchSteps);
-  finished_ = last;
+}
+
+bool FaintStarPrefetch::deliver(Piece& piece, std::vector<ReadyStep>& steps, bool last, std::size_t handedTo) {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return stopped_ || piece.dropped || piece.ready.size() < kBatchesAhead; });
+  if (stopped_ || piece.dropped) return false;
+  if (!steps.empty()) piece.ready.push_back(std::move(steps));
+  takeBatch(steps);
+  piece.finished = last;
+  piece.handedTo = handedTo;
   changed_.notify_all();
   return true;
 }
 
+bool FaintStarPrefetch::handOver(Piece& piece, std::size_t later, const std::vector<std::int64_t>& place,
+                                 std::vector<ReadyStep>& steps, bool& stop) {
+  Piece& next = *pieces_[later];
+  {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return stopped_ || piece.dropped || next.positioned; });
+    if (stopped_ || piece.dropped) {
+      stop = true;
+      return false;
+    }
+    // Only a piece no walk has passed over, standing where this one stands,
+    // reads on as this one would.
+    if (!next.usable || next.dropped || next.place != place) {
+      next.dropped = true;
+      changed_.notify_all();
+      return false;
+    }
+  }
+  if (!deliver(piece, steps, true, later)) {
+    stop = true;
+    return false;
+  }
+  handOversInProcess.fetch_add(1, std::memory_order_relaxed);
+  return true;
+}
+
+void FaintStarPrefetch::walk(std::size_t p) {
+  walkPiece(p);
+  // The piece's files closed and its reads counted here, off the thread
+  // that draws.
+  Piece& piece = *pieces_[p];
+  if (piece.files) {
+    piece.files->reportReads();
+    piece.files.reset();
+  }
+}
+
 // The plain pass's loop (faintStarPassStereo) without its drawing.
-void FaintStarPrefetch::walk(RaSlice slice, float magLimit) {
-  std::vector<FaintStep> steps;
-  steps.reserve(kBatchSteps);
-  try {
-    files_.startRaWalk(slice.startRa, slice.reach);
-  } catch (...) {
-    FaintStep& failed = steps.emplace_back();
-    failed.polls = false;  // the plain pass fails before its first poll
-    failed.error = std::current_exception();
-    deliver(steps, true);
-    return;
+void FaintStarPrefetch::walkPiece(std::size_t p) {
+  Piece& piece = *pieces_[p];
+  std::vector<ReadyStep> steps;
+  {
+    const std::lock_guard lock(mutex_);
+    takeBatch(steps);
   }
   try {
-    FaintRaWalk faint{slice, magLimit, view_, circleCentre_};
+    if (p == 0) {
+      piece.files->startRaWalk(slice_.startRa, slice_.reach);
+    } else {
+      piece.files.emplace(openStarFiles(directory_, StarFileSet::WholeSky));
+      piece.files->countReadsInBulk();
+      piece.files->resumeRaWalkAfter(piece.after, slice_.reach);
+      std::vector<std::int64_t> place = piece.files->raWalkPlace();
+      const std::lock_guard lock(mutex_);
+      piece.place = std::move(place);
+      piece.usable = piece.positioned = true;
+      changed_.notify_all();
+    }
+  } catch (...) {
+    if (p > 0) {
+      const std::lock_guard lock(mutex_);
+      piece.positioned = true;  // of no use: the walk reads on past it
+      changed_.notify_all();
+      return;
+    }
+    ReadyStep& failed = steps.emplace_back();
+    failed.polls = false;  // the plain pass fails before its first poll
+    failed.failed = true;
+    piece.error = std::current_exception();
+    deliver(piece, steps, true);
+    return;
+  }
+  StarFiles& files = *piece.files;
+  try {
+    FaintRaWalk faint{slice_, magLimit_, view_, circleCentre_};
+    faint.slice.endRa -= 24.0 * piece.lap;
+    faint.wraps = piece.lap;
+    std::size_t later = p + 1;
     while (true) {
-      FaintStep& step = steps.emplace_back();
-      if (!faint.take(files_.nextRaStar(), step)) break;
-      if (steps.size() == kBatchSteps && !deliver(steps, false)) return;
+      // At the start of a later piece (its every record not yet read, the
+      // next one beyond it), the walk goes on there or passes it over.
+      while (later < pieces_.size() && pieces_[later]->lap == faint.wraps) {
+        const std::int64_t at = pieces_[later]->after;
+        const bool passed = files.lastRecordRead() > at;  // a wrap onto a record beyond it
+        if (!passed && !files.nextRaRecordAbove(at)) break;
+        bool stop = false;
+        if (passed) {
+          const std::lock_guard lock(mutex_);
+          pieces_[later]->dropped = true;
+          changed_.notify_all();
+        } else if (handOver(piece, later, files.raWalkPlace(), steps, stop)) {
+          return;
+        }
+        if (stop) return;
+        ++later;
+      }
+      ReadyStep& ready = steps.emplace_back();
+      FaintStep step;
+      if (!faint.take(files.nextRaStar(), step)) break;
+      if (step.draw) {
+        ready.draw = true;
+        ready.star = step.star;
+        ready.placed = placeStar(placing_, step.pixel, step.place, step.star.magnitude(), step.star.spectralText());
+      }
+      if (steps.size() == kBatchSteps && !deliver(piece, steps, false)) return;
     }
   } catch (...) {
     // The step of the failed read: the plain pass polled before it.
     if (steps.empty()) steps.emplace_back();
-    steps.back().error = std::current_exception();
+    steps.back().failed = true;
+    piece.error = std::current_exception();
   }
-  deliver(steps, true);
+  deliver(piece, steps, true);
 }
 
-const std::vector<FaintStep>& FaintStarPrefetch::next() {
+std::exception_ptr FaintStarPrefetch::error() const {
+  const std::lock_guard lock(mutex_);
+  return pieces_[reading_]->error;
+}
+
+const std::vector<ReadyStep>& FaintStarPrefetch::next() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return !ready_.empty() || finished_; });
   if (current_.capacity() > 0) spare_.push_back(std::move(current_));  // drawn by now
   current_.clear();
-  if (!ready_.empty()) {
-    current_ = std::move(ready_.front());
-    ready_.pop_front();
+  while (true) {
+    Piece& piece = *pieces_[reading_];
+    changed_.wait(lock, [&] { return !piece.ready.empty() || piece.finished; });
+    if (!piece.ready.empty()) {
+      current_ = std::move(piece.ready.front());
+      piece.ready.pop_front();
+      break;
+    }
+    if (piece.handedTo == 0) break;
+    reading_ = piece.handedTo;
   }
   changed_.notify_all();
   return current_;

@@ -1,36 +1,59 @@
 #pragma once
 // The faint-star walk of a stereographic telescope view read and placed
-// ahead on a thread of its own, while the screen draws what comes before
+// ahead on threads of their own, while the screen draws what comes before
 // it: a wide deep view reads a few hundred thousand records, and finding
 // and projecting them costs more than drawing them. The steps come in the
 // walk's order, one for each record the plain pass polls at, so that the
 // pass draws exactly what it draws reading the file itself; an error of the
 // walk comes at the step where the plain pass meets it. The walk has star
 // files of its own and touches nothing else the program holds.
+//
+// A wide walk is read in pieces, each on a thread of its own: the pieces
+// start after records at multiples of StarFiles::kWalkPieceRecords along the
+// walk's way (which the right-ascension index finds), and each piece reads
+// on from there with the end rule of the whole walk. A piece that reaches
+// where the next one started hands the rest of the walk over to it when the
+// next one stands exactly as it does there (every band at the same record
+// and entry); otherwise (a damaged index) it reads on itself. The steps the
+// pass takes are the first piece's up to its hand-over, then the next
+// one's, and so on: the records of the whole walk in its order, each once.
 
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "chart/field_panel.h"
 #include "chart/sao_star_record.h"
 #include "chart/star_files.h"
+#include "chart/star_placement.h"
 #include "chart/telescope_walk.h"
+#include "common/working_directory.h"
 
 namespace noctavel {
 
 struct FaintStep {
   SaoStarRecord star;
-  ExactPixel place;          // unrounded, for a display list
+  ExactPixel place;   // unrounded, for a display list
   PixelPoint pixel;
-  bool draw = false;         // within the limits and inside the field circle
-  bool polls = true;         // the plain pass polls before this step
-  std::exception_ptr error;  // the walk failed here
+  bool draw = false;  // within the limits and inside the field circle
+};
+
+// A step of a walk read ahead, as the pass takes it: nothing to undo when a
+// batch of them is reused or dropped.
+struct ReadyStep {
+  SaoStarRecord star;   // drawn: its record
+  PlacedStar placed;    // drawn: its dot and screen point
+  bool draw = false;
+  bool polls = true;    // the plain pass polls before this step
+  bool failed = false;  // the walk failed here (FaintStarPrefetch::error)
 };
 
 // Stars brighter than this come from the catalogue, not the star files; it
@@ -58,12 +81,29 @@ struct FaintRaWalk {
 // Walks reading at least this many records (by the band index's count) are
 // read ahead; a smaller one costs less than starting a thread.
 inline constexpr std::int64_t kPrefetchedWalkRecords = 30000;
+// How a walk read ahead is cut: into pieces of about `stars` of its
+// records, at most `most` of them (by default half the machine's cores, for
+// the two views' walks run at once).
+struct FaintWalkPieces {
+  std::int64_t stars = 20000;
+  int most = defaultMostPieces();
+
+  static int defaultMostPieces();
+};
+
+// Where a walk read ahead is read and how its stars are placed.
+struct FaintWalkSetup {
+  const WorkingDirectory& directory;  // the pieces after the first open their own star files here
+  StarPlacing placing;
+  FaintWalkPieces pieces;
+};
 
 class FaintStarPrefetch {
 public:
   // Starts the walk of `files` (the prefetch's own from now on) over the
   // slice for the view of `panel`, stars from 1.0 to `magLimit`.
-  FaintStarPrefetch(StarFiles files, const FieldPanel& panel, RaSlice slice, float magLimit);
+  FaintStarPrefetch(StarFiles files, const FieldPanel& panel, RaSlice slice, float magLimit,
+                    const FaintWalkSetup& setup);
   // Stops the walk where it is (the pass may end early) and waits for it.
   ~FaintStarPrefetch();
   FaintStarPrefetch(const FaintStarPrefetch&) = delete;
@@ -71,27 +111,61 @@ public:
 
   // The next steps, in order; empty once the walk has ended. Valid until the
   // next call.
-  const std::vector<FaintStep>& next();
+  const std::vector<ReadyStep>& next();
+  // The error of the walk, once a step has failed.
+  std::exception_ptr error() const;
 
 private:
-  // The plain pass's loop without its drawing: each turn is one step.
-  void walk(RaSlice slice, float magLimit);
-  // Hands the steps gathered so far over and takes an empty batch; false
-  // once the pass wants no more.
-  bool deliver(std::vector<FaintStep>& steps, bool last);
+  struct Piece {
+    int lap = 0;             // the walk's wraps before the piece starts
+    std::int64_t after = 0;  // it starts after this record (later pieces)
+    std::optional<StarFiles> files;
+    std::deque<std::vector<ReadyStep>> ready;
+    std::exception_ptr error;  // of its failed step, its last
+    bool positioned = false;  // `place` is known, or `usable` is false
+    bool usable = false;
+    std::vector<std::int64_t> place;  // where the walk stands at its start
+    bool finished = false;            // its last steps are delivered
+    std::size_t handedTo = 0;         // the piece the walk goes on in (0: none)
+    bool dropped = false;             // the walk passed it over
+    std::thread thread;
+  };
 
-  StarFiles files_;
+  // Where the pieces after the first start: along the walk from its start
+  // record to about where it ends, as `cut` says.
+  void planPieces(StarFiles& files, const FaintWalkPieces& cut);
+  // The thread of piece `p`: its walk, then its files closed.
+  void walk(std::size_t p);
+  // The plain pass's loop without its drawing, from the start of piece `p`:
+  // each turn is one step.
+  void walkPiece(std::size_t p);
+  // Whether the walk, standing at `place`, goes on in piece `later` (which
+  // is then sent `steps` as its predecessor's last); false once the pass
+  // wants no more, too.
+  bool handOver(Piece& piece, std::size_t later, const std::vector<std::int64_t>& place,
+                std::vector<ReadyStep>& steps, bool& stop);
+  // An empty batch with room for a batch of steps into `steps` (mutex_
+  // held).
+  void takeBatch(std::vector<ReadyStep>& steps);
+  // Hands the steps gathered so far over and takes an empty batch; false
+  // once the pass (or the walk) wants no more of this piece.
+  bool deliver(Piece& piece, std::vector<ReadyStep>& steps, bool last, std::size_t handedTo = 0);
+
+  const WorkingDirectory& directory_;
+  RaSlice slice_;
+  float magLimit_;
   FieldView view_;
   PixelPoint circleCentre_;
+  std::string finderOrientation_, mainOrientation_;
+  StarPlacing placing_;
 
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<std::vector<FaintStep>> ready_;
-  std::vector<std::vector<FaintStep>> spare_;  // batches drawn, for the walk to fill again
-  bool finished_ = false;  // the walk delivered its last steps
-  bool stopped_ = false;   // the pass wants no more
-  std::vector<FaintStep> current_;
-  std::thread thread_;
+  std::vector<std::unique_ptr<Piece>> pieces_;
+  std::vector<std::vector<ReadyStep>> spare_;  // batches drawn, for the walk to fill again
+  bool stopped_ = false;                       // the pass wants no more
+  std::size_t reading_ = 0;                    // the piece the pass takes steps from
+  std::vector<ReadyStep> current_;
 };
 
 // The share of the sky a slice covers (its right ascensions by its
@@ -99,5 +173,8 @@ private:
 double skyShare(const RaSlice& slice);
 // Whether a walk over the slice reads at least `fromRecords` records.
 bool worthPrefetching(const StarFiles& files, const RaSlice& slice, std::int64_t fromRecords);
+// Walks read ahead handed over from one piece to the next, in the process
+// (for the benchmarks and tests).
+std::int64_t faintWalkHandOversInProcess();
 
 }  // namespace noctavel

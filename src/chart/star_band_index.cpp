@@ -107,7 +107,8 @@ std::vector<std::uint32_t> starBandIndexWords(std::span<const SaoStarRecord> rec
                               bands);
 }
 
-StarBandIndex::StarBandIndex(const std::filesystem::path& file, std::int64_t starRecords) : file_(file) {
+StarBandIndex::StarBandIndex(const std::filesystem::path& file, std::int64_t starRecords)
+    : file_(file), starRecords_(starRecords) {
   in_ = PositionedFile(file);
   fingerprint_ = readRecordListHeader(in_, file, kStarBandMagic, static_cast<std::uint32_t>(kDecBandCount),
                                       kDecBandCount, starRecords, "declination-band index");
@@ -134,19 +135,44 @@ std::uint32_t StarBandIndex::entry(std::int64_t i) {
   return value;
 }
 
-std::int64_t StarBandIndex::firstAbove(int band, std::int64_t record) {
+std::int64_t StarBandIndex::firstAbove(int band, std::int64_t record, EntrySpan* read) {
   std::int64_t low = bandBegin(band), high = bandEnd(band);
   if (record < 1) return low;  // every entry names a record from 1 on
+  const auto value = static_cast<std::uint32_t>(std::min<std::int64_t>(record, UINT32_MAX));
+  EntrySpan kept;
+  EntrySpan& span = read ? *read : kept;
+  const auto search = [&](std::int64_t from, std::int64_t size) {
+    span.first = from;
+    span.entries.resize(static_cast<std::size_t>(size));
+    readEntries(from, span.entries);
+    return from + (std::upper_bound(span.entries.begin(), span.entries.end(), value) - span.entries.begin());
+  };
   // Halved by single reads down to a span read at once.
   constexpr std::int64_t kSpan = 512;
+  // A band's records lie all along the file, in about even steps: first a
+  // span about where the record's share of the file puts it, which holds
+  // the entry most times (a walk taken up part of the way along finds its
+  // place in each of a few hundred bands).
+  if (high - low > kSpan && starRecords_ > 0) {
+    const double share = std::clamp(static_cast<double>(record) / static_cast<double>(starRecords_), 0.0, 1.0);
+    const auto guess = low + static_cast<std::int64_t>(share * static_cast<double>(high - low));
+    const std::int64_t from = std::clamp(guess - kSpan / 2, low, high - kSpan);
+    const std::int64_t found = search(from, kSpan);
+    if (value < span.entries.front()) {
+      if (from == low) return found;
+      high = from;
+    } else if (value >= span.entries.back()) {
+      low = from + kSpan;
+    } else {
+      return found;
+    }
+  }
   while (high - low > kSpan) {
     const std::int64_t middle = low + (high - low) / 2;
     if (static_cast<std::int64_t>(entry(middle)) > record) high = middle;
     else low = middle + 1;
   }
-  std::vector<std::uint32_t> span(static_cast<std::size_t>(high - low));
-  readEntries(low, span);
-  return low + (std::upper_bound(span.begin(), span.end(), static_cast<std::uint32_t>(std::min<std::int64_t>(record, UINT32_MAX))) - span.begin());
+  return search(low, high - low);
 }
 
 }  // namespace noctavel

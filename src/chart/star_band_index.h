@@ -93,13 +93,21 @@ public:
   std::uint32_t entry(std::int64_t i);
   // Entries first .. first+out.size()-1 into `out`.
   void readEntries(std::int64_t first, std::span<std::uint32_t> out);
-  // The first entry of `band` naming a record above `record`; bandEnd when none.
-  std::int64_t firstAbove(int band, std::int64_t record);
+  // Entries read at once, from entry `first` on.
+  struct EntrySpan {
+    std::int64_t first = 0;
+    std::vector<std::uint32_t> entries;
+  };
+  // The first entry of `band` naming a record above `record`; bandEnd when
+  // none. The entries the search read last go into `read` (none for a
+  // record below 1), for a walk to go on with.
+  std::int64_t firstAbove(int band, std::int64_t record, EntrySpan* read = nullptr);
 
 private:
   std::filesystem::path file_;
   PositionedFile in_;
   std::uint32_t fingerprint_ = 0;
+  std::int64_t starRecords_ = 0;
   std::vector<std::int64_t> offsets_;
 };
 

@@ -122,6 +122,53 @@ void StarFiles::startRaWalk(double referenceRa, DecRange reach) {
   if (!pastEnd_) positionBands(start);
 }
 
+std::int64_t StarFiles::raWalkStartRecord(double referenceRa) {
+  requireSet(false);
+  return readIndex(raIndexRecord(referenceRa));
+}
+
+void StarFiles::resumeRaWalkAfter(std::int64_t after, DecRange reach) {
+  static_assert(kWalkPieceRecords % kWindowRecords == 0);
+  requireSet(false);
+  const int low = declinationBand(reach.low), high = declinationBand(reach.high);
+  banded_ = bands_ && (low > 0 || high < kDecBandCount - 1);
+  pastEnd_ = after > stars_.recordCount();
+  lastRead_ = after;
+  if (!banded_) return;
+  cursors_.clear();
+  for (int band = low; band <= high; ++band) cursors_.emplace_back().band = band;
+  if (!pastEnd_) positionBands(after);
+}
+
+bool StarFiles::nextRaRecordAbove(std::int64_t last) const {
+  if (pastEnd_) return true;
+  if (!banded_) return lastRead_ + 1 > last;
+  const BandWindow& window = window_;
+  for (std::size_t w = window.word; w < window.marked.size(); ++w) {
+    if (window.marked[w] != 0) {
+      return window.first + static_cast<std::int64_t>(w * 64) + std::countr_zero(window.marked[w]) > last;
+    }
+  }
+  std::int64_t lowest = 0;
+  for (const BandCursor& cursor : cursors_) {
+    if (cursor.pending != 0 && (lowest == 0 || cursor.pending < lowest)) lowest = cursor.pending;
+  }
+  return lowest == 0 || lowest > last;
+}
+
+std::vector<std::int64_t> StarFiles::raWalkPlace() const {
+  std::vector<std::int64_t> place{banded_ ? 1 : 0, pastEnd_ ? 1 : 0};
+  if (!banded_) {
+    place.push_back(lastRead_);
+    return place;
+  }
+  for (const BandCursor& cursor : cursors_) {
+    place.push_back(cursor.pending);
+    place.push_back(cursor.next - static_cast<std::int64_t>(cursor.chunk.size() - cursor.chunkAt));
+  }
+  return place;
+}
+
 void StarFiles::reportReads() {
   recordsReadInProcess.fetch_add(unreported_, std::memory_order_relaxed);
   unreported_ = 0;
@@ -135,10 +182,18 @@ std::int64_t StarFiles::recordsWithin(DecRange reach) const {
 void StarFiles::positionBands(std::int64_t after) {
   for (std::size_t i = 0; i < cursors_.size(); ++i) {
     BandCursor& cursor = cursors_[i];
-    cursor.next = bands_->firstAbove(cursor.band, after);
+    StarBandIndex::EntrySpan read;
+    cursor.next = bands_->firstAbove(cursor.band, after, &read);
     cursor.end = bands_->bandEnd(cursor.band);
     cursor.chunk.clear();
     cursor.chunkAt = 0;
+    // The search's last read holds the band's next entries already.
+    const auto readCount = static_cast<std::int64_t>(read.entries.size());
+    if (cursor.next >= read.first && cursor.next < read.first + readCount) {
+      cursor.chunk = std::move(read.entries);
+      cursor.chunkAt = static_cast<std::size_t>(cursor.next - read.first);
+      cursor.next = read.first + readCount;
+    }
     cursor.lastRecord = after;
     advanceCursor(i);
   }
@@ -216,7 +271,7 @@ SaoStarRecord StarFiles::nextBandRecord() {
       if (cursor.pending != 0 && (lowest == 0 || cursor.pending < lowest)) lowest = cursor.pending;
     }
     if (lowest == 0) return readStar(stars_.recordCount() + 1);  // the empty record past the end
-    fillWindow(lowest);
+    fillWindow(lowest - (lowest - 1) % kWindowRecords);
   }
 }
 

@@ -96,6 +96,9 @@ struct RaWalkStep {
 
 class StarFiles {
 public:
+  // Walks taken up part of the way along start after multiples of this.
+  static constexpr std::int64_t kWalkPieceRecords = 4096;
+
   StarFileSet set() const { return set_; }
   std::int64_t starCount() const { return stars_.recordCount(); }
 
@@ -107,6 +110,26 @@ public:
   // record the index puts in a band it does not lie in is a corrupt file (87).
   void startRaWalk(double referenceRa, DecRange reach = {});
   RaWalkStep nextRaStar();
+
+  // The record the index names for a walk from `referenceRa` (below 1 for a
+  // damaged index), without starting one.
+  std::int64_t raWalkStartRecord(double referenceRa);
+  // A right-ascension walk taken up part of the way along: positioned as the
+  // walk from `startRaWalk` is once it has read every record of its bands up
+  // to `after` and none beyond (its first record the first above `after`).
+  // Throws what positioning there meets.
+  void resumeRaWalkAfter(std::int64_t after, DecRange reach = {});
+  // Whether the walk's next record (nextRaStar) lies above `last`, found
+  // without reading it; a wrap lies above every record. Where the walk
+  // stands at a multiple of kWalkPieceRecords with every record up to it
+  // read, its whole state is the band positions below.
+  bool nextRaRecordAbove(std::int64_t last) const;
+  // Record number of the last star read.
+  std::int64_t lastRecordRead() const { return lastRead_; }
+  // Where each band of the walk stands: its next record and the entry after
+  // it (for the plain walk, the last record read), so that two walks can be
+  // found to be in the same place.
+  std::vector<std::int64_t> raWalkPlace() const;
 
   // Records of the whole-sky file in the declination bands `reach` touches
   // (every record without a band index).
@@ -159,6 +182,8 @@ private:
   // The records of the walk's bands in one stretch of the file, marked by
   // the cursors that name them, so that they come out in the file's order
   // without comparing the bands record by record.
+  // The stretches are aligned on multiples of their size, so that a walk
+  // taken up after such a multiple reads them as the whole walk does.
   static constexpr std::int64_t kWindowRecords = 4096;
   struct BandWindow {
     std::int64_t first = 0;

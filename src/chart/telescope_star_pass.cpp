@@ -14,12 +14,11 @@ namespace {
 
 // Draws the dot and returns the next free entry of the table, or 0 when the
 // table is full.
-int drawAndTakeEntry(const TelescopePassInputs& in, PlottedStarTable& table, PanelCode code, PixelPoint at,
-                     float magnitude, std::string_view spectral, std::int32_t source,
-                     std::optional<ExactPixel> exact, std::string_view designation) {
-  const StarDot dot = starSymbol(magnitude, spectral, in.magnitudeOffset);
-  const PixelPoint p = orientFieldPoint(code, at, in.scopes.finderOrientation, in.scopes.mainOrientation);
-  const int y = screenY(code, p.y);
+int drawAndTakeEntry(const TelescopePassInputs& in, PlottedStarTable& table, PanelCode code, const PlacedStar& placed,
+                     float magnitude, std::int32_t source, std::string_view designation) {
+  const StarDot dot = placed.dot;
+  const PixelPoint p = placed.screen;
+  const int y = p.y;
   // A view drawn into a display list is printed from it: its dots, a few
   // hundred thousand in a wide deep view, need no place in the screen's
   // record of circles (the same pixels as drawStarDot).
@@ -27,10 +26,7 @@ int drawAndTakeEntry(const TelescopePassInputs& in, PlottedStarTable& table, Pan
   else drawStarDot(in.screen, p.x, y, dot.radius, dot.colour);
   ++table.drawn;
   if (in.display) {
-    const ExactPixel place = exact.value_or(ExactPixel{static_cast<float>(at.x), static_cast<float>(at.y)});
-    in.display->addStar(chartAreaOf(code),
-                        {screenPointOfPanel(code, place, in.scopes.finderOrientation, in.scopes.mainOrientation),
-                         magnitude, starLabelOf(designation)});
+    in.display->addStar(chartAreaOf(code), {placed.exactAt, magnitude, starLabelOf(designation)});
   }
   if (table.count < 1 || table.count > PlottedStarTable::kEntries) return 0;
   const int n = table.count;
@@ -49,18 +45,28 @@ std::optional<ExactPixel> exactPlace(const TelescopePassInputs& in, ExactPixel p
 
 }  // namespace
 
+StarPlacing starPlacingOf(const TelescopePassInputs& in, PanelCode code) {
+  return {code, in.scopes.finderOrientation, in.scopes.mainOrientation, in.magnitudeOffset, in.display != nullptr};
+}
+
 void plotTelescopeStar(const TelescopePassInputs& in, TelescopeViewTables& tables, PanelCode code, PixelPoint at,
                        const StarsRecord& star, std::optional<ExactPixel> exact) {
   const std::string_view spectral = star.SPECTRALTYPE.view().substr(2, 2);
-  const int n = drawAndTakeEntry(in, tables.stars, code, at, static_cast<float>(star.VISMAG) / 10.0f, spectral, 0,
-                                 exact, star.CONSTELLATION.view());
+  const float magnitude = static_cast<float>(star.VISMAG) / 10.0f;
+  const PlacedStar placed = placeStar(starPlacingOf(in, code), at, exact, magnitude, spectral);
+  const int n = drawAndTakeEntry(in, tables.stars, code, placed, magnitude, 0, star.CONSTELLATION.view());
   if (n > 0) tables.starRecords[n] = star;
 }
 
 void plotTelescopeStar(const TelescopePassInputs& in, TelescopeViewTables& tables, PanelCode code, PixelPoint at,
                        const SaoStarRecord& star, std::optional<ExactPixel> exact) {
-  const int n =
-      drawAndTakeEntry(in, tables.stars, code, at, star.magnitude(), star.spectralText(), 1, exact, {});
+  plotPlacedStar(in, tables, code, placeStar(starPlacingOf(in, code), at, exact, star.magnitude(), star.spectralText()),
+                 star);
+}
+
+void plotPlacedStar(const TelescopePassInputs& in, TelescopeViewTables& tables, PanelCode code,
+                    const PlacedStar& placed, const SaoStarRecord& star) {
+  const int n = drawAndTakeEntry(in, tables.stars, code, placed, star.magnitude(), 1, {});
   if (n > 0) tables.saoRecords[n] = star;
 }
 
@@ -98,12 +104,12 @@ void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tab
 void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tables, FaintStarPrefetch& prefetch,
                          const FieldPanel& panel) {
   while (true) {
-    const std::vector<FaintStep>& steps = prefetch.next();
+    const std::vector<ReadyStep>& steps = prefetch.next();
     if (steps.empty()) return;
-    for (const FaintStep& step : steps) {
+    for (const ReadyStep& step : steps) {
       if (step.polls) in.screen.pollPoint();
-      if (step.error) std::rethrow_exception(step.error);
-      if (step.draw) plotTelescopeStar(in, tables, panel.code, step.pixel, step.star, exactPlace(in, step.place));
+      if (step.failed) std::rethrow_exception(prefetch.error());
+      if (step.draw) plotPlacedStar(in, tables, panel.code, step.placed, step.star);
     }
   }
 }

@@ -10,6 +10,7 @@
 #include "chart/faint_star_prefetch.h"
 #include "chart/field_panel.h"
 #include "chart/star_files.h"
+#include "chart/star_placement.h"
 #include "chart/telescope_walk.h"
 
 namespace noctavel {
@@ -24,6 +25,13 @@ void plotTelescopeStar(const TelescopePassInputs& in, TelescopeViewTables& table
                        const StarsRecord& star, std::optional<ExactPixel> exact = std::nullopt);
 void plotTelescopeStar(const TelescopePassInputs& in, TelescopeViewTables& tables, PanelCode code, PixelPoint at,
                        const SaoStarRecord& star, std::optional<ExactPixel> exact = std::nullopt);
+
+// The view's set-up its stars are placed by (chart/star_placement.h).
+StarPlacing starPlacingOf(const TelescopePassInputs& in, PanelCode code);
+// A star placed already (the walk read ahead places its stars), drawn and
+// recorded as plotTelescopeStar does.
+void plotPlacedStar(const TelescopePassInputs& in, TelescopeViewTables& tables, PanelCode code,
+                    const PlacedStar& placed, const SaoStarRecord& star);
 
 // Stereographic panels (codes 1 and 2), over the open Stars cursor ordered
 // by RightAsc and the whole-sky star files. The faint pass draws the stars

@@ -225,8 +225,9 @@ ViewPrefetches prefetchStereographicWalks(const TelescopeViewInputs& in) {
       if (walk.band || skyShare(walk.slice) * kMostStars < static_cast<double>(in.prefetchFrom)) continue;
       if (!sizes) sizes = &opened.emplace(openStarFiles(in.directory, StarFileSet::WholeSky));
       if (!worthPrefetching(*sizes, walk.slice, in.prefetchFrom)) continue;
+      const FaintWalkSetup setup{in.directory, starPlacingOf(in.passes, code), in.walkPieces};
       ahead[i] = std::make_unique<FaintStarPrefetch>(openStarFiles(in.directory, StarFileSet::WholeSky), panel,
-                                                     walk.slice, magLimit);
+                                                     walk.slice, magLimit, setup);
     }
   } catch (const std::exception&) {
   }

@@ -37,6 +37,9 @@ struct TelescopeViewInputs {
   // A stereographic view's faint-star walk of at least this many records is
   // read ahead on a thread of its own (chart/faint_star_prefetch.h).
   std::int64_t prefetchFrom = kPrefetchedWalkRecords;
+  // How a walk read ahead is cut into pieces, each read on a thread of its
+  // own.
+  FaintWalkPieces walkPieces;
 };
 
 // How the selected object's, body's or star's page is printed into the

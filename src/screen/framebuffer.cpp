@@ -77,6 +77,20 @@ const std::vector<std::pair<long, long>>& keptDiscSpans(long r) {
 void Framebuffer::fillDisc(int cx, int cy, double radius, int colour) {
   const long r = std::lround(std::fabs(radius));
   if (r > 4 * kWidth) return;
+  if (r <= kKeptSpanRadius && cx - r >= 0 && cx + r < kWidth && cy - r >= 0 && cy + r < kHeight) {
+    // A dot wholly on the screen (a wide deep view draws some hundred
+    // thousand): its few short rows written straight, without clipping.
+    const std::vector<std::pair<long, long>>& spans = keptDiscSpans(r);
+    const auto ink = static_cast<std::uint8_t>(colour & 15);
+    std::uint8_t* line = pixels_.data() + static_cast<std::size_t>(cy - r) * kWidth + cx;
+    for (const std::pair<long, long> span : spans) {
+      const long left = span.first, right = span.second;  // kept apart from the pixels written
+      for (long x = left; x <= right; ++x) line[x] = ink;
+      line += kWidth;
+    }
+    ++generation_;
+    return;
+  }
   std::vector<std::pair<long, long>> wide;
   if (r > kKeptSpanRadius) wide = discSpans(r);
   const std::vector<std::pair<long, long>>& spans = r > kKeptSpanRadius ? wide : keptDiscSpans(r);

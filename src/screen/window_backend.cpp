@@ -13,13 +13,28 @@ namespace noctavel {
 
 namespace {
 constexpr auto kFrameInterval = std::chrono::milliseconds(15);
-constexpr auto kTrapPollInterval = std::chrono::milliseconds(1);
+constexpr std::int64_t kTrapPollNanoseconds = 1'000'000;
 // Idle calls in a row that may pass over input lying in the backend's own
 // state without waiting: enough for the program's loop to reach the poll that
 // takes it (a click fetched by the key poll goes to the next pointer poll).
 // A loop that reads only keys leaves a click lying; after these passes it
 // waits as any idle program does.
 constexpr int kPassesOverPending = 4;
+
+// The time poll points inside drawing are paced by, in nanoseconds: the
+// coarse monotonic clock, which costs a few nanoseconds a read where the
+// precise one costs tens (a wide view polls some hundred thousand times) and
+// moves on in ticks of a few milliseconds.
+std::int64_t pollClockNanoseconds() {
+#ifdef CLOCK_MONOTONIC_COARSE
+  timespec now{};
+  if (clock_gettime(CLOCK_MONOTONIC_COARSE, &now) == 0) {
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+  }
+#endif
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 std::string scanKey(int code) { return std::string(1, '\0') + static_cast<char>(code); }
 
@@ -210,9 +225,10 @@ void WindowBackend::presentIfDue(bool force) {
 
 std::optional<KeyEvent> WindowBackend::takeKey(PollKind kind, const std::function<bool(const KeyEvent&)>& goesToTrap) {
   // Poll points inside drawing come thousands of times a chart: there the
-  // window's events are fetched at most once a millisecond.
-  const auto now = std::chrono::steady_clock::now();
-  if (kind == PollKind::Key || now - lastPump_ >= kTrapPollInterval) {
+  // window's events are fetched at most once a millisecond (once a tick of
+  // the coarse clock).
+  const std::int64_t now = pollClockNanoseconds();
+  if (kind == PollKind::Key || now - lastPump_ >= kTrapPollNanoseconds) {
     lastPump_ = now;
     pumpEvents();
     presentIfDue(false);

@@ -56,7 +56,7 @@ private:
   std::vector<std::uint32_t> rgba_;
   std::uint64_t shownGeneration_ = ~0ull;
   std::chrono::steady_clock::time_point lastPresent_{};
-  std::chrono::steady_clock::time_point lastPump_{};
+  std::int64_t lastPump_ = 0;  // pollClockNanoseconds of the last fetch of events
 
   KeyQueue keys_;
   PointerState pointer_;          // in picture pixels

@@ -1,9 +1,10 @@
 // The faint-star walks read ahead on threads of their own draw exactly what
 // the pass reading the file itself draws: the same pixels, plotted tables,
 // record copies and display list, for fields from 0.5 to 60 degrees about
-// centres on both sides of 0 h and far from the equator; and a walk that
-// meets a damaged band index fails at the same star with the same error,
-// the other view's walk stopped on the way.
+// centres on both sides of 0 h and far from the equator, read in one piece
+// or cut into many; and a walk that meets a damaged band index fails at the
+// same star with the same error, the other view's walk (and the walk's
+// other pieces) stopped on the way.
 
 #include <gtest/gtest.h>
 
@@ -25,13 +26,16 @@ namespace {
 struct Sky : testing::RealDataProgram {
   Sky() { readyForViews(); }
 
-  // Both views at the centre, their faint-star walks read ahead from
-  // `prefetchFrom` records on. The error's code and text, "" for none.
-  std::string draw(double ra, float dec, const std::string& field, std::int64_t prefetchFrom) {
-    aimViews(ra, dec, field, 12.0f);
+  // Both views at the centre to magnitude `limit`, their faint-star walks
+  // read ahead from `prefetchFrom` records on, cut as `pieces` says. The
+  // error's code and text, "" for none.
+  std::string draw(double ra, float dec, const std::string& field, std::int64_t prefetchFrom,
+                   FaintWalkPieces pieces = {}, float limit = 12.0f) {
+    aimViews(ra, dec, field, limit);
     program.chartDisplay = {};
     TelescopeViewInputs in = telescopeViewInputsOf(program);
     in.prefetchFrom = prefetchFrom;
+    in.walkPieces = pieces;
     TelescopeViewTables tables = telescopeViewTablesOf(program);
     try {
       drawTelescopeViews(in, tables, selectionPagesOf(program), false);
@@ -43,6 +47,9 @@ struct Sky : testing::RealDataProgram {
 };
 
 constexpr std::int64_t kAlways = 0, kNever = std::numeric_limits<std::int64_t>::max();
+// Pieces of a thousand records or so, six at most: even a 20-degree walk is
+// cut into several.
+const FaintWalkPieces kSmallPieces{1000, 6};
 
 TEST(ReadAheadWalks, DrawAsThePassReadingTheFileItself) {
   struct Centre {
@@ -59,6 +66,34 @@ TEST(ReadAheadWalks, DrawAsThePassReadingTheFileItself) {
       EXPECT_TRUE(ahead.drawnState() == plain.drawnState()) << "views at " << c.ra << " h " << c.dec << ", field " << field;
       if (std::string(field) == "60") EXPECT_GT(ahead.program.telescopeStars.drawn, 20000);
     }
+  }
+}
+
+TEST(ReadAheadWalks, WalksCutIntoPiecesDrawAsOneWalk) {
+  struct View {
+    double ra;
+    float dec;
+    const char* field;
+    float limit;
+  };
+  const View views[] = {
+      {23.995, 12.0f, "20", 12.0f},   // the slice passes 24 h: pieces before and after the wrap
+      {0.004, -31.0f, "60", 12.0f},   // starts before 24 h, most of it after
+      {12.0, 54.9f, "60", 12.0f},     // reaches to 86 degrees north
+      {18.3, -70.0f, "60", 12.0f},    // holds the south pole: the whole of 24 h, from the first band on
+      {3.0, 62.0f, "20", 12.0f},      // just short of the polar files' walk
+      {5.58814, -5.3911f, "60", 7.0f},  // most records between the pieces' starts are too faint
+      {5.58814, -5.3911f, "60", 9.5f},
+      {5.58814, -5.3911f, "20", 0.5f},  // none within the limits: round the whole sky twice
+  };
+  Sky ahead, plain;
+  for (const View& v : views) {
+    const std::int64_t handOvers = faintWalkHandOversInProcess();
+    ASSERT_EQ(ahead.draw(v.ra, v.dec, v.field, kAlways, kSmallPieces, v.limit), "");
+    EXPECT_GT(faintWalkHandOversInProcess(), handOvers) << "views at " << v.ra << " h " << v.dec;
+    ASSERT_EQ(plain.draw(v.ra, v.dec, v.field, kNever, {}, v.limit), "");
+    EXPECT_TRUE(ahead.drawnState() == plain.drawnState())
+        << "views at " << v.ra << " h " << v.dec << ", field " << v.field << ", limit " << v.limit;
   }
 }
 
@@ -88,6 +123,62 @@ TEST(ReadAheadWalks, ADamagedBandIndexFailsAtTheSameStar) {
   EXPECT_EQ(error.substr(0, 3), "87 ");
   EXPECT_EQ(plain.draw(5.58814, -5.3911f, "60", kNever), error);
   EXPECT_TRUE(ahead.drawnState() == plain.drawnState());
+  // Cut into pieces, the damage lies in a later piece than the first: the
+  // walk still fails there, after the pieces before it.
+  const std::int64_t handOvers = faintWalkHandOversInProcess();
+  EXPECT_EQ(ahead.draw(5.58814, -5.3911f, "60", kAlways, kSmallPieces), error);
+  EXPECT_GT(faintWalkHandOversInProcess(), handOvers);
+  EXPECT_TRUE(ahead.drawnState() == plain.drawnState());
+}
+
+TEST(ReadAheadWalks, ARecordInTheWrongBandFailsAtTheSameStarInAnyPiece) {
+  // One entry of a band the walks of 60-degree views about M42 read, at a
+  // place along the walk, names instead a record of another band lying
+  // between its neighbours in the file: a record of a band the walk also
+  // reads (named twice, in the same stretch of records) or of one beyond its
+  // reach (a record outside its band).
+  struct Damage {
+    double along;  // of the walk's right ascensions, 3.4 h to 7.8 h
+    double otherDec;
+    const char* error;
+  };
+  const Damage damages[] = {{0.15, -9.75, "band 321 names record"},
+                            {0.5, -9.75, "band 321 names record"},
+                            {0.85, -9.75, "band 321 names record"},
+                            {0.3, 45.0, "lies outside band"},
+                            {0.7, 45.0, "lies outside band"}};
+  for (const Damage& damage : damages) {
+    Sky ahead, plain;
+    for (Sky* sky : {&ahead, &plain}) {
+      const auto file = sky->dir / std::string(kStarBandIndexName);
+      std::vector<std::uint8_t> bytes = test_support::readBytes(file);
+      const auto word = [&](std::size_t at) {
+        std::uint32_t value;
+        std::memcpy(&value, bytes.data() + 4 * at, 4);
+        return value;
+      };
+      const std::size_t entries = kStarBandHeaderWords + kDecBandCount + 1;
+      const auto entryRange = [&](int band) {
+        return std::pair{entries + word(kStarBandHeaderWords + static_cast<std::size_t>(band)),
+                         entries + word(kStarBandHeaderWords + static_cast<std::size_t>(band) + 1)};
+      };
+      const auto [begin, end] = entryRange(declinationBand(-10.0));
+      const auto [otherBegin, otherEnd] = entryRange(declinationBand(damage.otherDec));
+      std::size_t at = begin + static_cast<std::size_t>(static_cast<double>(end - begin) * (3.4 + damage.along * 4.4) / 24.0);
+      std::size_t other = otherBegin;
+      for (; at + 1 < end; ++at) {
+        while (other < otherEnd && word(other) <= word(at - 1)) ++other;
+        if (other < otherEnd && word(other) < word(at + 1)) break;
+      }
+      ASSERT_LT(at + 1, end);
+      std::memcpy(bytes.data() + 4 * at, bytes.data() + 4 * other, 4);
+      test_support::writeBytes(file, bytes);
+    }
+    const std::string error = plain.draw(5.58814, -5.3911f, "60", kNever);
+    EXPECT_NE(error.find(damage.error), std::string::npos) << error;
+    EXPECT_EQ(ahead.draw(5.58814, -5.3911f, "60", kAlways, kSmallPieces), error) << damage.along;
+    EXPECT_TRUE(ahead.drawnState() == plain.drawnState()) << damage.along;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 
+#include "chart/star_band_index.h"
 #include "common/errors.h"
 #include "star_file_writer.h"
 
@@ -278,6 +279,71 @@ TEST(BandedRaWalk, AnIndexThatDisagreesWithItsStarsIsACorruptFile) {
     // Up to the error, the records in the file's order.
     ASSERT_LE(read.size(), expected.size()) << c.what;
     EXPECT_TRUE(std::equal(read.begin(), read.end(), expected.begin())) << c.what;
+  }
+}
+
+// 14000 stars over three neighbouring declination bands, unevenly: up to
+// record 9000 every third record in the lowest band and the others in the
+// middle one, from there on all in the highest. The band index finds the
+// first entry above any record as a search of the whole band does, and a
+// walk taken up after a multiple of kWalkPieceRecords stands as the whole
+// walk stands there and reads on as it does.
+TEST(BandedRaWalk, AWalkTakenUpPartOfTheWayReadsOnAsTheWholeWalk) {
+  constexpr int kStars = 14000;
+  std::vector<SaoStarRecord> stars = numberedStars(kStars);
+  for (SaoStarRecord& star : stars) {
+    const int n = star.saoNumber;
+    star.decCode = decCodeFor(n > 9000 ? 10.625 : n % 3 == 0 ? 10.125 : 10.375);
+  }
+  const int lowest = declinationBand(10.125);
+  ASSERT_EQ(declinationBand(10.625), lowest + 2);
+  const std::uint32_t fingerprint = starFileFingerprint(
+      kStars, [&](std::int64_t n) { return encodeSaoRecord(stars[static_cast<std::size_t>(n - 1)]); });
+  const std::vector<std::uint32_t> words = starBandIndexWords(stars, fingerprint);
+  TempDir dir;
+  writeStarFile(dir.path() / "sao.dat", stars);
+  writeIndexFile(dir.path() / "saoindex.rnd", std::vector<std::int32_t>(kRaIndexRecordsUsed, 1));
+  writeIndexFile(dir.path() / kStarBandIndexName, std::vector<std::int32_t>(words.begin(), words.end()));
+
+  StarBandIndex index(dir.path() / kStarBandIndexName, kStars);
+  for (int band = lowest; band <= lowest + 2; ++band) {
+    std::vector<std::uint32_t> entries(static_cast<std::size_t>(index.bandEnd(band) - index.bandBegin(band)));
+    index.readEntries(index.bandBegin(band), entries);
+    for (std::int64_t record = 0; record <= kStars + 1; record += record < 100 ? 1 : 97) {
+      const auto above = std::upper_bound(entries.begin(), entries.end(), static_cast<std::uint32_t>(record));
+      EXPECT_EQ(index.firstAbove(band, record), index.bandBegin(band) + (above - entries.begin()))
+          << "band " << band << " above " << record;
+    }
+  }
+
+  const std::vector<std::int64_t> starts = {StarFiles::kWalkPieceRecords, 2 * StarFiles::kWalkPieceRecords,
+                                            3 * StarFiles::kWalkPieceRecords};
+  // The three bands, and the whole sky (read record by record).
+  for (const DecRange reach : {DecRange{10.0, 10.75}, DecRange{}}) {
+    StarFiles whole = openStarFiles(WorkingDirectory(dir.path()), StarFileSet::WholeSky);
+    whole.startRaWalk(0.0, reach);
+    std::vector<std::vector<std::int64_t>> places(starts.size());
+    std::vector<int> read;
+    while (true) {
+      for (std::size_t i = 0; i < starts.size(); ++i) {
+        if (places[i].empty() && whole.lastRecordRead() <= starts[i] && whole.nextRaRecordAbove(starts[i])) {
+          places[i] = whole.raWalkPlace();
+        }
+      }
+      const RaWalkStep step = whole.nextRaStar();
+      if (step.wrapped) break;
+      read.push_back(step.star.saoNumber);
+    }
+    ASSERT_EQ(read.size(), static_cast<std::size_t>(kStars));  // records 2 on and the empty one past the end
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+      StarFiles part = openStarFiles(WorkingDirectory(dir.path()), StarFileSet::WholeSky);
+      part.resumeRaWalkAfter(starts[i], reach);
+      EXPECT_EQ(part.raWalkPlace(), places[i]) << starts[i];
+      std::vector<int> rest;
+      for (RaWalkStep step = part.nextRaStar(); !step.wrapped; step = part.nextRaStar()) rest.push_back(step.star.saoNumber);
+      const auto from = std::find_if(read.begin(), read.end(), [&](int n) { return n > starts[i] || n == 0; });
+      EXPECT_EQ(rest, std::vector<int>(from, read.end())) << starts[i];
+    }
   }
 }
 
