@@ -1,5 +1,6 @@
 #include "catalogue/cursor_state.h"
 
+#include <atomic>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,8 +12,9 @@ namespace noctavel {
 
 namespace {
 
-// Rows the cursors and place queries have landed on, by table kind.
-std::array<std::int64_t, 5> rowsRead{};
+// Rows the cursors and place queries have landed on, by table kind (a
+// drawing may read one catalogue beside another on a thread of its own).
+std::array<std::atomic<std::int64_t>, 5> rowsRead{};
 
 bool isText(const ColumnDef& column) { return column.type == ColumnType::Text; }
 
@@ -67,9 +69,13 @@ void requireIndexInDatabase(CatalogueConnection& connection, const TableDef& tab
 
 }  // namespace
 
-void noteCatalogueRowsRead(TableKind kind, std::int64_t rows) { rowsRead.at(static_cast<std::size_t>(kind)) += rows; }
+void noteCatalogueRowsRead(TableKind kind, std::int64_t rows) {
+  rowsRead.at(static_cast<std::size_t>(kind)).fetch_add(rows, std::memory_order_relaxed);
+}
 
-std::int64_t catalogueRowsReadInProcess(TableKind kind) { return rowsRead.at(static_cast<std::size_t>(kind)); }
+std::int64_t catalogueRowsReadInProcess(TableKind kind) {
+  return rowsRead.at(static_cast<std::size_t>(kind)).load(std::memory_order_relaxed);
+}
 
 SqliteStatement CatalogueConnection::takeStatement(const std::string& sql, int otherwise, const std::string& context) {
   auto idle = idleStatements.find(sql);

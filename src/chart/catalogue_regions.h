@@ -5,6 +5,7 @@
 // ascensions) where a record can be drawn.
 
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -49,12 +50,16 @@ std::vector<DeepRecord> objectsOfDecWalk(CatalogueDb& db, TableCursor deep, cons
 // called before each. Through the place index where the table has one (only
 // the declinations the slice reaches, in the walk's order); otherwise from
 // the slice's start to the first record at or past its end, going on from 0
-// hours past the end of the table.
+// hours past the end of the table. `readAhead`, the walk's records read
+// already through the place index (chart/catalogue_prefetch.h), stands for
+// that read.
 template <typename Record, typename Poll, typename Visit>
-void walkRaSlice(CatalogueDb& db, TableCursor cursor, RaSlice slice, Poll poll, Visit visit) {
-  if (db.hasPlaceIndex(cursor)) {
+void walkRaSlice(CatalogueDb& db, TableCursor cursor, RaSlice slice, Poll poll, Visit visit,
+                 std::optional<std::vector<Record>> readAhead = std::nullopt) {
+  if (readAhead || db.hasPlaceIndex(cursor)) {
     std::vector<Record> records;
-    if constexpr (std::is_same_v<Record, StarsRecord>) records = starsOfRaWalk(db, cursor, slice);
+    if (readAhead) records = std::move(*readAhead);
+    else if constexpr (std::is_same_v<Record, StarsRecord>) records = starsOfRaWalk(db, cursor, slice);
     else records = objectsOfRaWalk(db, cursor, slice);
     for (const Record& record : records) {
       poll();

@@ -67,10 +67,10 @@ void plotDeepObject(const TelescopePassInputs& in, PlottedObjectTable& objects, 
 }
 
 void deepSkyPassStereo(const TelescopePassInputs& in, PlottedObjectTable& objects, TableCursor deep,
-                       const FieldPanel& panel, RaSlice slice) {
+                       const FieldPanel& panel, RaSlice slice, std::optional<std::vector<DeepRecord>> readAhead) {
   walkRaSlice<DeepRecord>(
       in.catalogue, deep, slice, [&] { in.screen.pollPoint(); },
-      [&](const DeepRecord& object) { tryObject(in, objects, panel, object); });
+      [&](const DeepRecord& object) { tryObject(in, objects, panel, object); }, std::move(readAhead));
 }
 
 void deepSkyPassPolar(const TelescopePassInputs& in, PlottedObjectTable& objects, TableCursor deep,

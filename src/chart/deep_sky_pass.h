@@ -5,6 +5,7 @@
 // click on their place opens their page.
 
 #include <optional>
+#include <vector>
 
 #include "catalogue/catalogue_db.h"
 #include "chart/field_panel.h"
@@ -25,8 +26,10 @@ void plotDeepObject(const TelescopePassInputs& in, PlottedObjectTable& objects, 
 bool passesDeepSkyLimit(const ScopeSetup& setup, const DeepRecord& object);
 
 // Stereographic panels, over the open Deep cursor ordered by DeepRADec.
+// `readAhead`: the walk's records read already (walkRaSlice).
 void deepSkyPassStereo(const TelescopePassInputs& in, PlottedObjectTable& objects, TableCursor deep,
-                       const FieldPanel& panel, RaSlice slice);
+                       const FieldPanel& panel, RaSlice slice,
+                       std::optional<std::vector<DeepRecord>> readAhead = std::nullopt);
 // Walks by declination (polar panels, and stereographic panels near a
 // pole), over the Deep cursor ordered by DeepDec.
 void deepSkyPassPolar(const TelescopePassInputs& in, PlottedObjectTable& objects, TableCursor deep,

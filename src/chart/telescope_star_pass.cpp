@@ -83,10 +83,10 @@ void tryStar(const TelescopePassInputs& in, TelescopeViewTables& tables, const F
 }  // namespace
 
 void brightStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tables, TableCursor stars,
-                          const FieldPanel& panel, RaSlice slice) {
+                          const FieldPanel& panel, RaSlice slice, std::optional<std::vector<StarsRecord>> readAhead) {
   walkRaSlice<StarsRecord>(
       in.catalogue, stars, slice, [&] { in.screen.pollPoint(); },
-      [&](const StarsRecord& star) { tryStar(in, tables, panel, star); });
+      [&](const StarsRecord& star) { tryStar(in, tables, panel, star); }, std::move(readAhead));
 }
 
 void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tables, StarFiles& files,

@@ -5,6 +5,7 @@
 // of their record for the click identification.
 
 #include <optional>
+#include <vector>
 
 #include "catalogue/catalogue_db.h"
 #include "chart/faint_star_prefetch.h"
@@ -36,8 +37,10 @@ void plotPlacedStar(const TelescopePassInputs& in, TelescopeViewTables& tables, 
 // Stereographic panels (codes 1 and 2), over the open Stars cursor ordered
 // by RightAsc and the whole-sky star files. The faint pass draws the stars
 // from magnitude 1.0 to `magLimit`.
+// `readAhead`: the walk's records read already (walkRaSlice).
 void brightStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tables, TableCursor stars,
-                          const FieldPanel& panel, RaSlice slice);
+                          const FieldPanel& panel, RaSlice slice,
+                          std::optional<std::vector<StarsRecord>> readAhead = std::nullopt);
 void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tables, StarFiles& files,
                          const FieldPanel& panel, RaSlice slice, float magLimit);
 // The same pass over a walk read ahead (chart/faint_star_prefetch.h).

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "chart/deep_sky_pass.h"
+#include "chart/catalogue_prefetch.h"
 #include "chart/faint_star_prefetch.h"
 #include "chart/field_clip.h"
 #include "chart/body_views.h"
@@ -234,31 +235,57 @@ ViewPrefetches prefetchStereographicWalks(const TelescopeViewInputs& in) {
   return ahead;
 }
 
+// The catalogue walks of the views whose faint walks are read ahead, read
+// on a thread of their own beside them.
+std::unique_ptr<CatalogueWalkPrefetch> prefetchCatalogueWalks(const TelescopeViewInputs& in,
+                                                              const ViewPrefetches& faintAhead) {
+  if (!in.readAheadCatalogue || (!faintAhead[0] && !faintAhead[1])) return nullptr;
+  const ScopeSetup& setup = in.passes.scopes;
+  const std::array<std::pair<PanelCode, float>, 2> views = {
+      std::pair{PanelCode::Finder, fieldDegrees(setup.finderField)},
+      std::pair{PanelCode::MainStereographic, fieldDegrees(setup.mainField)}};
+  std::array<std::optional<RaSlice>, 2> slices;
+  for (std::size_t i = 0; i < views.size(); ++i) {
+    if (faintAhead[i]) slices[i] = stereographicWalkOf(panelFor(in, views[i].first, ViewForm::Stereographic, views[i].second)).slice;
+  }
+  return std::make_unique<CatalogueWalkPrefetch>(*in.readAheadCatalogue, slices);
+}
+
+// What was started for a view before it is drawn.
+struct ViewReadAhead {
+  FaintStarPrefetch* faint = nullptr;
+  CatalogueWalkPrefetch* catalogue = nullptr;
+  std::size_t view = 0;  // 0 finder, 1 main scope
+};
+
 void drawStereographicPasses(const TelescopeViewInputs& in, TelescopeViewTables& tables, const ViewCursors& cursors,
-                             const FieldPanel& panel, float magLimit, FaintStarPrefetch* prefetch);
+                             const FieldPanel& panel, float magLimit, const ViewReadAhead& ahead);
 
 void drawStereographicPanel(const TelescopeViewInputs& in, TelescopeViewTables& tables, const ViewCursors& cursors,
-                            PanelCode code, float field, float magLimit, FaintStarPrefetch* prefetch) {
+                            PanelCode code, float field, float magLimit, const ViewReadAhead& ahead) {
   const FieldPanel panel = panelFor(in, code, ViewForm::Stereographic, field);
   recordViewFrame(in, panel, field, magLimit);
   if (code == PanelCode::Finder) in.chart.finderView = panel.view;
-  drawStereographicPasses(in, tables, cursors, panel, magLimit, prefetch);
+  drawStereographicPasses(in, tables, cursors, panel, magLimit, ahead);
   // Over the stars, once the view's clip has put back what lay beyond it.
   drawAndRecordViewMarks(in, panel);
 }
 
 void drawStereographicPasses(const TelescopeViewInputs& in, TelescopeViewTables& tables, const ViewCursors& cursors,
-                             const FieldPanel& panel, float magLimit, FaintStarPrefetch* prefetch) {
+                             const FieldPanel& panel, float magLimit, const ViewReadAhead& ahead) {
   const PanelCode code = panel.code;
   const StereographicWalk walk = stereographicWalkOf(panel);
   const FieldClip clip(in.passes.screen, {panel.circleCentre.x, screenY(code, panel.circleCentre.y)});
   if (walk.band) {
     drawByDeclination(in, tables, panel, *walk.band, magLimit);
   } else {
-    brightStarPassStereo(in.passes, tables, cursors.stars, panel, walk.slice);
-    if (prefetch) faintStarPassStereo(in.passes, tables, *prefetch, panel);
+    CatalogueWalkPrefetch* catalogue = ahead.catalogue;
+    brightStarPassStereo(in.passes, tables, cursors.stars, panel, walk.slice,
+                         catalogue ? catalogue->takeStars(ahead.view) : std::nullopt);
+    if (ahead.faint) faintStarPassStereo(in.passes, tables, *ahead.faint, panel);
     else faintStarPassStereo(in.passes, tables, *in.starFiles, panel, walk.slice, magLimit);
-    deepSkyPassStereo(in.passes, tables.objects, cursors.deep, panel, walk.slice);
+    deepSkyPassStereo(in.passes, tables.objects, cursors.deep, panel, walk.slice,
+                      catalogue ? catalogue->takeObjects(ahead.view) : std::nullopt);
   }
   bodyPassInView(in.passes, tables.bodies, panel);
 }
@@ -300,6 +327,7 @@ void drawTelescopeViews(const TelescopeViewInputs& in, TelescopeViewTables& tabl
   Screen& screen = in.passes.screen;
   // Started first, so that the walks run beside all that is drawn before them.
   const ViewPrefetches ahead = !polar && !pointerRestsOnFinderView(in) ? prefetchStereographicWalks(in) : ViewPrefetches{};
+  const std::unique_ptr<CatalogueWalkPrefetch> catalogueAhead = prefetchCatalogueWalks(in, ahead);
   in.passes.catalogue.closeAllTables();
   resetPlottedTables(tables);
   drawTelescopePanel(screen, {in.panelPicture, in.directory, in.passes.scopes, in.passes.magnitudeOffset, in.selection});
@@ -327,9 +355,10 @@ void drawTelescopeViews(const TelescopeViewInputs& in, TelescopeViewTables& tabl
     drawPolarPanel(in, tables, cursors, PanelCode::MainPolar, mainField, setup.mainMagLimit);
     screen.drawLine(0, 9, 350, 333, 11, LineShape::Box);  // the main chart's frame again
   } else {
-    drawStereographicPanel(in, tables, cursors, PanelCode::Finder, finderField, setup.finderMagLimit, ahead[0].get());
+    drawStereographicPanel(in, tables, cursors, PanelCode::Finder, finderField, setup.finderMagLimit,
+                           {ahead[0].get(), catalogueAhead.get(), 0});
     drawStereographicPanel(in, tables, cursors, PanelCode::MainStereographic, mainField, setup.mainMagLimit,
-                           ahead[1].get());
+                           {ahead[1].get(), catalogueAhead.get(), 1});
   }
   // The busy glyph goes in the colours it was drawn in: the frame's grey.
   screen.setTextColour(screen.textForeground(), 8);

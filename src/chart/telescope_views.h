@@ -40,6 +40,10 @@ struct TelescopeViewInputs {
   // How a walk read ahead is cut into pieces, each read on a thread of its
   // own.
   FaintWalkPieces walkPieces;
+  // A catalogue of its own on the same files, which reads the catalogue
+  // walks of views whose faint walks are read ahead on a thread of its own
+  // (chart/catalogue_prefetch.h); none: the passes read them.
+  CatalogueDb* readAheadCatalogue = nullptr;
 };
 
 // How the selected object's, body's or star's page is printed into the

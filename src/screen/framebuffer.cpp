@@ -83,8 +83,8 @@ void Framebuffer::fillDisc(int cx, int cy, double radius, int colour) {
     const std::vector<std::pair<long, long>>& spans = keptDiscSpans(r);
     const auto ink = static_cast<std::uint8_t>(colour & 15);
     std::uint8_t* line = pixels_.data() + static_cast<std::size_t>(cy - r) * kWidth + cx;
-    for (const std::pair<long, long> span : spans) {
-      const long left = span.first, right = span.second;  // kept apart from the pixels written
+    for (const std::pair<long, long>& span : spans) {
+      const long left = span.first, right = span.second;  // read once: the pixels written may alias them
       for (long x = left; x <= right; ++x) line[x] = ink;
       line += kWidth;
     }

@@ -27,7 +27,8 @@ TelescopePassInputs telescopePassInputsOf(Program& program) {
 
 TelescopeViewInputs telescopeViewInputsOf(Program& program) {
   return {telescopePassInputsOf(program), program.chart, program.requests, program.selection, program.directory,
-          program.panelPicture, program.shell.pointer, program.telescopeStarFiles};
+          program.panelPicture, program.shell.pointer, program.telescopeStarFiles, kPrefetchedWalkRecords,
+          FaintWalkPieces{}, &program.viewsCatalogue};
 }
 
 TelescopeViewTables telescopeViewTablesOf(Program& program) {

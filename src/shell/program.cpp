@@ -9,7 +9,8 @@ Program::Program(Screen& screenRef, WorkingDirectory dir, std::unique_ptr<Printe
       saveUnder(directory.path()),
       printer(std::move(printerChannel)),
       title(std::move(titleTexts)),
-      catalogue(directory) {
+      catalogue(directory),
+      viewsCatalogue(directory) {
   catalogue.addCloseHook([this] { telescopeStarFiles.reset(); });
 }
 

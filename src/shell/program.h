@@ -134,6 +134,9 @@ struct Program {
   // The catalogue; its closeAllTables is the program's close-every-file
   // step (other subsystems add their files with its close hooks).
   CatalogueDb catalogue;
+  // The same catalogue again, for the wide telescope views' catalogue walks
+  // read on a thread of their own while a drawing lasts.
+  CatalogueDb viewsCatalogue;
   void closeAllFiles() { catalogue.closeAllTables(); }
 };
 

@@ -4,9 +4,12 @@
 // centres on both sides of 0 h and far from the equator, read in one piece
 // or cut into many; and a walk that meets a damaged band index fails at the
 // same star with the same error, the other view's walk (and the walk's
-// other pieces) stopped on the way.
+// other pieces) stopped on the way. The catalogue walks of the views read
+// ahead with them draw as the passes reading the catalogue themselves, and
+// fail with the same error at the same point.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdint>
 #include <cstring>
@@ -179,6 +182,38 @@ TEST(ReadAheadWalks, ARecordInTheWrongBandFailsAtTheSameStarInAnyPiece) {
     EXPECT_EQ(ahead.draw(5.58814, -5.3911f, "60", kAlways, kSmallPieces), error) << damage.along;
     EXPECT_TRUE(ahead.drawnState() == plain.drawnState()) << damage.along;
   }
+}
+
+// Runs `sql` on the catalogue of `sky`'s working copy.
+void changeCatalogue(const Sky& sky, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((sky.dir / "stardata.dbf").c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+TEST(ReadAheadWalks, CatalogueWalksReadAheadDrawAndFailAsThePassesReadingThemselves) {
+  // Without the place indexes the passes walk the catalogue themselves.
+  {
+    Sky ahead, plain;
+    for (const Sky* sky : {&ahead, &plain}) changeCatalogue(*sky, "DROP TABLE Stars_Place; DROP TABLE Deep_Place");
+    for (const char* field : {"20", "60"}) {
+      ASSERT_EQ(ahead.draw(5.58814, -5.3911f, field, kAlways), "");
+      ASSERT_EQ(plain.draw(5.58814, -5.3911f, field, kNever), "");
+      EXPECT_TRUE(ahead.drawnState() == plain.drawnState()) << field;
+    }
+  }
+  // A deep-sky place index the query cannot read fails the finder's deep-sky
+  // pass, after its stars, read ahead or not.
+  Sky ahead, plain;
+  for (const Sky* sky : {&ahead, &plain}) {
+    changeCatalogue(*sky, "DROP TABLE Deep_Place; CREATE TABLE Deep_Place (id INTEGER PRIMARY KEY)");
+  }
+  const std::string error = ahead.draw(5.58814, -5.3911f, "60", kAlways);
+  EXPECT_NE(error, "");
+  EXPECT_EQ(plain.draw(5.58814, -5.3911f, "60", kNever), error);
+  EXPECT_GT(ahead.program.telescopeStars.drawn, 10000);
+  EXPECT_TRUE(ahead.drawnState() == plain.drawnState());
 }
 
 }  // namespace
