@@ -13,8 +13,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/star_band_index.h"
@@ -100,27 +102,43 @@ TEST(ReadAheadWalks, WalksCutIntoPiecesDrawAsOneWalk) {
   }
 }
 
+// A working copy's band index, word by word, to be damaged and written back.
+struct BandIndexWords {
+  explicit BandIndexWords(const Sky& sky)
+      : file(sky.dir / std::string(kStarBandIndexName)), bytes(test_support::readBytes(file)) {}
+
+  std::uint32_t word(std::size_t at) const {
+    std::uint32_t value;
+    std::memcpy(&value, bytes.data() + 4 * at, 4);
+    return value;
+  }
+  // The words of a band's entries, [begin, end).
+  std::pair<std::size_t, std::size_t> entries(int band) const {
+    const std::size_t first = kStarBandHeaderWords + kDecBandCount + 1;
+    const std::size_t offset = kStarBandHeaderWords + static_cast<std::size_t>(band);
+    return {first + word(offset), first + word(offset + 1)};
+  }
+  // Word `to` names what word `from` names; the file is written again.
+  void copy(std::size_t from, std::size_t to) {
+    std::memcpy(bytes.data() + 4 * to, bytes.data() + 4 * from, 4);
+    test_support::writeBytes(file, bytes);
+  }
+
+  std::filesystem::path file;
+  std::vector<std::uint8_t> bytes;
+};
+
 TEST(ReadAheadWalks, ADamagedBandIndexFailsAtTheSameStar) {
   Sky ahead, plain;
   // A record of a band the walks of 60-degree views about M42 read, named
   // again further on in the same band, where the walks read it: the band is
   // out of order there.
-  for (Sky* sky : {&ahead, &plain}) {
-    const auto file = sky->dir / std::string(kStarBandIndexName);
-    std::vector<std::uint8_t> bytes = test_support::readBytes(file);
-    const auto word = [&](std::size_t at) {
-      std::uint32_t value;
-      std::memcpy(&value, bytes.data() + 4 * at, 4);
-      return value;
-    };
-    const std::size_t entries = kStarBandHeaderWords + kDecBandCount + 1;
-    const auto band = static_cast<std::size_t>(declinationBand(-5.0));
-    const std::size_t begin = entries + word(kStarBandHeaderWords + band);
-    const std::size_t end = entries + word(kStarBandHeaderWords + band + 1);
+  for (const Sky* sky : {&ahead, &plain}) {
+    BandIndexWords index(*sky);
+    const auto [begin, end] = index.entries(declinationBand(-5.0));
     ASSERT_GT(end - begin, 100u);
     // The band's entries run in right ascension: about 4.8 h and 6 h.
-    std::memcpy(bytes.data() + 4 * (begin + (end - begin) / 4), bytes.data() + 4 * (begin + (end - begin) / 5), 4);
-    test_support::writeBytes(file, bytes);
+    index.copy(begin + (end - begin) / 5, begin + (end - begin) / 4);
   }
   const std::string error = ahead.draw(5.58814, -5.3911f, "60", kAlways);
   EXPECT_EQ(error.substr(0, 3), "87 ");
@@ -152,30 +170,18 @@ TEST(ReadAheadWalks, ARecordInTheWrongBandFailsAtTheSameStarInAnyPiece) {
                             {0.7, 45.0, "lies outside band"}};
   for (const Damage& damage : damages) {
     Sky ahead, plain;
-    for (Sky* sky : {&ahead, &plain}) {
-      const auto file = sky->dir / std::string(kStarBandIndexName);
-      std::vector<std::uint8_t> bytes = test_support::readBytes(file);
-      const auto word = [&](std::size_t at) {
-        std::uint32_t value;
-        std::memcpy(&value, bytes.data() + 4 * at, 4);
-        return value;
-      };
-      const std::size_t entries = kStarBandHeaderWords + kDecBandCount + 1;
-      const auto entryRange = [&](int band) {
-        return std::pair{entries + word(kStarBandHeaderWords + static_cast<std::size_t>(band)),
-                         entries + word(kStarBandHeaderWords + static_cast<std::size_t>(band) + 1)};
-      };
-      const auto [begin, end] = entryRange(declinationBand(-10.0));
-      const auto [otherBegin, otherEnd] = entryRange(declinationBand(damage.otherDec));
+    for (const Sky* sky : {&ahead, &plain}) {
+      BandIndexWords index(*sky);
+      const auto [begin, end] = index.entries(declinationBand(-10.0));
+      const auto [otherBegin, otherEnd] = index.entries(declinationBand(damage.otherDec));
       std::size_t at = begin + static_cast<std::size_t>(static_cast<double>(end - begin) * (3.4 + damage.along * 4.4) / 24.0);
       std::size_t other = otherBegin;
       for (; at + 1 < end; ++at) {
-        while (other < otherEnd && word(other) <= word(at - 1)) ++other;
-        if (other < otherEnd && word(other) < word(at + 1)) break;
+        while (other < otherEnd && index.word(other) <= index.word(at - 1)) ++other;
+        if (other < otherEnd && index.word(other) < index.word(at + 1)) break;
       }
       ASSERT_LT(at + 1, end);
-      std::memcpy(bytes.data() + 4 * at, bytes.data() + 4 * other, 4);
-      test_support::writeBytes(file, bytes);
+      index.copy(other, at);
     }
     const std::string error = plain.draw(5.58814, -5.3911f, "60", kNever);
     EXPECT_NE(error.find(damage.error), std::string::npos) << error;
