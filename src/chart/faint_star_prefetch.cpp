@@ -47,6 +47,23 @@ bool FaintRaWalk::take(const RaWalkStep& record, FaintStep& step) {
   return true;
 }
 
+bool FaintPolarWalk::take(const SaoStarRecord& star, FaintStep& step) const {
+  if (star == SaoStarRecord{}) return false;
+  const double dec = star.declinationDegrees();
+  if (withinFaintLimits(star.magnitude(), magLimit)) {
+    step.place = projectFieldViewExact(star.rightAscensionHours(), dec, view);
+    step.pixel = fieldPixelOf(step.place);
+    step.draw = !outsideFieldCircle(step.pixel.x, step.pixel.y, circleCentre.x, circleCentre.y);
+    if (step.draw) step.star = star;
+  }
+  return !slice.endsAfter(dec);
+}
+
+PolarWalkField polarWalkFieldOf(const FieldPanel& panel, const DecSlice& slice) {
+  return {panel.view.centreRa, panel.view.centreDec, slice.reach, slice.descending, slice.endDec,
+          panel.code == PanelCode::Finder};
+}
+
 double skyShare(const RaSlice& slice) {
   const double radians = std::numbers::pi / 180.0;
   const double low = std::clamp(slice.reach.low, -90.0, 90.0), high = std::clamp(slice.reach.high, -90.0, 90.0);
@@ -59,6 +76,10 @@ bool worthPrefetching(const StarFiles& files, const RaSlice& slice, std::int64_t
   return static_cast<double>(files.recordsWithin(slice.reach)) * share >= static_cast<double>(fromRecords);
 }
 
+bool worthPrefetching(StarFiles& files, const FieldPanel& panel, const DecSlice& slice, std::int64_t fromRecords) {
+  return files.polarWalkExtent(slice.startDec, polarWalkFieldOf(panel, slice)).reads >= fromRecords;
+}
+
 FaintStarPrefetch::FaintStarPrefetch(StarFiles files, const FieldPanel& panel, RaSlice slice, float magLimit,
                                      const FaintWalkSetup& setup)
     : directory_(setup.directory),
@@ -69,11 +90,31 @@ FaintStarPrefetch::FaintStarPrefetch(StarFiles files, const FieldPanel& panel, R
       finderOrientation_(setup.placing.finderOrientation),
       mainOrientation_(setup.placing.mainOrientation),
       placing_(setup.placing) {
+  start(std::move(files), setup.pieces);
+}
+
+FaintStarPrefetch::FaintStarPrefetch(StarFiles files, const FieldPanel& panel, const DecSlice& slice, float magLimit,
+                                     const FaintWalkSetup& setup)
+    : directory_(setup.directory),
+      set_(files.set()),
+      polar_(slice),
+      polarField_(polarWalkFieldOf(panel, slice)),
+      magLimit_(magLimit),
+      view_(panel.view),
+      circleCentre_(panel.circleCentre),
+      finderOrientation_(setup.placing.finderOrientation),
+      mainOrientation_(setup.placing.mainOrientation),
+      placing_(setup.placing) {
+  start(std::move(files), setup.pieces);
+}
+
+void FaintStarPrefetch::start(StarFiles files, const FaintWalkPieces& cut) {
   placing_.finderOrientation = finderOrientation_;
   placing_.mainOrientation = mainOrientation_;
   files.countReadsInBulk();
   try {
-    planPieces(files, setup.pieces);
+    if (polar_) planPolarPieces(files, cut);
+    else planPieces(files, cut);
   } catch (const std::exception&) {
     // The walk in one piece, which meets the trouble itself.
     if (pieces_.empty()) pieces_.push_back(std::make_unique<Piece>());
@@ -141,6 +182,22 @@ void FaintStarPrefetch::planPieces(StarFiles& files, const FaintWalkPieces& cut)
   }
 }
 
+void FaintStarPrefetch::planPolarPieces(StarFiles& files, const FaintWalkPieces& cut) {
+  pieces_.push_back(std::make_unique<Piece>());  // the walk from its start
+  if (cut.stars <= 0) return;
+  // Cut at evenly spaced records from the walk's start to its end band; a
+  // walk by cell reads only part of them, so its share sets the count.
+  const PolarWalkExtent extent = files.polarWalkExtent(polar_->startDec, polarField_);
+  const std::int64_t span = extent.end - extent.start;
+  if (span <= 0 || extent.reads <= 0) return;
+  const std::int64_t pieces = std::clamp<std::int64_t>(extent.reads / cut.stars, 1, std::max(1, cut.most));
+  for (std::int64_t i = 1; i < pieces; ++i) {
+    const std::int64_t from = extent.start + span * i / pieces;
+    if (from <= pieces_.back()->after || from <= extent.start) continue;
+    pieces_.emplace_back(std::make_unique<Piece>())->after = from;
+  }
+}
+
 void FaintStarPrefetch::takeBatch(std::vector<ReadyStep>& steps) {
   // A batch the pass is done with, its memory already touched, else a new one.
   if (!spare_.empty()) {
@@ -200,7 +257,24 @@ void FaintStarPrefetch::walk(std::size_t p) {
   }
 }
 
-// The plain pass's loop (faintStarPassStereo) without its drawing.
+void FaintStarPrefetch::positionPiece(std::size_t p) {
+  Piece& piece = *pieces_[p];
+  piece.files.emplace(openStarFiles(directory_, set_));
+  piece.files->countReadsInBulk();
+  bool usable = true;
+  if (polar_) {
+    usable = piece.files->resumePolarWalkAt(polar_->startDec, polarField_, piece.after) > 0;
+  } else {
+    piece.files->resumeRaWalkAfter(piece.after, slice_.reach);
+  }
+  std::vector<std::int64_t> place = polar_ ? piece.files->polarWalkPlace() : piece.files->raWalkPlace();
+  const std::lock_guard lock(mutex_);
+  piece.place = std::move(place);
+  piece.usable = usable;
+  piece.positioned = true;
+  changed_.notify_all();
+}
+
 void FaintStarPrefetch::walkPiece(std::size_t p) {
   Piece& piece = *pieces_[p];
   std::vector<ReadyStep> steps;
@@ -208,19 +282,11 @@ void FaintStarPrefetch::walkPiece(std::size_t p) {
     const std::lock_guard lock(mutex_);
     takeBatch(steps);
   }
+  PolarWalkStep first;
   try {
-    if (p == 0) {
-      piece.files->startRaWalk(slice_.startRa, slice_.reach);
-    } else {
-      piece.files.emplace(openStarFiles(directory_, StarFileSet::WholeSky));
-      piece.files->countReadsInBulk();
-      piece.files->resumeRaWalkAfter(piece.after, slice_.reach);
-      std::vector<std::int64_t> place = piece.files->raWalkPlace();
-      const std::lock_guard lock(mutex_);
-      piece.place = std::move(place);
-      piece.usable = piece.positioned = true;
-      changed_.notify_all();
-    }
+    if (p > 0) positionPiece(p);
+    else if (polar_) first = piece.files->startPolarWalk(polar_->startDec, polarField_);
+    else piece.files->startRaWalk(slice_.startRa, slice_.reach);
   } catch (...) {
     if (p > 0) {
       const std::lock_guard lock(mutex_);
@@ -235,6 +301,13 @@ void FaintStarPrefetch::walkPiece(std::size_t p) {
     deliver(piece, steps, true);
     return;
   }
+  if (polar_) walkPolarPiece(p, first, steps);
+  else walkRaPiece(p, steps);
+}
+
+// The plain pass's loop (faintStarPassStereo) without its drawing.
+void FaintStarPrefetch::walkRaPiece(std::size_t p, std::vector<ReadyStep>& steps) {
+  Piece& piece = *pieces_[p];
   StarFiles& files = *piece.files;
   try {
     FaintRaWalk faint{slice_, magLimit_, view_, circleCentre_};
@@ -273,6 +346,71 @@ void FaintStarPrefetch::walkPiece(std::size_t p) {
     // The step of the failed read: the plain pass polled before it.
     if (steps.empty()) steps.emplace_back();
     steps.back().failed = true;
+    piece.error = std::current_exception();
+  }
+  deliver(piece, steps, true);
+}
+
+std::int64_t FaintStarPrefetch::polarStartOf(std::size_t later, bool& stop) {
+  Piece& next = *pieces_[later];
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return stopped_ || next.positioned; });
+  if (stopped_) {
+    stop = true;
+    return 0;
+  }
+  return next.usable && !next.dropped && next.place.size() > 1 ? next.place[1] : 0;
+}
+
+// The plain pass's loop (faintStarPassPolar) without its drawing, from the
+// step `first` (the first piece's) or the one after the piece's start.
+void FaintStarPrefetch::walkPolarPiece(std::size_t p, PolarWalkStep first, std::vector<ReadyStep>& steps) {
+  Piece& piece = *pieces_[p];
+  StarFiles& files = *piece.files;
+  const FaintPolarWalk faint{*polar_, magLimit_, view_, circleCentre_};
+  std::size_t later = p + 1;
+  std::int64_t laterStart = -1;  // where piece `later` goes on, once known
+  PolarWalkStep record = first;
+  try {
+    if (p > 0) record = files.nextPolarStep();
+    while (true) {
+      ReadyStep& ready = steps.emplace_back();
+      ready.passed = record.passed;
+      FaintStep step;
+      const bool more = faint.take(record.star, step);
+      if (step.draw) {
+        ready.draw = true;
+        ready.star = step.star;
+        ready.placed = placeStar(placing_, step.pixel, step.place, step.star.magnitude(), step.star.spectralText());
+      }
+      if (!more) break;
+      // Past the start of a later piece the walk goes on there (standing
+      // where it stands) or passes it over.
+      const std::int64_t at = files.polarWalkPlace()[1];
+      while (later < pieces_.size() && at >= pieces_[later]->after) {
+        bool stop = false;
+        if (laterStart < 0) laterStart = polarStartOf(later, stop);
+        if (stop) return;
+        if (laterStart > 0 && at < laterStart) break;
+        if (laterStart > 0 && at == laterStart) {
+          if (handOver(piece, later, files.polarWalkPlace(), steps, stop)) return;
+          if (stop) return;
+        } else {
+          const std::lock_guard lock(mutex_);
+          pieces_[later]->dropped = true;
+          changed_.notify_all();
+        }
+        ++later;
+        laterStart = -1;
+      }
+      if (steps.size() == kBatchSteps && !deliver(piece, steps, false)) return;
+      // The plain pass reads the next record before its next poll.
+      record = files.nextPolarStep();
+    }
+  } catch (...) {
+    ReadyStep& failed = steps.emplace_back();
+    failed.polls = false;
+    failed.failed = true;
     piece.error = std::current_exception();
   }
   deliver(piece, steps, true);

@@ -1,22 +1,28 @@
 #pragma once
-// The faint-star walk of a stereographic telescope view read and placed
-// ahead on threads of their own, while the screen draws what comes before
-// it: a wide deep view reads a few hundred thousand records, and finding
-// and projecting them costs more than drawing them. The steps come in the
-// walk's order, one for each record the plain pass polls at, so that the
-// pass draws exactly what it draws reading the file itself; an error of the
-// walk comes at the step where the plain pass meets it. The walk has star
-// files of its own and touches nothing else the program holds.
+// The faint-star walk of a telescope view read and placed ahead on threads
+// of their own, while the screen draws what comes before it: a wide deep
+// view reads a few hundred thousand records, and finding and projecting
+// them costs more than drawing them. The walk is a stereographic view's by
+// right ascension through "sao.dat", or a walk by declination through a
+// polar file (a polar view's, or a stereographic view's near a pole). The
+// steps come in the walk's order, one for each record the plain pass polls
+// at (with the records a polar walk passed over, for the busy glyph), so
+// that the pass draws exactly what it draws reading the file itself; an
+// error of the walk comes at the step where the plain pass meets it. The
+// walk has star files of its own and touches nothing else the program holds.
 //
-// A wide walk is read in pieces, each on a thread of its own: the pieces
-// start after records at multiples of StarFiles::kWalkPieceRecords along the
-// walk's way (which the right-ascension index finds), and each piece reads
-// on from there with the end rule of the whole walk. A piece that reaches
-// where the next one started hands the rest of the walk over to it when the
-// next one stands exactly as it does there (every band at the same record
-// and entry); otherwise (a damaged index) it reads on itself. The steps the
-// pass takes are the first piece's up to its hand-over, then the next
-// one's, and so on: the records of the whole walk in its order, each once.
+// A wide walk is read in pieces, each on a thread of its own. A walk by
+// right ascension is cut after records at multiples of
+// StarFiles::kWalkPieceRecords along its way (which the right-ascension
+// index finds); a polar walk at the first record of its steps at or after
+// evenly spaced records of its way (StarFiles::resumePolarWalkAt). Each
+// piece reads on from there with the end rule of the whole walk. A piece
+// that reaches where the next one started hands the rest of the walk over
+// to it when the next one stands exactly as it does there (every band at
+// the same record and entry; the same record and next cell record);
+// otherwise (a damaged index) it reads on itself. The steps the pass takes
+// are the first piece's up to its hand-over, then the next one's, and so
+// on: the records of the whole walk in its order, each once.
 
 #include <condition_variable>
 #include <cstddef>
@@ -51,6 +57,7 @@ struct FaintStep {
 struct ReadyStep {
   SaoStarRecord star;   // drawn: its record
   PlacedStar placed;    // drawn: its dot and screen point
+  std::int64_t passed = 0;  // records the polar walk passed over before it (the busy glyph's)
   bool draw = false;
   bool polls = true;    // the plain pass polls before this step
   bool failed = false;  // the walk failed here (FaintStarPrefetch::error)
@@ -78,6 +85,24 @@ struct FaintRaWalk {
   bool take(const RaWalkStep& record, FaintStep& step);
 };
 
+// The faint-star walk by declination through a polar file, record by
+// record, as the polar pass and the walk read ahead both follow it.
+struct FaintPolarWalk {
+  DecSlice slice;
+  float magLimit = 0.0f;
+  FieldView view;
+  PixelPoint circleCentre;
+
+  // The record into `step` (its place, and whether it is drawn with its
+  // record); false where the walk ends after it. A record read past the end
+  // of the file (an empty one) ends it whatever the end test says.
+  bool take(const SaoStarRecord& star, FaintStep& step) const;
+};
+
+// The field the polar walk of `panel` over `slice` reads about; the finder's
+// walk counts the records it passes over, for the busy glyph.
+PolarWalkField polarWalkFieldOf(const FieldPanel& panel, const DecSlice& slice);
+
 // Walks reading at least this many records (by the band index's count) are
 // read ahead; a smaller one costs less than starting a thread.
 inline constexpr std::int64_t kPrefetchedWalkRecords = 30000;
@@ -104,6 +129,10 @@ public:
   // slice for the view of `panel`, stars from 1.0 to `magLimit`.
   FaintStarPrefetch(StarFiles files, const FieldPanel& panel, RaSlice slice, float magLimit,
                     const FaintWalkSetup& setup);
+  // Starts the polar walk of `files` (polar files, the prefetch's own from
+  // now on) over the slice for the view of `panel`.
+  FaintStarPrefetch(StarFiles files, const FieldPanel& panel, const DecSlice& slice, float magLimit,
+                    const FaintWalkSetup& setup);
   // Stops the walk where it is (the pass may end early) and waits for it.
   ~FaintStarPrefetch();
   FaintStarPrefetch(const FaintStarPrefetch&) = delete;
@@ -114,11 +143,13 @@ public:
   const std::vector<ReadyStep>& next();
   // The error of the walk, once a step has failed.
   std::exception_ptr error() const;
+  // Whether it is a polar walk (by declination).
+  bool polar() const { return polar_.has_value(); }
 
 private:
   struct Piece {
     int lap = 0;             // the walk's wraps before the piece starts
-    std::int64_t after = 0;  // it starts after this record (later pieces)
+    std::int64_t after = 0;  // it starts after this record (later pieces; a polar walk's at or after it)
     std::optional<StarFiles> files;
     std::deque<std::vector<ReadyStep>> ready;
     std::exception_ptr error;  // of its failed step, its last
@@ -131,14 +162,26 @@ private:
     std::thread thread;
   };
 
+  // The threads of the pieces started, the first with `files`.
+  void start(StarFiles files, const FaintWalkPieces& cut);
   // Where the pieces after the first start: along the walk from its start
   // record to about where it ends, as `cut` says.
   void planPieces(StarFiles& files, const FaintWalkPieces& cut);
+  void planPolarPieces(StarFiles& files, const FaintWalkPieces& cut);
   // The thread of piece `p`: its walk, then its files closed.
   void walk(std::size_t p);
   // The plain pass's loop without its drawing, from the start of piece `p`:
   // each turn is one step.
   void walkPiece(std::size_t p);
+  void walkRaPiece(std::size_t p, std::vector<ReadyStep>& steps);
+  void walkPolarPiece(std::size_t p, PolarWalkStep first, std::vector<ReadyStep>& steps);
+  // Where a later piece `p` starts (it is positioned there), for the walk
+  // to hand over to.
+  void positionPiece(std::size_t p);
+  // The record at which the polar walk goes on in piece `later`, once that
+  // piece is positioned (0: it is of no use); `stop` once the pass wants no
+  // more.
+  std::int64_t polarStartOf(std::size_t later, bool& stop);
   // Whether the walk, standing at `place`, goes on in piece `later` (which
   // is then sent `steps` as its predecessor's last); false once the pass
   // wants no more, too.
@@ -152,7 +195,10 @@ private:
   bool deliver(Piece& piece, std::vector<ReadyStep>& steps, bool last, std::size_t handedTo = 0);
 
   const WorkingDirectory& directory_;
+  StarFileSet set_ = StarFileSet::WholeSky;
   RaSlice slice_;
+  std::optional<DecSlice> polar_;  // a polar walk's slice
+  PolarWalkField polarField_;
   float magLimit_;
   FieldView view_;
   PixelPoint circleCentre_;
@@ -173,6 +219,8 @@ private:
 double skyShare(const RaSlice& slice);
 // Whether a walk over the slice reads at least `fromRecords` records.
 bool worthPrefetching(const StarFiles& files, const RaSlice& slice, std::int64_t fromRecords);
+// Whether the polar walk of `panel` over the slice does (polar files).
+bool worthPrefetching(StarFiles& files, const FieldPanel& panel, const DecSlice& slice, std::int64_t fromRecords);
 // Walks read ahead handed over from one piece to the next, in the process
 // (for the benchmarks and tests).
 std::int64_t faintWalkHandOversInProcess();

@@ -306,31 +306,78 @@ SaoStarRecord StarFiles::nextPolarStar() {
   return readStar(lastRead_ + 1);
 }
 
-PolarWalkStep StarFiles::startPolarWalk(float startDec, const PolarWalkField& field) {
+StarFiles::PolarWalkPlan StarFiles::planPolarWalk(float startDec, const PolarWalkField& field) {
   requireSet(true);
-  sectored_ = false;
-  std::int32_t start = readIndex(polarIndexRecord(startDec, set_));
-  if (start < 1) start = 1;
+  PolarWalkPlan plan;
+  const std::int32_t start = readIndex(polarIndexRecord(startDec, set_));
+  plan.start = start < 1 ? 1 : start;
+  plan.reads = std::max<std::int64_t>(0, stars_.recordCount() - plan.start + 1);
   // A walk away from the file's pole (a field centre on the equator itself
   // reads the southern file northwards-first) ends at its first record or
   // not at all: it reads them one by one.
-  if (!sectors_ || field.descending != (set_ == StarFileSet::NorthPolar)) return {readStar(start), 0};
-  const std::vector<CellRange> ranges = fieldCellRanges(field);
+  if (!sectors_ || field.descending != (set_ == StarFileSet::NorthPolar)) {
+    plan.awayFromPole = true;
+    return plan;
+  }
+  plan.ranges = fieldCellRanges(field);
   // Where the field's cells hold most of what the ring walk reads,
   // collecting and sorting their entries costs more than the records it
   // skips: the ring walk is then the faster.
   std::int64_t inCells = 0;
-  for (const CellRange& range : ranges) {
+  for (const CellRange& range : plan.ranges) {
     inCells += sectors_->cellOffsets(range.last, range.last).back() - sectors_->cellOffsets(range.first, range.first).front();
   }
   const double endDistance = field.descending ? 90.0 - field.endDec : 90.0 + field.endDec;
-  const std::int64_t ringRecords = recordsBeforeBand(polarSectorBand(endDistance) + 1) - (start - 1);
-  if (static_cast<double>(inCells) > kPlainRingShare * static_cast<double>(ringRecords)) return {readStar(start), 0};
+  plan.ringEnd = recordsBeforeBand(polarSectorBand(endDistance) + 1);
+  const std::int64_t ringRecords = plan.ringEnd - (plan.start - 1);
+  plan.sectored = !(static_cast<double>(inCells) > kPlainRingShare * static_cast<double>(ringRecords));
+  plan.reads = plan.sectored ? inCells : std::max<std::int64_t>(0, ringRecords);
+  return plan;
+}
+
+PolarWalkStep StarFiles::startPolarWalk(float startDec, const PolarWalkField& field) {
+  sectored_ = false;
+  const PolarWalkPlan plan = planPolarWalk(startDec, field);
+  if (!plan.sectored) return {readStar(plan.start), 0};
   sectored_ = true;
   polarField_ = field;
-  gatherFieldCells(ranges, start);
-  polarWalked_ = start - 1;
+  gatherFieldCells(plan.ranges, plan.start);
+  polarWalked_ = plan.start - 1;
   return nextPolarStep();
+}
+
+PolarWalkExtent StarFiles::polarWalkExtent(float startDec, const PolarWalkField& field) {
+  const PolarWalkPlan plan = planPolarWalk(startDec, field);
+  // A walk away from the pole ends at its first record, unless the field
+  // reaches beyond the whole file: counted as the one record.
+  if (plan.awayFromPole) return {plan.start, plan.start, 1};
+  return {plan.start, std::max(plan.start, plan.ringEnd), plan.reads};
+}
+
+std::int64_t StarFiles::resumePolarWalkAt(float startDec, const PolarWalkField& field, std::int64_t from) {
+  sectored_ = false;
+  const PolarWalkPlan plan = planPolarWalk(startDec, field);
+  from = std::max(from, plan.start);
+  if (!plan.sectored) {
+    if (from > stars_.recordCount()) return 0;
+    lastRead_ = from;  // as if read: the next step reads the record after it
+    pastEnd_ = false;
+    return from;
+  }
+  sectored_ = true;
+  polarField_ = field;
+  gatherFieldCells(plan.ranges, from);
+  if (fieldRecords_.empty()) return 0;
+  polarWalked_ = fieldRecords_.front().record;
+  fieldAt_ = 1;
+  return polarWalked_;
+}
+
+std::vector<std::int64_t> StarFiles::polarWalkPlace() const {
+  if (!sectored_) return {0, lastRead_};
+  std::size_t next = fieldAt_;
+  while (next < fieldRecords_.size() && fieldRecords_[next].record <= polarWalked_) ++next;
+  return {1, polarWalked_, next < fieldRecords_.size() ? static_cast<std::int64_t>(fieldRecords_[next].record) : 0};
 }
 
 std::vector<StarFiles::CellRange> StarFiles::fieldCellRanges(const PolarWalkField& field) const {

@@ -89,6 +89,14 @@ struct PolarWalkStep {
   std::int64_t passed = 0;
 };
 
+// How far a polar walk about a field goes: from its start record to about
+// `end`, reading about `reads` records.
+struct PolarWalkExtent {
+  std::int64_t start = 1;
+  std::int64_t end = 1;
+  std::int64_t reads = 0;
+};
+
 struct RaWalkStep {
   SaoStarRecord star;
   bool wrapped = false;  // the walk passed the end of the file before this star
@@ -163,6 +171,23 @@ public:
   PolarWalkStep startPolarWalk(float startDec, const PolarWalkField& field);
   PolarWalkStep nextPolarStep();
 
+  // Where the walk about a field starts and about how far it reads (the
+  // record the ring walk's end band ends at), and the records it reads on
+  // the way (its cells', or every one of the ring): for cutting it into
+  // pieces. Reads the index as startPolarWalk does and throws what it does.
+  PolarWalkExtent polarWalkExtent(float startDec, const PolarWalkField& field);
+  // The walk about a field taken up part of the way along: positioned as
+  // the walk from startPolarWalk stands once it has taken its step at the
+  // first record at or after `from` that it takes a step at (every record
+  // of the ring walk; the field's cells' records), without reading it.
+  // Returns that record, 0 where the walk has none there. Throws what
+  // positioning there meets.
+  std::int64_t resumePolarWalkAt(float startDec, const PolarWalkField& field, std::int64_t from);
+  // Where the polar walk stands: its form, the record of its last step and
+  // (read by cell) its next record, so that two walks can be found to be in
+  // the same place.
+  std::vector<std::int64_t> polarWalkPlace() const;
+
 private:
   friend StarFiles openStarFiles(const WorkingDirectory& directory, StarFileSet set);
   StarFiles(StarFileSet set, RecordFile stars, RecordFile index, std::optional<StarBandIndex> bands,
@@ -205,6 +230,17 @@ private:
     std::int64_t last = 0;
   };
   std::vector<CellRange> fieldCellRanges(const PolarWalkField& field) const;
+  // How a polar walk about a field goes: its start record, and whether it
+  // reads the field's cells (`ranges`) or the ring.
+  struct PolarWalkPlan {
+    std::int64_t start = 1;
+    bool awayFromPole = false;
+    bool sectored = false;
+    std::vector<CellRange> ranges;
+    std::int64_t ringEnd = 0;  // the last record of the end's band
+    std::int64_t reads = 0;
+  };
+  PolarWalkPlan planPolarWalk(float startDec, const PolarWalkField& field);
   void gatherFieldCells(const std::vector<CellRange>& ranges, std::int64_t start);
   void gatherCells(std::int64_t firstCell, std::int64_t lastCell, std::int64_t start);
   bool endsPolarWalk(std::int64_t record);

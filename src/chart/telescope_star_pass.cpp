@@ -121,33 +121,45 @@ void brightStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tab
       [&](const StarsRecord& star) { tryStar(in, tables, panel, star); });
 }
 
+namespace {
+
+// The busy glyph counts every record of the finder's walk, read or passed
+// over; the main scope's walk polls.
+void pollPolarStep(const TelescopePassInputs& in, PanelCode code, std::int64_t passed) {
+  if (code == PanelCode::Finder) {
+    advanceBusySpinner(in.screen, in.window, passed);
+    spin(in);
+  } else {
+    in.screen.pollPoint();
+  }
+}
+
+}  // namespace
+
 void faintStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tables, StarFiles& files,
                         const FieldPanel& panel, const DecSlice& slice, float magLimit) {
-  const PolarWalkField field{panel.view.centreRa, panel.view.centreDec, slice.reach,
-                             slice.descending, slice.endDec, panel.code == PanelCode::Finder};
-  PolarWalkStep step = files.startPolarWalk(slice.startDec, field);
+  const FaintPolarWalk faint{slice, magLimit, panel.view, panel.circleCentre};
+  PolarWalkStep step = files.startPolarWalk(slice.startDec, polarWalkFieldOf(panel, slice));
   while (true) {
-    const SaoStarRecord& star = step.star;
-    // The busy glyph counts every record of the walk, read or passed over.
-    if (panel.code == PanelCode::Finder) {
-      advanceBusySpinner(in.screen, in.window, step.passed);
-      spin(in);
-    } else {
-      in.screen.pollPoint();
-    }
-    // A read past the end of the file gives an empty record: the file is
-    // done whatever the end test says (a slice beyond the polar region).
-    if (star == SaoStarRecord{}) return;
-    const double dec = star.declinationDegrees();
-    if (withinFaintLimits(star.magnitude(), magLimit)) {
-      const ExactPixel place = projectFieldViewExact(star.rightAscensionHours(), dec, panel.view);
-      const PixelPoint p = fieldPixelOf(place);
-      if (!outside(p, panel.circleCentre)) {
-        plotTelescopeStar(in, tables, panel.code, p, star, exactPlace(in, place));
-      }
-    }
-    if (slice.endsAfter(dec)) return;
+    pollPolarStep(in, panel.code, step.passed);
+    FaintStep placed;
+    const bool more = faint.take(step.star, placed);
+    if (placed.draw) plotTelescopeStar(in, tables, panel.code, placed.pixel, placed.star, exactPlace(in, placed.place));
+    if (!more) return;
     step = files.nextPolarStep();
+  }
+}
+
+void faintStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tables, FaintStarPrefetch& prefetch,
+                        const FieldPanel& panel) {
+  while (true) {
+    const std::vector<ReadyStep>& steps = prefetch.next();
+    if (steps.empty()) return;
+    for (const ReadyStep& step : steps) {
+      if (step.polls) pollPolarStep(in, panel.code, step.passed);
+      if (step.failed) std::rethrow_exception(prefetch.error());
+      if (step.draw) plotPlacedStar(in, tables, panel.code, step.placed, step.star);
+    }
   }
 }
 

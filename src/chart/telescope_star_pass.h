@@ -53,5 +53,8 @@ void brightStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tab
                          const FieldPanel& panel, const DecSlice& slice);
 void faintStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tables, StarFiles& files,
                         const FieldPanel& panel, const DecSlice& slice, float magLimit);
+// The same pass over a polar walk read ahead.
+void faintStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tables, FaintStarPrefetch& prefetch,
+                        const FieldPanel& panel);
 
 }  // namespace noctavel

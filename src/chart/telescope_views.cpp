@@ -153,15 +153,17 @@ std::optional<DecSlice> polarBand(const FieldView& view, double reach, const RaR
 // The passes of a panel walked by declination, over cursors and polar star
 // files of their own.
 void drawByDeclination(const TelescopeViewInputs& in, TelescopeViewTables& tables, const FieldPanel& panel,
-                       const DecSlice& band, float magLimit) {
+                       const DecSlice& band, float magLimit, FaintStarPrefetch* faintAhead) {
   CatalogueDb& db = in.passes.catalogue;
   const TableCursor stars = db.openTable("stardata.dbf", "Stars");
   db.setIndex(stars, "Dec");
   const TableCursor deep = db.openTable("stardata.dbf", "Deep");
   db.setIndex(deep, "DeepDec");
-  StarFiles polarFiles = openStarFiles(in.directory, polarStarFilesFor(in.chart.fieldDec));
+  std::optional<StarFiles> polarFiles;
+  if (!faintAhead) polarFiles.emplace(openStarFiles(in.directory, polarStarFilesFor(in.chart.fieldDec)));
   brightStarPassPolar(in.passes, tables, stars, panel, band);
-  faintStarPassPolar(in.passes, tables, polarFiles, panel, band, magLimit);
+  if (faintAhead) faintStarPassPolar(in.passes, tables, *faintAhead, panel);
+  else faintStarPassPolar(in.passes, tables, *polarFiles, panel, band, magLimit);
   deepSkyPassPolar(in.passes, tables.objects, deep, panel, band);
   db.closeTable(stars);
   db.closeTable(deep);
@@ -201,14 +203,32 @@ StereographicWalk stereographicWalkOf(const FieldPanel& panel) {
 
 using ViewPrefetches = std::array<std::unique_ptr<FaintStarPrefetch>, 2>;  // finder, main scope
 
-// The wide faint-star walks of both stereographic views started at once,
-// before anything is drawn, to be read while the panel and the views before
-// them are drawn. A walk that cannot start here (a file missing) is left to
-// the pass, which meets the same error where it always did.
-ViewPrefetches prefetchStereographicWalks(const TelescopeViewInputs& in) {
+// The slice a polar panel walks by declination.
+DecSlice polarPanelSlice(const TelescopeViewInputs& in, const FieldPanel& panel, float field) {
+  DecSlice slice = polarDecSlice(in.chart.fieldDec, field, panel.code);
+  slice.reach = reachWithSpare(walkReachDegrees(panel.view));
+  return slice;
+}
+
+// The share of the sky between a slice's start and end declinations: no
+// walk by declination reads more of the polar file than that.
+double skyShare(const DecSlice& slice) {
+  const double radians = std::numbers::pi / 180.0;
+  const double a = std::clamp<double>(slice.startDec, -90.0, 90.0), b = std::clamp<double>(slice.endDec, -90.0, 90.0);
+  return std::fabs(std::sin(a * radians) - std::sin(b * radians)) / 2.0;
+}
+
+// The wide faint-star walks of both views started at once, before anything
+// is drawn, to be read while the panel and the views before them are drawn:
+// the stereographic views' walks by right ascension or near a pole by
+// declination, the polar views' by declination. A walk that cannot start
+// here (a file missing) is left to the pass, which meets the same error
+// where it always did.
+ViewPrefetches prefetchFaintWalks(const TelescopeViewInputs& in, bool polar) {
   // No star file holds ten million stars: a slice of less of the sky than
   // the smallest walk worth reading ahead needs is passed over at once.
   constexpr double kMostStars = 1e7;
+  const auto tooSmall = [&](double share) { return share * kMostStars < static_cast<double>(in.prefetchFrom); };
   ViewPrefetches ahead;
   try {
     // The walks' sizes from the files the last drawing left open, else
@@ -218,17 +238,33 @@ ViewPrefetches prefetchStereographicWalks(const TelescopeViewInputs& in) {
     const ScopeSetup& setup = in.passes.scopes;
     const std::array<std::tuple<PanelCode, float, float>, 2> views = {
         std::tuple{PanelCode::Finder, fieldDegrees(setup.finderField), setup.finderMagLimit},
-        std::tuple{PanelCode::MainStereographic, fieldDegrees(setup.mainField), setup.mainMagLimit}};
+        std::tuple{polar ? PanelCode::MainPolar : PanelCode::MainStereographic, fieldDegrees(setup.mainField),
+                   setup.mainMagLimit}};
     for (std::size_t i = 0; i < views.size(); ++i) {
       const auto [code, field, magLimit] = views[i];
-      const FieldPanel panel = panelFor(in, code, ViewForm::Stereographic, field);
-      const StereographicWalk walk = stereographicWalkOf(panel);
-      if (walk.band || skyShare(walk.slice) * kMostStars < static_cast<double>(in.prefetchFrom)) continue;
-      if (!sizes) sizes = &opened.emplace(openStarFiles(in.directory, StarFileSet::WholeSky));
-      if (!worthPrefetching(*sizes, walk.slice, in.prefetchFrom)) continue;
-      const FaintWalkSetup setup{in.directory, starPlacingOf(in.passes, code), in.walkPieces};
-      ahead[i] = std::make_unique<FaintStarPrefetch>(openStarFiles(in.directory, StarFileSet::WholeSky), panel,
-                                                     walk.slice, magLimit, setup);
+      const FieldPanel panel = panelFor(in, code, polar ? ViewForm::Polar : ViewForm::Stereographic, field);
+      const FaintWalkSetup walkSetup{in.directory, starPlacingOf(in.passes, code), in.walkPieces};
+      std::optional<DecSlice> band;
+      if (polar) {
+        band = polarPanelSlice(in, panel, field);
+      } else {
+        const StereographicWalk walk = stereographicWalkOf(panel);
+        band = walk.band;
+        if (!band) {
+          if (tooSmall(skyShare(walk.slice))) continue;
+          if (!sizes) sizes = &opened.emplace(openStarFiles(in.directory, StarFileSet::WholeSky));
+          if (!worthPrefetching(*sizes, walk.slice, in.prefetchFrom)) continue;
+          ahead[i] = std::make_unique<FaintStarPrefetch>(openStarFiles(in.directory, StarFileSet::WholeSky), panel,
+                                                         walk.slice, magLimit, walkSetup);
+          continue;
+        }
+      }
+      // A walk by declination: its own polar files, sized before they are
+      // handed over.
+      if (tooSmall(skyShare(*band))) continue;
+      StarFiles files = openStarFiles(in.directory, polarStarFilesFor(in.chart.fieldDec));
+      if (!worthPrefetching(files, panel, *band, in.prefetchFrom)) continue;
+      ahead[i] = std::make_unique<FaintStarPrefetch>(std::move(files), panel, *band, magLimit, walkSetup);
     }
   } catch (const std::exception&) {
   }
@@ -246,7 +282,7 @@ std::unique_ptr<CatalogueWalkPrefetch> prefetchCatalogueWalks(const TelescopeVie
       std::pair{PanelCode::MainStereographic, fieldDegrees(setup.mainField)}};
   std::array<std::optional<RaSlice>, 2> slices;
   for (std::size_t i = 0; i < views.size(); ++i) {
-    if (faintAhead[i]) slices[i] = stereographicWalkOf(panelFor(in, views[i].first, ViewForm::Stereographic, views[i].second)).slice;
+    if (faintAhead[i] && !faintAhead[i]->polar()) slices[i] = stereographicWalkOf(panelFor(in, views[i].first, ViewForm::Stereographic, views[i].second)).slice;
   }
   return std::make_unique<CatalogueWalkPrefetch>(*in.readAheadCatalogue, slices);
 }
@@ -277,7 +313,7 @@ void drawStereographicPasses(const TelescopeViewInputs& in, TelescopeViewTables&
   const StereographicWalk walk = stereographicWalkOf(panel);
   const FieldClip clip(in.passes.screen, {panel.circleCentre.x, screenY(code, panel.circleCentre.y)});
   if (walk.band) {
-    drawByDeclination(in, tables, panel, *walk.band, magLimit);
+    drawByDeclination(in, tables, panel, *walk.band, magLimit, ahead.faint);
   } else {
     CatalogueWalkPrefetch* catalogue = ahead.catalogue;
     brightStarPassStereo(in.passes, tables, cursors.stars, panel, walk.slice,
@@ -291,16 +327,16 @@ void drawStereographicPasses(const TelescopeViewInputs& in, TelescopeViewTables&
 }
 
 void drawPolarPanel(const TelescopeViewInputs& in, TelescopeViewTables& tables, const ViewCursors& cursors,
-                    PanelCode code, float field, float magLimit) {
+                    PanelCode code, float field, float magLimit, FaintStarPrefetch* faintAhead) {
   const FieldPanel panel = panelFor(in, code, ViewForm::Polar, field);
   recordViewFrame(in, panel, field, magLimit);
   if (code == PanelCode::Finder) in.chart.finderView = panel.view;
-  DecSlice slice = polarDecSlice(in.chart.fieldDec, field, code);
-  slice.reach = reachWithSpare(walkReachDegrees(panel.view));
+  const DecSlice slice = polarPanelSlice(in, panel, field);
   {
     const FieldClip clip(in.passes.screen, panel.circleCentre);
     brightStarPassPolar(in.passes, tables, cursors.stars, panel, slice);
-    faintStarPassPolar(in.passes, tables, *in.starFiles, panel, slice, magLimit);
+    if (faintAhead) faintStarPassPolar(in.passes, tables, *faintAhead, panel);
+    else faintStarPassPolar(in.passes, tables, *in.starFiles, panel, slice, magLimit);
     deepSkyPassPolar(in.passes, tables.objects, cursors.deep, panel, slice);
     bodyPassInView(in.passes, tables.bodies, panel);
   }
@@ -326,7 +362,7 @@ void drawTelescopeViews(const TelescopeViewInputs& in, TelescopeViewTables& tabl
                         bool polar) {
   Screen& screen = in.passes.screen;
   // Started first, so that the walks run beside all that is drawn before them.
-  const ViewPrefetches ahead = !polar && !pointerRestsOnFinderView(in) ? prefetchStereographicWalks(in) : ViewPrefetches{};
+  const ViewPrefetches ahead = !pointerRestsOnFinderView(in) ? prefetchFaintWalks(in, polar) : ViewPrefetches{};
   const std::unique_ptr<CatalogueWalkPrefetch> catalogueAhead = prefetchCatalogueWalks(in, ahead);
   in.passes.catalogue.closeAllTables();
   resetPlottedTables(tables);
@@ -351,8 +387,8 @@ void drawTelescopeViews(const TelescopeViewInputs& in, TelescopeViewTables& tabl
   const float finderField = fieldDegrees(setup.finderField);
   const float mainField = fieldDegrees(setup.mainField);
   if (polar) {
-    drawPolarPanel(in, tables, cursors, PanelCode::Finder, finderField, setup.finderMagLimit);
-    drawPolarPanel(in, tables, cursors, PanelCode::MainPolar, mainField, setup.mainMagLimit);
+    drawPolarPanel(in, tables, cursors, PanelCode::Finder, finderField, setup.finderMagLimit, ahead[0].get());
+    drawPolarPanel(in, tables, cursors, PanelCode::MainPolar, mainField, setup.mainMagLimit, ahead[1].get());
     screen.drawLine(0, 9, 350, 333, 11, LineShape::Box);  // the main chart's frame again
   } else {
     drawStereographicPanel(in, tables, cursors, PanelCode::Finder, finderField, setup.finderMagLimit,
