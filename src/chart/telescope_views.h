@@ -34,7 +34,7 @@ struct TelescopeViewInputs {
   // The faint-star files the last drawing left open until the next
   // closeAllTables.
   std::optional<StarFiles>& starFiles;
-  // A stereographic view's faint-star walk of at least this many records is
+  // A view's faint-star walk of at least this many records is
   // read ahead on a thread of its own (chart/faint_star_prefetch.h).
   std::int64_t prefetchFrom = kPrefetchedWalkRecords;
   // How a walk read ahead is cut into pieces, each read on a thread of its
