@@ -386,7 +386,7 @@ void FaintStarPrefetch::walkPolarPiece(std::size_t p, PolarWalkStep first, std::
       if (!more) break;
       // Past the start of a later piece the walk goes on there (standing
       // where it stands) or passes it over.
-      const std::int64_t at = files.polarWalkPlace()[1];
+      const std::int64_t at = files.lastPolarStepRecord();
       while (later < pieces_.size() && at >= pieces_[later]->after) {
         bool stop = false;
         if (laterStart < 0) laterStart = polarStartOf(later, stop);

@@ -374,10 +374,10 @@ std::int64_t StarFiles::resumePolarWalkAt(float startDec, const PolarWalkField& 
 }
 
 std::vector<std::int64_t> StarFiles::polarWalkPlace() const {
-  if (!sectored_) return {0, lastRead_};
+  if (!sectored_) return {0, lastPolarStepRecord()};
   std::size_t next = fieldAt_;
   while (next < fieldRecords_.size() && fieldRecords_[next].record <= polarWalked_) ++next;
-  return {1, polarWalked_, next < fieldRecords_.size() ? static_cast<std::int64_t>(fieldRecords_[next].record) : 0};
+  return {1, lastPolarStepRecord(), next < fieldRecords_.size() ? static_cast<std::int64_t>(fieldRecords_[next].record) : 0};
 }
 
 std::vector<StarFiles::CellRange> StarFiles::fieldCellRanges(const PolarWalkField& field) const {

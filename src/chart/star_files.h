@@ -187,6 +187,8 @@ public:
   // (read by cell) its next record, so that two walks can be found to be in
   // the same place.
   std::vector<std::int64_t> polarWalkPlace() const;
+  // The record of the polar walk's last step.
+  std::int64_t lastPolarStepRecord() const { return sectored_ ? polarWalked_ : lastRead_; }
 
 private:
   friend StarFiles openStarFiles(const WorkingDirectory& directory, StarFileSet set);
