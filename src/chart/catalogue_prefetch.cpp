@@ -6,9 +6,8 @@
 
 namespace noctavel {
 
-CatalogueWalkPrefetch::CatalogueWalkPrefetch(CatalogueDb& own, const std::array<std::optional<RaSlice>, 2>& slices)
-    : db_(own) {
-  thread_ = std::thread([this, slices] { read(slices); });
+CatalogueWalkPrefetch::CatalogueWalkPrefetch(CatalogueDb& own, const std::array<CatalogueWalk, 2>& walks) : db_(own) {
+  thread_ = std::thread([this, walks] { read(walks); });
 }
 
 CatalogueWalkPrefetch::~CatalogueWalkPrefetch() {
@@ -19,7 +18,29 @@ CatalogueWalkPrefetch::~CatalogueWalkPrefetch() {
   thread_.join();
 }
 
-void CatalogueWalkPrefetch::read(std::array<std::optional<RaSlice>, 2> slices) {
+namespace {
+
+// The Stars and Deep cursors a kind of walk reads, in the walk's order, and
+// whether each table has its place index.
+struct WalkCursors {
+  TableCursor stars, deep;
+  bool starsPlaced = false, deepPlaced = false;
+};
+
+WalkCursors openWalkCursors(CatalogueDb& db, bool byDeclination) {
+  WalkCursors cursors;
+  cursors.stars = db.openTable("stardata.dbf", "Stars");
+  db.setIndex(cursors.stars, byDeclination ? "Dec" : "RightAsc");
+  cursors.deep = db.openTable("stardata.dbf", "Deep");
+  db.setIndex(cursors.deep, byDeclination ? "DeepDec" : "DeepRADec");
+  cursors.starsPlaced = db.hasPlaceIndex(cursors.stars);
+  cursors.deepPlaced = db.hasPlaceIndex(cursors.deep);
+  return cursors;
+}
+
+}  // namespace
+
+void CatalogueWalkPrefetch::read(const std::array<CatalogueWalk, 2>& walks) {
   // Every walk not read here is left to its pass.
   auto finishAll = [&] {
     const std::lock_guard lock(mutex_);
@@ -27,15 +48,12 @@ void CatalogueWalkPrefetch::read(std::array<std::optional<RaSlice>, 2> slices) {
     for (auto& walk : objects_) walk.done = true;
     ready_.notify_all();
   };
-  TableCursor stars, deep;
-  bool starsPlaced = false, deepPlaced = false;
+  std::optional<WalkCursors> byRa, byDec;
   try {
-    stars = db_.openTable("stardata.dbf", "Stars");
-    db_.setIndex(stars, "RightAsc");
-    deep = db_.openTable("stardata.dbf", "Deep");
-    db_.setIndex(deep, "DeepRADec");
-    starsPlaced = db_.hasPlaceIndex(stars);
-    deepPlaced = db_.hasPlaceIndex(deep);
+    for (const CatalogueWalk& walk : walks) {
+      if (std::holds_alternative<RaSlice>(walk) && !byRa) byRa = openWalkCursors(db_, false);
+      if (std::holds_alternative<DecWalk>(walk) && !byDec) byDec = openWalkCursors(db_, true);
+    }
   } catch (const std::exception&) {
     db_.closeAllTables();
     finishAll();
@@ -60,11 +78,20 @@ void CatalogueWalkPrefetch::read(std::array<std::optional<RaSlice>, 2> slices) {
     ready_.notify_all();
     return !stopped_;
   };
-  for (std::size_t i = 0; i < slices.size(); ++i) {
-    if (!slices[i]) continue;
-    const RaSlice& slice = *slices[i];
-    if (!readWalk(stars_[i], starsPlaced, [&] { return starsOfRaWalk(db_, stars, slice); })) break;
-    if (!readWalk(objects_[i], deepPlaced, [&] { return objectsOfRaWalk(db_, deep, slice); })) break;
+  for (std::size_t i = 0; i < walks.size(); ++i) {
+    if (const auto* slice = std::get_if<RaSlice>(&walks[i])) {
+      const WalkCursors& c = *byRa;
+      if (!readWalk(stars_[i], c.starsPlaced, [&] { return starsOfRaWalk(db_, c.stars, *slice); })) break;
+      if (!readWalk(objects_[i], c.deepPlaced, [&] { return objectsOfRaWalk(db_, c.deep, *slice); })) break;
+    } else if (const auto* dec = std::get_if<DecWalk>(&walks[i])) {
+      const WalkCursors& c = *byDec;
+      if (!readWalk(stars_[i], c.starsPlaced, [&] { return starsOfDecWalk(db_, c.stars, dec->view, dec->slice); })) {
+        break;
+      }
+      if (!readWalk(objects_[i], c.deepPlaced, [&] { return objectsOfDecWalk(db_, c.deep, dec->view, dec->slice); })) {
+        break;
+      }
+    }
   }
   db_.closeAllTables();
   finishAll();
@@ -78,7 +105,9 @@ std::optional<std::vector<Record>> CatalogueWalkPrefetch::take(Walk<Record>& wal
   return std::exchange(walk.records, std::nullopt);
 }
 
-std::optional<std::vector<StarsRecord>> CatalogueWalkPrefetch::takeStars(std::size_t view) { return take(stars_.at(view)); }
+std::optional<std::vector<StarsRecord>> CatalogueWalkPrefetch::takeStars(std::size_t view) {
+  return take(stars_.at(view));
+}
 
 std::optional<std::vector<DeepRecord>> CatalogueWalkPrefetch::takeObjects(std::size_t view) {
   return take(objects_.at(view));

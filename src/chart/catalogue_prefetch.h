@@ -1,7 +1,8 @@
 #pragma once
-// The catalogue walks of the wide stereographic views — their bright stars
-// and deep-sky objects, read through the tables' place indexes — read on a
-// thread of their own while the panel and the stars before them are drawn.
+// The catalogue walks of the wide telescope views — their bright stars and
+// deep-sky objects, read through the tables' place indexes by right
+// ascension or by declination — read on a thread of their own while the
+// panel and the stars before them are drawn.
 // The thread reads through a catalogue of its own on the same file (a
 // catalogue is never used from two threads at once) and touches nothing
 // else. Each walk's records are those the pass would read itself, in its
@@ -15,26 +16,39 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "catalogue/catalogue_db.h"
+#include "chart/field_view.h"
 #include "chart/telescope_walk.h"
 
 namespace noctavel {
 
+// A view's catalogue walks by declination: the view and the slice.
+struct DecWalk {
+  FieldView view;
+  DecSlice slice;
+};
+
+// What a view's catalogue walks read ahead: a slice by right ascension (a
+// stereographic view), a walk by declination (a polar view, or a
+// stereographic one near a pole), or nothing (the passes read themselves).
+using CatalogueWalk = std::variant<std::monostate, RaSlice, DecWalk>;
+
 class CatalogueWalkPrefetch {
 public:
   // Starts reading, with `own` (used by nothing else until this is gone),
-  // the walks of the views given a slice (finder, main scope): each view's
-  // bright stars, then its objects, the finder's first.
-  CatalogueWalkPrefetch(CatalogueDb& own, const std::array<std::optional<RaSlice>, 2>& slices);
+  // the walks of both views (finder, main scope): each view's bright stars,
+  // then its objects, the finder's first.
+  CatalogueWalkPrefetch(CatalogueDb& own, const std::array<CatalogueWalk, 2>& walks);
   // Stops reading where it is and waits for the thread.
   ~CatalogueWalkPrefetch();
   CatalogueWalkPrefetch(const CatalogueWalkPrefetch&) = delete;
   CatalogueWalkPrefetch& operator=(const CatalogueWalkPrefetch&) = delete;
 
   // View `view`'s records once read, or none where the pass reads them
-  // itself (no slice given, a table without its place index, a catalogue
+  // itself (no walk given, a table without its place index, a catalogue
   // that did not open here); rethrows the error of the walk.
   std::optional<std::vector<StarsRecord>> takeStars(std::size_t view);
   std::optional<std::vector<DeepRecord>> takeObjects(std::size_t view);
@@ -47,7 +61,7 @@ private:
     std::exception_ptr error;
   };
 
-  void read(std::array<std::optional<RaSlice>, 2> slices);
+  void read(const std::array<CatalogueWalk, 2>& walks);
   template <typename Record>
   std::optional<std::vector<Record>> take(Walk<Record>& walk);
 

@@ -87,7 +87,7 @@ void walkRaSlice(CatalogueDb& db, TableCursor cursor, RaSlice slice, Poll poll, 
 }
 
 // A polar panel's walk over `cursor` (Stars or Deep, ordered by DEC), as
-// walkRaSlice: through the place index the records within the slice's reach
+// walkRaSlice (`readAhead` too): through the place index the records within the slice's reach
 // of the view's centre; otherwise from a seek to the slice's start (the last
 // record when none lies past it) towards its end, to the record after which
 // the slice ends. The walk also ends at either end of the index, which a
@@ -95,10 +95,11 @@ void walkRaSlice(CatalogueDb& db, TableCursor cursor, RaSlice slice, Poll poll, 
 // pole.
 template <typename Record, typename Poll, typename Visit>
 void walkDecSlice(CatalogueDb& db, TableCursor cursor, const FieldView& view, const DecSlice& slice, Poll poll,
-                  Visit visit) {
-  if (db.hasPlaceIndex(cursor)) {
+                  Visit visit, std::optional<std::vector<Record>> readAhead = std::nullopt) {
+  if (readAhead || db.hasPlaceIndex(cursor)) {
     std::vector<Record> records;
-    if constexpr (std::is_same_v<Record, StarsRecord>) records = starsOfDecWalk(db, cursor, view, slice);
+    if (readAhead) records = std::move(*readAhead);
+    else if constexpr (std::is_same_v<Record, StarsRecord>) records = starsOfDecWalk(db, cursor, view, slice);
     else records = objectsOfDecWalk(db, cursor, view, slice);
     for (const Record& record : records) {
       poll();

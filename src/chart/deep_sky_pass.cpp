@@ -74,10 +74,11 @@ void deepSkyPassStereo(const TelescopePassInputs& in, PlottedObjectTable& object
 }
 
 void deepSkyPassPolar(const TelescopePassInputs& in, PlottedObjectTable& objects, TableCursor deep,
-                      const FieldPanel& panel, const DecSlice& slice) {
+                      const FieldPanel& panel, const DecSlice& slice,
+                      std::optional<std::vector<DeepRecord>> readAhead) {
   walkDecSlice<DeepRecord>(
       in.catalogue, deep, panel.view, slice, [&] { in.screen.pollPoint(); },
-      [&](const DeepRecord& object) { tryObject(in, objects, panel, object); });
+      [&](const DeepRecord& object) { tryObject(in, objects, panel, object); }, std::move(readAhead));
 }
 
 }  // namespace noctavel

@@ -33,6 +33,7 @@ void deepSkyPassStereo(const TelescopePassInputs& in, PlottedObjectTable& object
 // Walks by declination (polar panels, and stereographic panels near a
 // pole), over the Deep cursor ordered by DeepDec.
 void deepSkyPassPolar(const TelescopePassInputs& in, PlottedObjectTable& objects, TableCursor deep,
-                      const FieldPanel& panel, const DecSlice& slice);
+                      const FieldPanel& panel, const DecSlice& slice,
+                      std::optional<std::vector<DeepRecord>> readAhead = std::nullopt);
 
 }  // namespace noctavel

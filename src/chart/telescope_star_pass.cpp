@@ -115,10 +115,11 @@ void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tab
 }
 
 void brightStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tables, TableCursor stars,
-                         const FieldPanel& panel, const DecSlice& slice) {
+                         const FieldPanel& panel, const DecSlice& slice,
+                         std::optional<std::vector<StarsRecord>> readAhead) {
   walkDecSlice<StarsRecord>(
       in.catalogue, stars, panel.view, slice, [&] { in.screen.pollPoint(); },
-      [&](const StarsRecord& star) { tryStar(in, tables, panel, star); });
+      [&](const StarsRecord& star) { tryStar(in, tables, panel, star); }, std::move(readAhead));
 }
 
 namespace {

@@ -50,7 +50,8 @@ void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tab
 // Walks by declination (polar panels, and stereographic panels near a
 // pole), over the Stars cursor ordered by Dec and the polar star files.
 void brightStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tables, TableCursor stars,
-                         const FieldPanel& panel, const DecSlice& slice);
+                         const FieldPanel& panel, const DecSlice& slice,
+                         std::optional<std::vector<StarsRecord>> readAhead = std::nullopt);
 void faintStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tables, StarFiles& files,
                         const FieldPanel& panel, const DecSlice& slice, float magLimit);
 // The same pass over a polar walk read ahead.

@@ -150,10 +150,26 @@ std::optional<DecSlice> polarBand(const FieldView& view, double reach, const RaR
   return slice;
 }
 
+// What was started for a view before it is drawn: its faint walk and its
+// catalogue walks read ahead.
+struct ViewReadAhead {
+  FaintStarPrefetch* faint = nullptr;
+  CatalogueWalkPrefetch* catalogue = nullptr;
+  std::size_t view = 0;  // 0 finder, 1 main scope
+
+  std::optional<std::vector<StarsRecord>> stars() const {
+    return catalogue ? catalogue->takeStars(view) : std::nullopt;
+  }
+  std::optional<std::vector<DeepRecord>> objects() const {
+    return catalogue ? catalogue->takeObjects(view) : std::nullopt;
+  }
+};
+
 // The passes of a panel walked by declination, over cursors and polar star
 // files of their own.
 void drawByDeclination(const TelescopeViewInputs& in, TelescopeViewTables& tables, const FieldPanel& panel,
-                       const DecSlice& band, float magLimit, FaintStarPrefetch* faintAhead) {
+                       const DecSlice& band, float magLimit, const ViewReadAhead& ahead) {
+  FaintStarPrefetch* faintAhead = ahead.faint;
   CatalogueDb& db = in.passes.catalogue;
   const TableCursor stars = db.openTable("stardata.dbf", "Stars");
   db.setIndex(stars, "Dec");
@@ -161,10 +177,10 @@ void drawByDeclination(const TelescopeViewInputs& in, TelescopeViewTables& table
   db.setIndex(deep, "DeepDec");
   std::optional<StarFiles> polarFiles;
   if (!faintAhead) polarFiles.emplace(openStarFiles(in.directory, polarStarFilesFor(in.chart.fieldDec)));
-  brightStarPassPolar(in.passes, tables, stars, panel, band);
+  brightStarPassPolar(in.passes, tables, stars, panel, band, ahead.stars());
   if (faintAhead) faintStarPassPolar(in.passes, tables, *faintAhead, panel);
   else faintStarPassPolar(in.passes, tables, *polarFiles, panel, band, magLimit);
-  deepSkyPassPolar(in.passes, tables.objects, deep, panel, band);
+  deepSkyPassPolar(in.passes, tables.objects, deep, panel, band, ahead.objects());
   db.closeTable(stars);
   db.closeTable(deep);
 }
@@ -223,8 +239,10 @@ double skyShare(const DecSlice& slice) {
 // the stereographic views' walks by right ascension or near a pole by
 // declination, the polar views' by declination. A walk that cannot start
 // here (a file missing) is left to the pass, which meets the same error
-// where it always did.
-ViewPrefetches prefetchFaintWalks(const TelescopeViewInputs& in, bool polar) {
+// where it always did. The catalogue walks of each view read ahead go into
+// `catalogueWalks`.
+ViewPrefetches prefetchFaintWalks(const TelescopeViewInputs& in, bool polar,
+                                  std::array<CatalogueWalk, 2>& catalogueWalks) {
   // No star file holds ten million stars: a slice of less of the sky than
   // the smallest walk worth reading ahead needs is passed over at once.
   constexpr double kMostStars = 1e7;
@@ -256,6 +274,7 @@ ViewPrefetches prefetchFaintWalks(const TelescopeViewInputs& in, bool polar) {
           if (!worthPrefetching(*sizes, walk.slice, in.prefetchFrom)) continue;
           ahead[i] = std::make_unique<FaintStarPrefetch>(openStarFiles(in.directory, StarFileSet::WholeSky), panel,
                                                          walk.slice, magLimit, walkSetup);
+          catalogueWalks[i] = walk.slice;
           continue;
         }
       }
@@ -265,6 +284,7 @@ ViewPrefetches prefetchFaintWalks(const TelescopeViewInputs& in, bool polar) {
       StarFiles files = openStarFiles(in.directory, polarStarFilesFor(in.chart.fieldDec));
       if (!worthPrefetching(files, panel, *band, in.prefetchFrom)) continue;
       ahead[i] = std::make_unique<FaintStarPrefetch>(std::move(files), panel, *band, magLimit, walkSetup);
+      catalogueWalks[i] = DecWalk{panel.view, *band};
     }
   } catch (const std::exception&) {
   }
@@ -274,25 +294,11 @@ ViewPrefetches prefetchFaintWalks(const TelescopeViewInputs& in, bool polar) {
 // The catalogue walks of the views whose faint walks are read ahead, read
 // on a thread of their own beside them.
 std::unique_ptr<CatalogueWalkPrefetch> prefetchCatalogueWalks(const TelescopeViewInputs& in,
-                                                              const ViewPrefetches& faintAhead) {
-  if (!in.readAheadCatalogue || (!faintAhead[0] && !faintAhead[1])) return nullptr;
-  const ScopeSetup& setup = in.passes.scopes;
-  const std::array<std::pair<PanelCode, float>, 2> views = {
-      std::pair{PanelCode::Finder, fieldDegrees(setup.finderField)},
-      std::pair{PanelCode::MainStereographic, fieldDegrees(setup.mainField)}};
-  std::array<std::optional<RaSlice>, 2> slices;
-  for (std::size_t i = 0; i < views.size(); ++i) {
-    if (faintAhead[i] && !faintAhead[i]->polar()) slices[i] = stereographicWalkOf(panelFor(in, views[i].first, ViewForm::Stereographic, views[i].second)).slice;
-  }
-  return std::make_unique<CatalogueWalkPrefetch>(*in.readAheadCatalogue, slices);
+                                                              const std::array<CatalogueWalk, 2>& walks) {
+  const auto none = [](const CatalogueWalk& walk) { return std::holds_alternative<std::monostate>(walk); };
+  if (!in.readAheadCatalogue || (none(walks[0]) && none(walks[1]))) return nullptr;
+  return std::make_unique<CatalogueWalkPrefetch>(*in.readAheadCatalogue, walks);
 }
-
-// What was started for a view before it is drawn.
-struct ViewReadAhead {
-  FaintStarPrefetch* faint = nullptr;
-  CatalogueWalkPrefetch* catalogue = nullptr;
-  std::size_t view = 0;  // 0 finder, 1 main scope
-};
 
 void drawStereographicPasses(const TelescopeViewInputs& in, TelescopeViewTables& tables, const ViewCursors& cursors,
                              const FieldPanel& panel, float magLimit, const ViewReadAhead& ahead);
@@ -313,31 +319,28 @@ void drawStereographicPasses(const TelescopeViewInputs& in, TelescopeViewTables&
   const StereographicWalk walk = stereographicWalkOf(panel);
   const FieldClip clip(in.passes.screen, {panel.circleCentre.x, screenY(code, panel.circleCentre.y)});
   if (walk.band) {
-    drawByDeclination(in, tables, panel, *walk.band, magLimit, ahead.faint);
+    drawByDeclination(in, tables, panel, *walk.band, magLimit, ahead);
   } else {
-    CatalogueWalkPrefetch* catalogue = ahead.catalogue;
-    brightStarPassStereo(in.passes, tables, cursors.stars, panel, walk.slice,
-                         catalogue ? catalogue->takeStars(ahead.view) : std::nullopt);
+    brightStarPassStereo(in.passes, tables, cursors.stars, panel, walk.slice, ahead.stars());
     if (ahead.faint) faintStarPassStereo(in.passes, tables, *ahead.faint, panel);
     else faintStarPassStereo(in.passes, tables, *in.starFiles, panel, walk.slice, magLimit);
-    deepSkyPassStereo(in.passes, tables.objects, cursors.deep, panel, walk.slice,
-                      catalogue ? catalogue->takeObjects(ahead.view) : std::nullopt);
+    deepSkyPassStereo(in.passes, tables.objects, cursors.deep, panel, walk.slice, ahead.objects());
   }
   bodyPassInView(in.passes, tables.bodies, panel);
 }
 
 void drawPolarPanel(const TelescopeViewInputs& in, TelescopeViewTables& tables, const ViewCursors& cursors,
-                    PanelCode code, float field, float magLimit, FaintStarPrefetch* faintAhead) {
+                    PanelCode code, float field, float magLimit, const ViewReadAhead& ahead) {
   const FieldPanel panel = panelFor(in, code, ViewForm::Polar, field);
   recordViewFrame(in, panel, field, magLimit);
   if (code == PanelCode::Finder) in.chart.finderView = panel.view;
   const DecSlice slice = polarPanelSlice(in, panel, field);
   {
     const FieldClip clip(in.passes.screen, panel.circleCentre);
-    brightStarPassPolar(in.passes, tables, cursors.stars, panel, slice);
-    if (faintAhead) faintStarPassPolar(in.passes, tables, *faintAhead, panel);
+    brightStarPassPolar(in.passes, tables, cursors.stars, panel, slice, ahead.stars());
+    if (ahead.faint) faintStarPassPolar(in.passes, tables, *ahead.faint, panel);
     else faintStarPassPolar(in.passes, tables, *in.starFiles, panel, slice, magLimit);
-    deepSkyPassPolar(in.passes, tables.objects, cursors.deep, panel, slice);
+    deepSkyPassPolar(in.passes, tables.objects, cursors.deep, panel, slice, ahead.objects());
     bodyPassInView(in.passes, tables.bodies, panel);
   }
   drawAndRecordViewMarks(in, panel);
@@ -362,8 +365,10 @@ void drawTelescopeViews(const TelescopeViewInputs& in, TelescopeViewTables& tabl
                         bool polar) {
   Screen& screen = in.passes.screen;
   // Started first, so that the walks run beside all that is drawn before them.
-  const ViewPrefetches ahead = !pointerRestsOnFinderView(in) ? prefetchFaintWalks(in, polar) : ViewPrefetches{};
-  const std::unique_ptr<CatalogueWalkPrefetch> catalogueAhead = prefetchCatalogueWalks(in, ahead);
+  std::array<CatalogueWalk, 2> catalogueWalks;
+  const ViewPrefetches ahead =
+      !pointerRestsOnFinderView(in) ? prefetchFaintWalks(in, polar, catalogueWalks) : ViewPrefetches{};
+  const std::unique_ptr<CatalogueWalkPrefetch> catalogueAhead = prefetchCatalogueWalks(in, catalogueWalks);
   in.passes.catalogue.closeAllTables();
   resetPlottedTables(tables);
   drawTelescopePanel(screen, {in.panelPicture, in.directory, in.passes.scopes, in.passes.magnitudeOffset, in.selection});
@@ -387,8 +392,10 @@ void drawTelescopeViews(const TelescopeViewInputs& in, TelescopeViewTables& tabl
   const float finderField = fieldDegrees(setup.finderField);
   const float mainField = fieldDegrees(setup.mainField);
   if (polar) {
-    drawPolarPanel(in, tables, cursors, PanelCode::Finder, finderField, setup.finderMagLimit, ahead[0].get());
-    drawPolarPanel(in, tables, cursors, PanelCode::MainPolar, mainField, setup.mainMagLimit, ahead[1].get());
+    drawPolarPanel(in, tables, cursors, PanelCode::Finder, finderField, setup.finderMagLimit,
+                   {ahead[0].get(), catalogueAhead.get(), 0});
+    drawPolarPanel(in, tables, cursors, PanelCode::MainPolar, mainField, setup.mainMagLimit,
+                   {ahead[1].get(), catalogueAhead.get(), 1});
     screen.drawLine(0, 9, 350, 333, 11, LineShape::Box);  // the main chart's frame again
   } else {
     drawStereographicPanel(in, tables, cursors, PanelCode::Finder, finderField, setup.finderMagLimit,

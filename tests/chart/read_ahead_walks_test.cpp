@@ -31,11 +31,11 @@ namespace {
 struct Sky : testing::RealDataProgram {
   Sky() { readyForViews(); }
 
-  // Both views at the centre to magnitude `limit`, their faint-star walks
-  // read ahead from `prefetchFrom` records on, cut as `pieces` says. The
-  // error's code and text, "" for none.
+  // Both views at the centre to magnitude `limit` (in the polar form when
+  // `polar`), their faint-star walks read ahead from `prefetchFrom` records
+  // on, cut as `pieces` says. The error's code and text, "" for none.
   std::string draw(double ra, float dec, const std::string& field, std::int64_t prefetchFrom,
-                   FaintWalkPieces pieces = {}, float limit = 12.0f) {
+                   FaintWalkPieces pieces = {}, float limit = 12.0f, bool polar = false) {
     aimViews(ra, dec, field, limit);
     program.chartDisplay = {};
     TelescopeViewInputs in = telescopeViewInputsOf(program);
@@ -43,7 +43,7 @@ struct Sky : testing::RealDataProgram {
     in.walkPieces = pieces;
     TelescopeViewTables tables = telescopeViewTablesOf(program);
     try {
-      drawTelescopeViews(in, tables, selectionPagesOf(program), false);
+      drawTelescopeViews(in, tables, selectionPagesOf(program), polar);
     } catch (const RuntimeError& error) {
       return std::to_string(error.code()) + " " + error.what();
     }
@@ -198,15 +198,28 @@ void changeCatalogue(const Sky& sky, const char* sql) {
   sqlite3_close(db);
 }
 
+// The views the catalogue walks are read ahead for: by right ascension
+// (M42), by declination in the polar form and near a pole in the
+// stereographic form (NGC 188).
+struct CatalogueView {
+  double ra;
+  float dec;
+  bool polar;
+};
+constexpr CatalogueView kCatalogueViews[] = {
+    {5.58814, -5.3911f, false}, {0.7909806, 85.269639f, true}, {0.7909806, 85.269639f, false}};
+
 TEST(ReadAheadWalks, CatalogueWalksReadAheadDrawAndFailAsThePassesReadingThemselves) {
   // Without the place indexes the passes walk the catalogue themselves.
   {
     Sky ahead, plain;
     for (const Sky* sky : {&ahead, &plain}) changeCatalogue(*sky, "DROP TABLE Stars_Place; DROP TABLE Deep_Place");
-    for (const char* field : {"20", "60"}) {
-      ASSERT_EQ(ahead.draw(5.58814, -5.3911f, field, kAlways), "");
-      ASSERT_EQ(plain.draw(5.58814, -5.3911f, field, kNever), "");
-      EXPECT_TRUE(ahead.drawnState() == plain.drawnState()) << field;
+    for (const CatalogueView& v : kCatalogueViews) {
+      for (const char* field : {"20", "60"}) {
+        ASSERT_EQ(ahead.draw(v.ra, v.dec, field, kAlways, {}, 12.0f, v.polar), "");
+        ASSERT_EQ(plain.draw(v.ra, v.dec, field, kNever, {}, 12.0f, v.polar), "");
+        EXPECT_TRUE(ahead.drawnState() == plain.drawnState()) << v.dec << " " << v.polar << " " << field;
+      }
     }
   }
   // A deep-sky place index the query cannot read fails the finder's deep-sky
@@ -215,11 +228,13 @@ TEST(ReadAheadWalks, CatalogueWalksReadAheadDrawAndFailAsThePassesReadingThemsel
   for (const Sky* sky : {&ahead, &plain}) {
     changeCatalogue(*sky, "DROP TABLE Deep_Place; CREATE TABLE Deep_Place (id INTEGER PRIMARY KEY)");
   }
-  const std::string error = ahead.draw(5.58814, -5.3911f, "60", kAlways);
-  EXPECT_NE(error, "");
-  EXPECT_EQ(plain.draw(5.58814, -5.3911f, "60", kNever), error);
-  EXPECT_GT(ahead.program.telescopeStars.drawn, 10000);
-  EXPECT_TRUE(ahead.drawnState() == plain.drawnState());
+  for (const CatalogueView& v : kCatalogueViews) {
+    const std::string error = ahead.draw(v.ra, v.dec, "60", kAlways, {}, 12.0f, v.polar);
+    EXPECT_NE(error, "");
+    EXPECT_EQ(plain.draw(v.ra, v.dec, "60", kNever, {}, 12.0f, v.polar), error);
+    EXPECT_GT(ahead.program.telescopeStars.drawn, 1000);
+    EXPECT_TRUE(ahead.drawnState() == plain.drawnState()) << v.dec << " " << v.polar;
+  }
 }
 
 }  // namespace
