@@ -80,31 +80,29 @@ bool worthPrefetching(StarFiles& files, const FieldPanel& panel, const DecSlice&
   return files.polarWalkExtent(slice.startDec, polarWalkFieldOf(panel, slice)).reads >= fromRecords;
 }
 
-FaintStarPrefetch::FaintStarPrefetch(StarFiles files, const FieldPanel& panel, RaSlice slice, float magLimit,
+FaintStarPrefetch::FaintStarPrefetch(const StarFiles& files, const FieldPanel& panel, float magLimit,
                                      const FaintWalkSetup& setup)
     : directory_(setup.directory),
-      slice_(slice),
+      set_(files.set()),
       magLimit_(magLimit),
       view_(panel.view),
       circleCentre_(panel.circleCentre),
       finderOrientation_(setup.placing.finderOrientation),
       mainOrientation_(setup.placing.mainOrientation),
-      placing_(setup.placing) {
+      placing_(setup.placing) {}
+
+FaintStarPrefetch::FaintStarPrefetch(StarFiles files, const FieldPanel& panel, RaSlice slice, float magLimit,
+                                     const FaintWalkSetup& setup)
+    : FaintStarPrefetch(files, panel, magLimit, setup) {
+  slice_ = slice;
   start(std::move(files), setup.pieces);
 }
 
 FaintStarPrefetch::FaintStarPrefetch(StarFiles files, const FieldPanel& panel, const DecSlice& slice, float magLimit,
                                      const FaintWalkSetup& setup)
-    : directory_(setup.directory),
-      set_(files.set()),
-      polar_(slice),
-      polarField_(polarWalkFieldOf(panel, slice)),
-      magLimit_(magLimit),
-      view_(panel.view),
-      circleCentre_(panel.circleCentre),
-      finderOrientation_(setup.placing.finderOrientation),
-      mainOrientation_(setup.placing.mainOrientation),
-      placing_(setup.placing) {
+    : FaintStarPrefetch(files, panel, magLimit, setup) {
+  polar_ = slice;
+  polarField_ = polarWalkFieldOf(panel, slice);
   start(std::move(files), setup.pieces);
 }
 

@@ -162,6 +162,8 @@ private:
     std::thread thread;
   };
 
+  // What both kinds of walk hold; the constructors above then start it.
+  FaintStarPrefetch(const StarFiles& files, const FieldPanel& panel, float magLimit, const FaintWalkSetup& setup);
   // The threads of the pieces started, the first with `files`.
   void start(StarFiles files, const FaintWalkPieces& cut);
   // Where the pieces after the first start: along the walk from its start

@@ -19,37 +19,16 @@
 #include "chart/polar_sector_index.h"
 #include "common/errors.h"
 #include "shell/chart_parts.h"
-#include "support/real_data_program.h"
+#include "support/read_ahead_sky.h"
 #include "support/test_files.h"
 
 namespace noctavel {
 namespace {
 
-struct Sky : testing::RealDataProgram {
-  Sky() { readyForViews(); }
+using Sky = testing::ReadAheadSky;
+using testing::kAlways;
+using testing::kNever;
 
-  // Both views at the centre in the polar form (or the stereographic one)
-  // to magnitude `limit`, their faint-star walks read ahead from
-  // `prefetchFrom` records on, cut as `pieces` says. The error's code and
-  // text, "" for none.
-  std::string draw(double ra, float dec, const std::string& field, bool polar, std::int64_t prefetchFrom,
-                   FaintWalkPieces pieces = {}, float limit = 12.0f) {
-    aimViews(ra, dec, field, limit);
-    program.chartDisplay = {};
-    TelescopeViewInputs in = telescopeViewInputsOf(program);
-    in.prefetchFrom = prefetchFrom;
-    in.walkPieces = pieces;
-    TelescopeViewTables tables = telescopeViewTablesOf(program);
-    try {
-      drawTelescopeViews(in, tables, selectionPagesOf(program), polar);
-    } catch (const RuntimeError& error) {
-      return std::to_string(error.code()) + " " + error.what();
-    }
-    return "";
-  }
-};
-
-constexpr std::int64_t kAlways = 0, kNever = std::numeric_limits<std::int64_t>::max();
 // Pieces of a few hundred records, six at most: the walks of the polar
 // files (some 9 % of the sky) are cut into several from a few degrees on.
 const FaintWalkPieces kSmallPieces{300, 6};
@@ -118,30 +97,9 @@ TEST(ReadAheadPolarWalks, TheBusyGlyphCountsWhatTheFindersWalkPassesOver) {
 }
 
 // A working copy's sector index of the northern file, word by word.
-struct SectorIndexWords {
-  explicit SectorIndexWords(const Sky& sky)
-      : file(sky.dir / "saonorth.sec"), bytes(test_support::readBytes(file)) {}
-
-  std::uint32_t word(std::size_t at) const {
-    std::uint32_t value;
-    std::memcpy(&value, bytes.data() + 4 * at, 4);
-    return value;
-  }
-  // The words of a cell's entries, [begin, end).
-  std::pair<std::size_t, std::size_t> entries(std::int64_t cell) const {
-    const std::size_t first = 5 + static_cast<std::size_t>(polarCellCount());
-    const std::size_t offset = 4 + static_cast<std::size_t>(cell);
-    return {first + word(offset), first + word(offset + 1)};
-  }
-  // Word `to` names what word `from` names; the file is written again.
-  void copy(std::size_t from, std::size_t to) {
-    std::memcpy(bytes.data() + 4 * to, bytes.data() + 4 * from, 4);
-    test_support::writeBytes(file, bytes);
-  }
-
-  std::filesystem::path file;
-  std::vector<std::uint8_t> bytes;
-};
+testing::RecordListWords sectorIndexWords(const Sky& sky) {
+  return {sky.dir / "saonorth.sec", 4, static_cast<std::size_t>(polarCellCount())};
+}
 
 TEST(ReadAheadPolarWalks, ADamagedSectorIndexFailsAtTheSameStar) {
   // An entry of a cell the walks of 20-degree polar views about 18.3 h
@@ -149,11 +107,11 @@ TEST(ReadAheadPolarWalks, ADamagedSectorIndexFailsAtTheSameStar) {
   // same band 12 hours away: a record outside its cell, met mid-walk.
   Sky ahead, plain;
   for (const Sky* sky : {&ahead, &plain}) {
-    SectorIndexWords index(*sky);
+    testing::RecordListWords index = sectorIndexWords(*sky);
     const int band = polarSectorBand(15.0);
     // The first cell holding a record from each right ascension on.
     const auto cellFrom = [&](double ra) {
-      std::int64_t cell = polarCellsBefore(band) + polarSector(band, ra);
+      auto cell = static_cast<std::size_t>(polarCellsBefore(band) + polarSector(band, ra));
       while (index.entries(cell).first == index.entries(cell).second) ++cell;
       return index.entries(cell);
     };

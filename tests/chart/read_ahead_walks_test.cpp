@@ -22,36 +22,16 @@
 #include "chart/star_band_index.h"
 #include "common/errors.h"
 #include "shell/chart_parts.h"
-#include "support/real_data_program.h"
+#include "support/read_ahead_sky.h"
 #include "support/test_files.h"
 
 namespace noctavel {
 namespace {
 
-struct Sky : testing::RealDataProgram {
-  Sky() { readyForViews(); }
+using Sky = testing::ReadAheadSky;
+using testing::kAlways;
+using testing::kNever;
 
-  // Both views at the centre to magnitude `limit` (in the polar form when
-  // `polar`), their faint-star walks read ahead from `prefetchFrom` records
-  // on, cut as `pieces` says. The error's code and text, "" for none.
-  std::string draw(double ra, float dec, const std::string& field, std::int64_t prefetchFrom,
-                   FaintWalkPieces pieces = {}, float limit = 12.0f, bool polar = false) {
-    aimViews(ra, dec, field, limit);
-    program.chartDisplay = {};
-    TelescopeViewInputs in = telescopeViewInputsOf(program);
-    in.prefetchFrom = prefetchFrom;
-    in.walkPieces = pieces;
-    TelescopeViewTables tables = telescopeViewTablesOf(program);
-    try {
-      drawTelescopeViews(in, tables, selectionPagesOf(program), polar);
-    } catch (const RuntimeError& error) {
-      return std::to_string(error.code()) + " " + error.what();
-    }
-    return "";
-  }
-};
-
-constexpr std::int64_t kAlways = 0, kNever = std::numeric_limits<std::int64_t>::max();
 // Pieces of a thousand records or so, six at most: even a 20-degree walk is
 // cut into several.
 const FaintWalkPieces kSmallPieces{1000, 6};
@@ -66,8 +46,8 @@ TEST(ReadAheadWalks, DrawAsThePassReadingTheFileItself) {
   Sky ahead, plain;
   for (const Centre& c : centres) {
     for (const char* field : fields) {
-      ASSERT_EQ(ahead.draw(c.ra, c.dec, field, kAlways), "");
-      ASSERT_EQ(plain.draw(c.ra, c.dec, field, kNever), "");
+      ASSERT_EQ(ahead.draw(c.ra, c.dec, field, false, kAlways), "");
+      ASSERT_EQ(plain.draw(c.ra, c.dec, field, false, kNever), "");
       EXPECT_TRUE(ahead.drawnState() == plain.drawnState()) << "views at " << c.ra << " h " << c.dec << ", field " << field;
       if (std::string(field) == "60") EXPECT_GT(ahead.program.telescopeStars.drawn, 20000);
     }
@@ -94,39 +74,18 @@ TEST(ReadAheadWalks, WalksCutIntoPiecesDrawAsOneWalk) {
   Sky ahead, plain;
   for (const View& v : views) {
     const std::int64_t handOvers = faintWalkHandOversInProcess();
-    ASSERT_EQ(ahead.draw(v.ra, v.dec, v.field, kAlways, kSmallPieces, v.limit), "");
+    ASSERT_EQ(ahead.draw(v.ra, v.dec, v.field, false, kAlways, kSmallPieces, v.limit), "");
     EXPECT_GT(faintWalkHandOversInProcess(), handOvers) << "views at " << v.ra << " h " << v.dec;
-    ASSERT_EQ(plain.draw(v.ra, v.dec, v.field, kNever, {}, v.limit), "");
+    ASSERT_EQ(plain.draw(v.ra, v.dec, v.field, false, kNever, {}, v.limit), "");
     EXPECT_TRUE(ahead.drawnState() == plain.drawnState())
         << "views at " << v.ra << " h " << v.dec << ", field " << v.field << ", limit " << v.limit;
   }
 }
 
-// A working copy's band index, word by word, to be damaged and written back.
-struct BandIndexWords {
-  explicit BandIndexWords(const Sky& sky)
-      : file(sky.dir / std::string(kStarBandIndexName)), bytes(test_support::readBytes(file)) {}
-
-  std::uint32_t word(std::size_t at) const {
-    std::uint32_t value;
-    std::memcpy(&value, bytes.data() + 4 * at, 4);
-    return value;
-  }
-  // The words of a band's entries, [begin, end).
-  std::pair<std::size_t, std::size_t> entries(int band) const {
-    const std::size_t first = kStarBandHeaderWords + kDecBandCount + 1;
-    const std::size_t offset = kStarBandHeaderWords + static_cast<std::size_t>(band);
-    return {first + word(offset), first + word(offset + 1)};
-  }
-  // Word `to` names what word `from` names; the file is written again.
-  void copy(std::size_t from, std::size_t to) {
-    std::memcpy(bytes.data() + 4 * to, bytes.data() + 4 * from, 4);
-    test_support::writeBytes(file, bytes);
-  }
-
-  std::filesystem::path file;
-  std::vector<std::uint8_t> bytes;
-};
+// A working copy's band index, word by word.
+testing::RecordListWords bandIndexWords(const Sky& sky) {
+  return {sky.dir / std::string(kStarBandIndexName), kStarBandHeaderWords, static_cast<std::size_t>(kDecBandCount)};
+}
 
 TEST(ReadAheadWalks, ADamagedBandIndexFailsAtTheSameStar) {
   Sky ahead, plain;
@@ -134,20 +93,20 @@ TEST(ReadAheadWalks, ADamagedBandIndexFailsAtTheSameStar) {
   // again further on in the same band, where the walks read it: the band is
   // out of order there.
   for (const Sky* sky : {&ahead, &plain}) {
-    BandIndexWords index(*sky);
-    const auto [begin, end] = index.entries(declinationBand(-5.0));
+    testing::RecordListWords index = bandIndexWords(*sky);
+    const auto [begin, end] = index.entries(static_cast<std::size_t>(declinationBand(-5.0)));
     ASSERT_GT(end - begin, 100u);
     // The band's entries run in right ascension: about 4.8 h and 6 h.
     index.copy(begin + (end - begin) / 5, begin + (end - begin) / 4);
   }
-  const std::string error = ahead.draw(5.58814, -5.3911f, "60", kAlways);
+  const std::string error = ahead.draw(5.58814, -5.3911f, "60", false, kAlways);
   EXPECT_EQ(error.substr(0, 3), "87 ");
-  EXPECT_EQ(plain.draw(5.58814, -5.3911f, "60", kNever), error);
+  EXPECT_EQ(plain.draw(5.58814, -5.3911f, "60", false, kNever), error);
   EXPECT_TRUE(ahead.drawnState() == plain.drawnState());
   // Cut into pieces, the damage lies in a later piece than the first: the
   // walk still fails there, after the pieces before it.
   const std::int64_t handOvers = faintWalkHandOversInProcess();
-  EXPECT_EQ(ahead.draw(5.58814, -5.3911f, "60", kAlways, kSmallPieces), error);
+  EXPECT_EQ(ahead.draw(5.58814, -5.3911f, "60", false, kAlways, kSmallPieces), error);
   EXPECT_GT(faintWalkHandOversInProcess(), handOvers);
   EXPECT_TRUE(ahead.drawnState() == plain.drawnState());
 }
@@ -171,9 +130,9 @@ TEST(ReadAheadWalks, ARecordInTheWrongBandFailsAtTheSameStarInAnyPiece) {
   for (const Damage& damage : damages) {
     Sky ahead, plain;
     for (const Sky* sky : {&ahead, &plain}) {
-      BandIndexWords index(*sky);
-      const auto [begin, end] = index.entries(declinationBand(-10.0));
-      const auto [otherBegin, otherEnd] = index.entries(declinationBand(damage.otherDec));
+      testing::RecordListWords index = bandIndexWords(*sky);
+      const auto [begin, end] = index.entries(static_cast<std::size_t>(declinationBand(-10.0)));
+      const auto [otherBegin, otherEnd] = index.entries(static_cast<std::size_t>(declinationBand(damage.otherDec)));
       std::size_t at = begin + static_cast<std::size_t>(static_cast<double>(end - begin) * (3.4 + damage.along * 4.4) / 24.0);
       std::size_t other = otherBegin;
       for (; at + 1 < end; ++at) {
@@ -183,9 +142,9 @@ TEST(ReadAheadWalks, ARecordInTheWrongBandFailsAtTheSameStarInAnyPiece) {
       ASSERT_LT(at + 1, end);
       index.copy(other, at);
     }
-    const std::string error = plain.draw(5.58814, -5.3911f, "60", kNever);
+    const std::string error = plain.draw(5.58814, -5.3911f, "60", false, kNever);
     EXPECT_NE(error.find(damage.error), std::string::npos) << error;
-    EXPECT_EQ(ahead.draw(5.58814, -5.3911f, "60", kAlways, kSmallPieces), error) << damage.along;
+    EXPECT_EQ(ahead.draw(5.58814, -5.3911f, "60", false, kAlways, kSmallPieces), error) << damage.along;
     EXPECT_TRUE(ahead.drawnState() == plain.drawnState()) << damage.along;
   }
 }
@@ -216,8 +175,8 @@ TEST(ReadAheadWalks, CatalogueWalksReadAheadDrawAndFailAsThePassesReadingThemsel
     for (const Sky* sky : {&ahead, &plain}) changeCatalogue(*sky, "DROP TABLE Stars_Place; DROP TABLE Deep_Place");
     for (const CatalogueView& v : kCatalogueViews) {
       for (const char* field : {"20", "60"}) {
-        ASSERT_EQ(ahead.draw(v.ra, v.dec, field, kAlways, {}, 12.0f, v.polar), "");
-        ASSERT_EQ(plain.draw(v.ra, v.dec, field, kNever, {}, 12.0f, v.polar), "");
+        ASSERT_EQ(ahead.draw(v.ra, v.dec, field, v.polar, kAlways), "");
+        ASSERT_EQ(plain.draw(v.ra, v.dec, field, v.polar, kNever), "");
         EXPECT_TRUE(ahead.drawnState() == plain.drawnState()) << v.dec << " " << v.polar << " " << field;
       }
     }
@@ -229,9 +188,9 @@ TEST(ReadAheadWalks, CatalogueWalksReadAheadDrawAndFailAsThePassesReadingThemsel
     changeCatalogue(*sky, "DROP TABLE Deep_Place; CREATE TABLE Deep_Place (id INTEGER PRIMARY KEY)");
   }
   for (const CatalogueView& v : kCatalogueViews) {
-    const std::string error = ahead.draw(v.ra, v.dec, "60", kAlways, {}, 12.0f, v.polar);
+    const std::string error = ahead.draw(v.ra, v.dec, "60", v.polar, kAlways);
     EXPECT_NE(error, "");
-    EXPECT_EQ(plain.draw(v.ra, v.dec, "60", kNever, {}, 12.0f, v.polar), error);
+    EXPECT_EQ(plain.draw(v.ra, v.dec, "60", v.polar, kNever), error);
     EXPECT_GT(ahead.program.telescopeStars.drawn, 1000);
     EXPECT_TRUE(ahead.drawnState() == plain.drawnState()) << v.dec << " " << v.polar;
   }
