@@ -16,31 +16,40 @@ bool drawable(const Screen& screen, PixelPoint p, const std::vector<bool>& gridM
   return index >= gridMask.size() || !gridMask[index];
 }
 
-void dotsAlong(const MainChartMapping& mapping, const std::vector<EquatorialPosition>& points,
-               std::vector<PixelPoint>& dots) {
+// A polyline's points every half degree along its great circles, on the
+// chart (none for a point off the chart's mapping): what its dots and its
+// paths are both drawn from.
+std::vector<std::optional<PixelPoint>> pixelsAlong(const MainChartMapping& mapping,
+                                                   const std::vector<EquatorialPosition>& points) {
+  std::vector<std::optional<PixelPoint>> pixels;
+  for (const EquatorialPosition& point : densifiedPolyline(points, kStepDegrees)) {
+    pixels.push_back(mainChartPixel(mapping, point));
+  }
+  return pixels;
+}
+
+// A jump of more than a chart's width is a wrap round the pole or the far
+// side, not a line.
+bool wraps(PixelPoint a, PixelPoint b) { return std::abs(b.x - a.x) + std::abs(b.y - a.y) >= 350; }
+
+void dotsAlong(const std::vector<std::optional<PixelPoint>>& pixels, std::vector<PixelPoint>& dots) {
   int phase = 0;
   std::optional<PixelPoint> previous;
-  for (const EquatorialPosition& point : densifiedPolyline(points, kStepDegrees)) {
-    const std::optional<PixelPoint> here = mainChartPixel(mapping, point);
-    // A jump of more than a chart's width is a wrap round the pole or the
-    // far side, not a line.
-    if (previous && here && std::abs(here->x - previous->x) + std::abs(here->y - previous->y) < 350)
-      dottedSegment(*previous, *here, kDotSpacing, phase, dots);
+  for (const std::optional<PixelPoint>& here : pixels) {
+    if (previous && here && !wraps(*previous, *here)) dottedSegment(*previous, *here, kDotSpacing, phase, dots);
     previous = here;
   }
 }
 
-void pathsAlong(const MainChartMapping& mapping, const std::vector<EquatorialPosition>& points,
-                std::vector<std::vector<ExactPixel>>& paths) {
+void pathsAlong(const std::vector<std::optional<PixelPoint>>& pixels, std::vector<std::vector<ExactPixel>>& paths) {
   std::optional<PixelPoint> previous;
   std::vector<ExactPixel> path;
   auto flush = [&] {
     if (path.size() > 1) paths.push_back(std::move(path));
     path.clear();
   };
-  for (const EquatorialPosition& point : densifiedPolyline(points, kStepDegrees)) {
-    const std::optional<PixelPoint> here = mainChartPixel(mapping, point);
-    if (!here || (previous && std::abs(here->x - previous->x) + std::abs(here->y - previous->y) >= 350)) flush();
+  for (const std::optional<PixelPoint>& here : pixels) {
+    if (!here || (previous && wraps(*previous, *here))) flush();
     if (here) path.push_back({static_cast<float>(here->x), static_cast<float>(here->y)});
     previous = here;
   }
@@ -59,21 +68,26 @@ std::vector<EquatorialPosition> horizonRing(const std::vector<HorizonPoint>& poi
 std::vector<std::vector<ExactPixel>> polylinePaths(const MainChartMapping& mapping,
                                                    const std::vector<SkyPolyline>& lines) {
   std::vector<std::vector<ExactPixel>> paths;
-  for (const SkyPolyline& line : lines) pathsAlong(mapping, line.points, paths);
+  for (const SkyPolyline& line : lines) pathsAlong(pixelsAlong(mapping, line.points), paths);
   return paths;
 }
 
-std::vector<std::vector<ExactPixel>> horizonPaths(const MainChartMapping& mapping, const ObservingSite& site,
-                                                  double julianDayUt) {
-  std::vector<std::vector<ExactPixel>> paths;
-  pathsAlong(mapping, horizonRing(horizonPoints(site, julianDayUt, 1.0)), paths);
-  return paths;
+PolylineDrawing polylineDrawing(const MainChartMapping& mapping, const std::vector<SkyPolyline>& lines) {
+  PolylineDrawing drawing;
+  for (const SkyPolyline& line : lines) {
+    const std::vector<std::optional<PixelPoint>> pixels = pixelsAlong(mapping, line.points);
+    dotsAlong(pixels, drawing.dots);
+    pathsAlong(pixels, drawing.paths);
+  }
+  return drawing;
 }
 
 HorizonDrawing horizonDrawing(const MainChartMapping& mapping, const ObservingSite& site, double julianDayUt) {
   HorizonDrawing drawing;
   std::vector<HorizonPoint> points = horizonPoints(site, julianDayUt, 1.0);
-  dotsAlong(mapping, horizonRing(points), drawing.dots);
+  const std::vector<std::optional<PixelPoint>> ring = pixelsAlong(mapping, horizonRing(points));
+  dotsAlong(ring, drawing.dots);
+  pathsAlong(ring, drawing.paths);
   for (const HorizonPoint& point : points) {
     const char* letter = cardinalLetter(point.azimuth);
     if (!*letter) continue;
@@ -91,7 +105,7 @@ HorizonDrawing horizonDrawing(const MainChartMapping& mapping, const ObservingSi
 
 std::vector<PixelPoint> polylineDots(const MainChartMapping& mapping, const std::vector<SkyPolyline>& lines) {
   std::vector<PixelPoint> dots;
-  for (const SkyPolyline& line : lines) dotsAlong(mapping, line.points, dots);
+  for (const SkyPolyline& line : lines) dotsAlong(pixelsAlong(mapping, line.points), dots);
   return dots;
 }
 

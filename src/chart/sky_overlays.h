@@ -45,10 +45,12 @@ struct SkyOverlays {
 };
 
 // The dots of the horizon (true altitude -34') and the cross of the zenith
-// at a moment, and the cardinal letters' places.
+// at a moment, and the cardinal letters' places; the horizon's ring as
+// paths for the printed page (as polylinePaths).
 struct HorizonDrawing {
   std::vector<PixelPoint> dots;
   std::vector<std::pair<PixelPoint, char>> letters;  // where N, E, S, W stand
+  std::vector<std::vector<ExactPixel>> paths;
 };
 HorizonDrawing horizonDrawing(const MainChartMapping& mapping, const ObservingSite& site, double julianDayUt);
 
@@ -56,12 +58,16 @@ HorizonDrawing horizonDrawing(const MainChartMapping& mapping, const ObservingSi
 std::vector<PixelPoint> polylineDots(const MainChartMapping& mapping, const std::vector<SkyPolyline>& lines);
 
 // The same lines as paths of chart pixels for the printed page, each broken
-// where the dotted line breaks (off the chart's mapping, or a wrap); the
-// horizon's ring likewise.
+// where the dotted line breaks (off the chart's mapping, or a wrap).
 std::vector<std::vector<ExactPixel>> polylinePaths(const MainChartMapping& mapping,
                                                    const std::vector<SkyPolyline>& lines);
-std::vector<std::vector<ExactPixel>> horizonPaths(const MainChartMapping& mapping, const ObservingSite& site,
-                                                  double julianDayUt);
+
+// Both at once, each line followed along the sky once.
+struct PolylineDrawing {
+  std::vector<PixelPoint> dots;
+  std::vector<std::vector<ExactPixel>> paths;
+};
+PolylineDrawing polylineDrawing(const MainChartMapping& mapping, const std::vector<SkyPolyline>& lines);
 
 // Draws the dots (and letters) in a colour where the chart is black, and
 // records them; a grid dot's pixel is left to the grid.

@@ -92,9 +92,9 @@ void drawOverlay(Program& program, SkyOverlay overlay, const MainChartMapping& m
   forgetOverlay(program, overlay);
   switch (overlay) {
     case SkyOverlay::Horizon: {
-      const HorizonDrawing horizon = horizonDrawing(mapping, program.site.site, jd);
+      HorizonDrawing horizon = horizonDrawing(mapping, program.site.site, jd);
       drawOverlayPixels(program.screen, horizon.dots, horizon.letters, kHorizonColour, mask, drawn);
-      recordPaths(program, ChartItemKind::HorizonLine, horizonPaths(mapping, program.site.site, jd));
+      recordPaths(program, ChartItemKind::HorizonLine, std::move(horizon.paths));
       for (const auto& [at, letter] : horizon.letters) {
         ChartItem item;
         item.kind = ChartItemKind::HorizonLabel;
@@ -108,9 +108,10 @@ void drawOverlay(Program& program, SkyOverlay overlay, const MainChartMapping& m
     case SkyOverlay::Boundaries: {
       const std::vector<SkyPolyline>& lines = overlayLines(program, overlay);
       if (!drawn.shown) break;  // its table could not be read
-      drawOverlayPixels(program.screen, polylineDots(mapping, lines), {},
-                        overlay == SkyOverlay::Figures ? kFigureColour : kBoundaryColour, mask, drawn);
-      recordPaths(program, displayKindOf(overlay), polylinePaths(mapping, lines));
+      PolylineDrawing drawing = polylineDrawing(mapping, lines);
+      const int colour = overlay == SkyOverlay::Figures ? kFigureColour : kBoundaryColour;
+      drawOverlayPixels(program.screen, drawing.dots, {}, colour, mask, drawn);
+      recordPaths(program, displayKindOf(overlay), std::move(drawing.paths));
       break;
     }
     case SkyOverlay::Rings: {
