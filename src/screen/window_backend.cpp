@@ -215,12 +215,12 @@ void WindowBackend::present() {
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   SDL_RenderPresent(renderer_);
   shownGeneration_ = screen_->framebuffer().generation();
-  lastPresent_ = std::chrono::steady_clock::now();
+  shownSince_ = std::chrono::steady_clock::now();
 }
 
 void WindowBackend::presentIfDue(bool force) {
   if (!screen_ || screen_->framebuffer().generation() == shownGeneration_) return;
-  if (force || std::chrono::steady_clock::now() - lastPresent_ >= kFrameInterval) present();
+  if (force || std::chrono::steady_clock::now() - shownSince_ >= kFrameInterval) present();
 }
 
 std::optional<KeyEvent> WindowBackend::takeKey(PollKind kind, const std::function<bool(const KeyEvent&)>& goesToTrap) {
@@ -292,11 +292,15 @@ void WindowBackend::idle() {
   // a reason to wait for more.
   if (inputPending() && passesOverPending_ < kPassesOverPending) {
     ++passesOverPending_;
-    return;
+  } else {
+    // Returns at once when an event arrives; each wake-up costs SDL a dozen
+    // reads of the display connection, so an idle program wakes ~100 times a second.
+    SDL_WaitEventTimeout(nullptr, 10);
   }
-  // Returns at once when an event arrives; each wake-up costs SDL a dozen
-  // reads of the display connection, so an idle program wakes ~100 times a second.
-  SDL_WaitEventTimeout(nullptr, 10);
+  // The window is up to date until the program draws again: a drawing that
+  // begins now shows a first frame once it has run a frame's time, so one
+  // shorter than that is shown once, whole, when it is done.
+  shownSince_ = std::chrono::steady_clock::now();
 }
 
 }  // namespace noctavel

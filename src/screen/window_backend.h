@@ -55,7 +55,9 @@ private:
   SDL_Texture* texture_ = nullptr;
   std::vector<std::uint32_t> rgba_;
   std::uint64_t shownGeneration_ = ~0ull;
-  std::chrono::steady_clock::time_point lastPresent_{};
+  // Since when the window shows the picture as it stands: the last present,
+  // or the last idle call (which presents what is due).
+  std::chrono::steady_clock::time_point shownSince_{};
   std::int64_t lastPump_ = 0;  // pollClockNanoseconds of the last fetch of events
 
   KeyQueue keys_;
