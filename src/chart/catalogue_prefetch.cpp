@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "chart/catalogue_regions.h"
+#include "common/allocator_settings.h"
 
 namespace noctavel {
 
 CatalogueWalkPrefetch::CatalogueWalkPrefetch(CatalogueDb& own, const std::array<CatalogueWalk, 2>& walks) : db_(own) {
+  tuneAllocatorForReadAhead();
   thread_ = std::thread([this, walks] { read(walks); });
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "chart/field_view.h"
+#include "common/allocator_settings.h"
 
 namespace noctavel {
 
@@ -107,6 +108,7 @@ FaintStarPrefetch::FaintStarPrefetch(StarFiles files, const FieldPanel& panel, c
 }
 
 void FaintStarPrefetch::start(StarFiles files, const FaintWalkPieces& cut) {
+  tuneAllocatorForReadAhead();
   placing_.finderOrientation = finderOrientation_;
   placing_.mainOrientation = mainOrientation_;
   files.countReadsInBulk();
