@@ -278,12 +278,17 @@ ViewPrefetches prefetchFaintWalks(const TelescopeViewInputs& in, bool polar,
           continue;
         }
       }
-      // A walk by declination: its own polar files, sized before they are
-      // handed over.
+      // A walk by declination, sized with the polar files the last drawing
+      // left open where they are the ones it reads (a view not worth reading
+      // ahead opens none), else with its own, which it is then handed.
       if (tooSmall(skyShare(*band))) continue;
-      StarFiles files = openStarFiles(in.directory, polarStarFilesFor(in.chart.fieldDec));
-      if (!worthPrefetching(files, panel, *band, in.prefetchFrom)) continue;
-      ahead[i] = std::make_unique<FaintStarPrefetch>(std::move(files), panel, *band, magLimit, walkSetup);
+      const StarFileSet set = polarStarFilesFor(in.chart.fieldDec);
+      std::optional<StarFiles> own;
+      StarFiles& sizing = in.starFiles && in.starFiles->set() == set ? *in.starFiles
+                                                                     : own.emplace(openStarFiles(in.directory, set));
+      if (!worthPrefetching(sizing, panel, *band, in.prefetchFrom)) continue;
+      ahead[i] = std::make_unique<FaintStarPrefetch>(own ? std::move(*own) : openStarFiles(in.directory, set), panel,
+                                                     *band, magLimit, walkSetup);
       catalogueWalks[i] = DecWalk{panel.view, *band};
     }
   } catch (const std::exception&) {
