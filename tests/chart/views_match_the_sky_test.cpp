@@ -3,7 +3,8 @@
 // an independent projection of the catalogue's own star positions about the
 // target: the target star at the centre of both views, every recorded star
 // where that projection (mirrored as the telescope shows it) puts it, and
-// nothing drawn outside the black fields.
+// nothing drawn outside the black fields; the faint-star and catalogue walks
+// read by the passes themselves, and read ahead on threads in pieces.
 
 #include <gtest/gtest.h>
 
@@ -94,9 +95,10 @@ struct Sky : testing::RealDataProgram {
     return best;
   }
 
-  // Both views drawn about (ra, dec) in one orientation.
+  // Both views drawn about (ra, dec) in one orientation, every walk read
+  // ahead (in pieces of a few hundred records) when `readAhead`.
   void drawViews(bool polar, const char* finderField, const char* mainField, const char* orientation,
-                 float finderLimit, float mainLimit, double ra, double dec) {
+                 float finderLimit, float mainLimit, double ra, double dec, bool readAhead = false) {
     program.scopes.finderField = finderField;
     program.scopes.mainField = mainField;
     program.scopes.finderOrientation = orientation;
@@ -108,7 +110,15 @@ struct Sky : testing::RealDataProgram {
     program.chart.fieldRa = ra;
     program.chart.fieldDec = static_cast<float>(dec);
     program.requests.scopeRedrawRequest = 1;
-    drawTelescopeViewsOf(program, polar);
+    if (!readAhead) {
+      drawTelescopeViewsOf(program, polar);
+      return;
+    }
+    TelescopeViewInputs in = telescopeViewInputsOf(program);
+    in.prefetchFrom = 0;
+    in.walkPieces = {300, 4};
+    TelescopeViewTables tables = telescopeViewTablesOf(program);
+    drawTelescopeViews(in, tables, selectionPagesOf(program), polar);
   }
 
   std::vector<StarsRecord> catalogue;
@@ -145,69 +155,73 @@ TEST_P(ViewsMatchTheSky, InBothFormsEveryOrientationAndField) {
     if (polar && std::fabs(centre.DEC) < 75.0) continue;
     for (const Fields& fields : kFields) {
       for (const char* orientation : kOrientations) {
-        Program& program = t.program;
-        t.drawViews(polar, fields.finder, fields.main, orientation, fields.finderLimit, 10.0f, centre.RA, centre.DEC);
-        const std::string where = std::string(target.name) + (polar ? " polar" : " stereographic") + " finder " +
-                                  fields.finder + " main " + fields.main + " \"" + orientation + "\"";
+        for (const bool readAhead : {false, true}) {
+          Program& program = t.program;
+          t.drawViews(polar, fields.finder, fields.main, orientation, fields.finderLimit, 10.0f, centre.RA, centre.DEC,
+                      readAhead);
+          const std::string where = std::string(target.name) + (polar ? " polar" : " stereographic") + " finder " +
+                                    fields.finder + " main " + fields.main + " \"" + orientation + "\"" +
+                                    (readAhead ? " read ahead" : "");
 
-        int centresFound = 0, checked = 0;
-        const PlottedStarTable& table = program.telescopeStars;
-        for (int n = 1; n < table.count && n <= PlottedStarTable::kEntries; ++n) {
-          const auto& entry = table.entries[n];
-          const bool finder = entry[2] < 200;
-          double ra = 0.0, dec = 0.0;
-          if (entry[0] == 0) {
-            ra = program.telescopeStarRecords[n].RA;
-            dec = program.telescopeStarRecords[n].DEC;
-            if (program.telescopeStarRecords[n].HDNUM == centre.HDNUM) {
-              EXPECT_NEAR(entry[1], 500, 1) << where;
-              EXPECT_NEAR(entry[2], finder ? 100 : 300, 1) << where;
-              ++centresFound;
+          int centresFound = 0, checked = 0;
+          const PlottedStarTable& table = program.telescopeStars;
+          for (int n = 1; n < table.count && n <= PlottedStarTable::kEntries; ++n) {
+            const auto& entry = table.entries[n];
+            const bool finder = entry[2] < 200;
+            double ra = 0.0, dec = 0.0;
+            if (entry[0] == 0) {
+              ra = program.telescopeStarRecords[n].RA;
+              dec = program.telescopeStarRecords[n].DEC;
+              if (program.telescopeStarRecords[n].HDNUM == centre.HDNUM) {
+                EXPECT_NEAR(entry[1], 500, 1) << where;
+                EXPECT_NEAR(entry[2], finder ? 100 : 300, 1) << where;
+                ++centresFound;
+              }
+            } else {
+              ra = program.telescopeSaoRecords[n].rightAscensionHours();
+              dec = program.telescopeSaoRecords[n].declinationDegrees();
             }
-          } else {
-            ra = program.telescopeSaoRecords[n].rightAscensionHours();
-            dec = program.telescopeSaoRecords[n].declinationDegrees();
-          }
-          const double field = std::stod(finder ? fields.finder : fields.main);
-          const Expected e = expectedPixel(polar, field, centre.RA, centre.DEC, ra, dec, 500, finder ? 100 : 300,
-                                           orientation);
-          ++checked;
-          ASSERT_NEAR(entry[1], e.x, 2.0) << where << " entry " << n << " at " << ra << " " << dec;
-          ASSERT_NEAR(entry[2], e.y, 2.0) << where << " entry " << n << " at " << ra << " " << dec;
-        }
-        EXPECT_EQ(centresFound, 2) << where << ": the target star in both views";
-
-        // Every bright star the projection puts well inside a field circle is
-        // in that view: the walks read all of the field.
-        for (const bool finder : {true, false}) {
-          const double field = std::stod(finder ? fields.finder : fields.main);
-          const int cy = finder ? 100 : 300;
-          for (const StarsRecord& star : t.catalogue) {
-            if (testing::separationDegrees(centre.RA, centre.DEC, star.RA, star.DEC) > field) continue;
-            const Expected e = expectedPixel(polar, field, centre.RA, centre.DEC, star.RA, star.DEC, 500, cy,
+            const double field = std::stod(finder ? fields.finder : fields.main);
+            const Expected e = expectedPixel(polar, field, centre.RA, centre.DEC, ra, dec, 500, finder ? 100 : 300,
                                              orientation);
-            if (std::hypot(e.x - 500, e.y - cy) > 92) continue;
-            bool recorded = false;
-            for (int n = 1; n < table.count && n <= PlottedStarTable::kEntries; ++n) {
-              recorded |= table.entries[n][0] == 0 && (table.entries[n][2] < 200) == finder &&
-                          program.telescopeStarRecords[n].HDNUM == star.HDNUM;
-            }
-            EXPECT_TRUE(recorded) << where << (finder ? " finder" : " main scope") << " misses HD " << star.HDNUM;
+            ++checked;
+            ASSERT_NEAR(entry[1], e.x, 2.0) << where << " entry " << n << " at " << ra << " " << dec;
+            ASSERT_NEAR(entry[2], e.y, 2.0) << where << " entry " << n << " at " << ra << " " << dec;
           }
-        }
-        EXPECT_GE(checked, 5) << where;
+          EXPECT_EQ(centresFound, 2) << where << ": the target star in both views";
 
-        // Whatever the views draw stays on the black fields of the panel (the
-        // labels beside them change with the set-up).
-        const std::vector<std::uint8_t>& now = t.screen.screen.framebuffer().pixels();
-        for (int y = 0; y < 400; ++y) {
-          for (int x = 380; x < 640; ++x) {
-            const size_t i = static_cast<size_t>(y) * 640 + static_cast<size_t>(x);
-            const bool nearAView = std::hypot(x - 500, y - 100) < 120 || std::hypot(x - 500, y - 300) < 120;
-            if (now[i] == t.bare[i] || !nearAView) continue;
-            ASSERT_TRUE(t.blackField[i])
-                << where << ": lit pixel off the black field at " << x << "," << y << " was " << int(t.bare[i])
-                << " now " << int(now[i]);
+          // Every bright star the projection puts well inside a field circle is
+          // in that view: the walks read all of the field.
+          for (const bool finder : {true, false}) {
+            const double field = std::stod(finder ? fields.finder : fields.main);
+            const int cy = finder ? 100 : 300;
+            for (const StarsRecord& star : t.catalogue) {
+              if (testing::separationDegrees(centre.RA, centre.DEC, star.RA, star.DEC) > field) continue;
+              const Expected e = expectedPixel(polar, field, centre.RA, centre.DEC, star.RA, star.DEC, 500, cy,
+                                               orientation);
+              if (std::hypot(e.x - 500, e.y - cy) > 92) continue;
+              bool recorded = false;
+              for (int n = 1; n < table.count && n <= PlottedStarTable::kEntries; ++n) {
+                recorded |= table.entries[n][0] == 0 && (table.entries[n][2] < 200) == finder &&
+                            program.telescopeStarRecords[n].HDNUM == star.HDNUM;
+              }
+              EXPECT_TRUE(recorded) << where << (finder ? " finder" : " main scope") << " misses HD " << star.HDNUM;
+            }
+          }
+          EXPECT_GE(checked, 5) << where;
+
+          // Whatever the views draw stays on the black fields of the panel (the
+          // labels beside them change with the set-up).
+          const std::vector<std::uint8_t>& now = t.screen.screen.framebuffer().pixels();
+          for (int y = 0; y < 400; ++y) {
+            for (int x = 380; x < 640; ++x) {
+              const size_t i = static_cast<size_t>(y) * 640 + static_cast<size_t>(x);
+              const bool nearAView = std::hypot(x - 500, y - 100) < 120 || std::hypot(x - 500, y - 300) < 120;
+              if (now[i] == t.bare[i] || !nearAView) continue;
+              ASSERT_TRUE(t.blackField[i])
+                  << where << ": lit pixel off the black field at " << x << "," << y << " was " << int(t.bare[i])
+                  << " now " << int(now[i]);
+            }
           }
         }
       }
