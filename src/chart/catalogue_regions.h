@@ -45,6 +45,15 @@ std::vector<StarsRecord> starsOfDecWalk(CatalogueDb& db, TableCursor stars, cons
 std::vector<DeepRecord> objectsOfDecWalk(CatalogueDb& db, TableCursor deep, const FieldView& view,
                                          const DecSlice& slice);
 
+// Each of `records` handed to `visit`, `poll` called before each.
+template <typename Record, typename Poll, typename Visit>
+void visitEach(const std::vector<Record>& records, Poll& poll, Visit& visit) {
+  for (const Record& record : records) {
+    poll();
+    visit(record);
+  }
+}
+
 // A stereographic panel's walk over `cursor` (Stars or Deep, ordered by
 // right ascension first): each record of it handed to `visit`, `poll`
 // called before each. Through the place index where the table has one (only
@@ -56,15 +65,10 @@ std::vector<DeepRecord> objectsOfDecWalk(CatalogueDb& db, TableCursor deep, cons
 template <typename Record, typename Poll, typename Visit>
 void walkRaSlice(CatalogueDb& db, TableCursor cursor, RaSlice slice, Poll poll, Visit visit,
                  std::optional<std::vector<Record>> readAhead = std::nullopt) {
-  if (readAhead || db.hasPlaceIndex(cursor)) {
-    std::vector<Record> records;
-    if (readAhead) records = std::move(*readAhead);
-    else if constexpr (std::is_same_v<Record, StarsRecord>) records = starsOfRaWalk(db, cursor, slice);
-    else records = objectsOfRaWalk(db, cursor, slice);
-    for (const Record& record : records) {
-      poll();
-      visit(record);
-    }
+  if (readAhead) return visitEach(*readAhead, poll, visit);
+  if (db.hasPlaceIndex(cursor)) {
+    if constexpr (std::is_same_v<Record, StarsRecord>) visitEach(starsOfRaWalk(db, cursor, slice), poll, visit);
+    else visitEach(objectsOfRaWalk(db, cursor, slice), poll, visit);
     return;
   }
   db.seekGreaterOrEqual(cursor, {slice.startRa});
@@ -96,15 +100,10 @@ void walkRaSlice(CatalogueDb& db, TableCursor cursor, RaSlice slice, Poll poll, 
 template <typename Record, typename Poll, typename Visit>
 void walkDecSlice(CatalogueDb& db, TableCursor cursor, const FieldView& view, const DecSlice& slice, Poll poll,
                   Visit visit, std::optional<std::vector<Record>> readAhead = std::nullopt) {
-  if (readAhead || db.hasPlaceIndex(cursor)) {
-    std::vector<Record> records;
-    if (readAhead) records = std::move(*readAhead);
-    else if constexpr (std::is_same_v<Record, StarsRecord>) records = starsOfDecWalk(db, cursor, view, slice);
-    else records = objectsOfDecWalk(db, cursor, view, slice);
-    for (const Record& record : records) {
-      poll();
-      visit(record);
-    }
+  if (readAhead) return visitEach(*readAhead, poll, visit);
+  if (db.hasPlaceIndex(cursor)) {
+    if constexpr (std::is_same_v<Record, StarsRecord>) visitEach(starsOfDecWalk(db, cursor, view, slice), poll, visit);
+    else visitEach(objectsOfDecWalk(db, cursor, view, slice), poll, visit);
     return;
   }
   db.seekGreaterOrEqual(cursor, {static_cast<double>(slice.startDec)});

@@ -210,7 +210,7 @@ BodyState planetForDrawing(SolarSystemBody body, double jde, const SkyVector& ea
     planet.heliocentric(jde - lightTime, &helio);
     const SkyVector p = rectangularOf(helio);
     seen = {p.x - earth.x, p.y - earth.y, p.z - earth.z};
-    distance = std::sqrt(seen.x * seen.x + seen.y * seen.y + seen.z * seen.z);
+    distance = length(seen);
     sunDistance = helio.R;
     lightTime = kLightDaysPerAu * distance;
   }

@@ -136,12 +136,6 @@ std::shared_ptr<const ZoneOffsets> zoneFromFileBytes(std::string_view bytes) {
     type.abbreviation = static_cast<std::uint8_t>(in.number(1));
     if (type.abbreviation >= counts->characters || type.offset < -26 * 3600 || type.offset > 26 * 3600) return nullptr;
   }
-  const std::string_view abbreviations = in.take(counts->characters);
-  auto abbreviation = [&](const Type& type) {
-    const std::string_view from = abbreviations.substr(type.abbreviation);
-    return from.substr(0, from.find('\0'));
-  };
-
   // Before the first change: the first standard-time offset (else the
   // first offset). Of changes at one instant the last holds.
   std::vector<std::pair<std::int64_t, const Type*>> changes;
@@ -157,16 +151,12 @@ std::shared_ptr<const ZoneOffsets> zoneFromFileBytes(std::string_view bytes) {
       changes.emplace_back(starts[i], &types[typeOfChange[i]]);
   }
 
-  // A change to the same offset, name and season is no change.
+  // A change to the same offset (of another name or season) changes no
+  // offset or local time.
   auto zone = std::make_shared<ZoneOffsets>();
   for (std::size_t i = 0; i < changes.size(); ++i) {
     const Type& type = *changes[i].second;
-    if (i > 0) {
-      const Type& before = *changes[i - 1].second;
-      if (before.offset == type.offset && before.daylight == type.daylight &&
-          abbreviation(before) == abbreviation(type))
-        continue;
-    }
+    if (i > 0 && changes[i - 1].second->offset == type.offset) continue;
     zone->starts.push_back(changes[i].first);
     zone->offsets.push_back(type.offset);
   }

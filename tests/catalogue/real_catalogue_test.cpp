@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -13,6 +15,7 @@
 
 #include "catalogue/catalogue_db.h"
 #include "chart/constellation_tables.h"
+#include "common/errors.h"
 #include "common/working_directory.h"
 
 namespace noctavel {
@@ -223,5 +226,72 @@ TEST_F(RealCatalogue, Ngc7000HasItsCommonName) {
   EXPECT_EQ(db.currentObject.OBJECT.trimmed(), "NGC 7000");
 }
 
+
+// The place queries against positions known from the star and object
+// catalogues, against a full walk of the table over the same region, and
+// at the edges of their boxes: right ascension from its start up to, not
+// including, its end.
+TEST_F(RealCatalogue, PlaceQueriesReadWhatLiesInTheirRegion) {
+  const TableCursor stars = open("Stars", "RightAsc");
+  const TableCursor deep = open("Deep", "DeepRADec");
+  ASSERT_TRUE(db.hasPlaceIndex(stars));
+  ASSERT_TRUE(db.hasPlaceIndex(deep));
+  const auto hdNumbers = [&](const SkyBox& box) {
+    std::set<std::int32_t> numbers;
+    for (const auto& star : db.starsWithin(stars, box)) numbers.insert(star.record.HDNUM);
+    return numbers;
+  };
+  // Orion's belt: Mintaka 5h32m00s -0 18', Alnilam 5h36m13s -1 12',
+  // Alnitak 5h40m46s -1 57'; Betelgeuse 5h55m10s +7 24' lies outside.
+  const std::set<std::int32_t> belt = hdNumbers({5.50, 5.70, -2.1, -0.1});
+  for (const std::int32_t hd : {36486, 37128, 37742}) EXPECT_TRUE(belt.contains(hd)) << "HD " << hd;
+  EXPECT_FALSE(belt.contains(39801));
+  EXPECT_TRUE(hdNumbers({5.90, 5.94, 7.3, 7.5}).contains(39801));
+  // The Orion Nebula, 5h35m17s -5 23'.
+  bool nebula = false;
+  for (const auto& object : db.objectsWithin(deep, {5.55, 5.62, -5.6, -5.2})) {
+    nebula = nebula || object.record.OBJECT.trimmed() == "M42";
+  }
+  EXPECT_TRUE(nebula);
+
+  // Every star a walk of the whole table finds within a region around the
+  // pole and across the equator, once each.
+  for (const SkyBox& box : {SkyBox{5.0, 6.5, -10.0, 10.0}, SkyBox{0.0, 24.0, 80.0, 90.0}}) {
+    std::multiset<std::int32_t> walked;
+    for (db.moveFirst(stars); !db.atEnd(stars); db.moveNext(stars)) {
+      db.retrieve(stars);
+      const StarsRecord& star = db.currentStar;
+      if (star.RA >= box.raFrom && star.RA < box.raTo && star.DEC >= box.decFrom && star.DEC <= box.decTo) {
+        walked.insert(star.HDNUM);
+      }
+    }
+    std::multiset<std::int32_t> queried;
+    for (const auto& star : db.starsWithin(stars, box)) queried.insert(star.record.HDNUM);
+    EXPECT_FALSE(walked.empty());
+    EXPECT_EQ(queried, walked) << box.raFrom << ".." << box.raTo << " h, " << box.decFrom << ".." << box.decTo;
+  }
+
+  // Betelgeuse's own right ascension starts a box and ends one.
+  const auto found = db.starsWithin(stars, {5.90, 5.94, 7.3, 7.5});
+  const auto betelgeuse = std::find_if(found.begin(), found.end(), [](const auto& s) { return s.record.HDNUM == 39801; });
+  ASSERT_NE(betelgeuse, found.end());
+  const double ra = betelgeuse->record.RA;
+  EXPECT_TRUE(hdNumbers({ra, ra + 0.01, 7.3, 7.5}).contains(39801));
+  EXPECT_FALSE(hdNumbers({ra - 0.01, ra, 7.3, 7.5}).contains(39801));
+  const double dec = betelgeuse->record.DEC;
+  EXPECT_TRUE(hdNumbers({5.90, 5.94, dec, dec}).contains(39801)) << "declinations include both ends";
+
+  // A query of the other kind of table is an illegal function call.
+  for (const auto& wrongTable : std::initializer_list<std::function<void()>>{
+           [&] { db.starsWithin(deep, {0.0, 24.0, -90.0, 90.0}); },
+           [&] { db.objectsWithin(stars, {0.0, 24.0, -90.0, 90.0}); }}) {
+    try {
+      wrongTable();
+      ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& error) {
+      EXPECT_EQ(error.code(), ErrorCode::kIllegalFunctionCall);
+    }
+  }
+}
 }  // namespace
 }  // namespace noctavel
