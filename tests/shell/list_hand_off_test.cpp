@@ -1,12 +1,13 @@
-// The chart's PgDn / PgUp through the list's targets after one plotted from
-// the list window: each hands its finder chart to the chart centred where
-// the sky has it (J2000 places from the star and deep-sky atlases, not from
-// the catalogue), with the information box's page of its kind; a name no
-// lookup finds is passed over.
+// Enter on a row of the list window, and the chart's PgDn / PgUp through the
+// list's targets after one plotted from it: each hands its finder chart to
+// the chart centred where the sky has it (J2000 places from the star and
+// deep-sky atlases, not from the catalogue), with the information box's page
+// of its kind; a name no lookup finds is passed over.
 
 #include <gtest/gtest.h>
 
 #include "plan/list_window.h"
+#include "plan/night_plan.h"
 #include "shell/observing_list_keys.h"
 #include "shell/startup.h"
 #include "support/sky_vectors.h"
@@ -46,6 +47,36 @@ TEST(ListHandOff, EachStepCentresTheNextTargetWhereTheSkyHasIt) {
         << targets[index].name << ": " << t.program.chart.fieldRa << " " << t.program.chart.fieldDec;
   }
   EXPECT_FALSE(stepListTarget(listWindowInputsOf(t.program), -1)) << "nothing before the first";
+}
+
+// Enter on a row of the window hands off that row's target the same way; a
+// row no lookup finds hands off nothing.
+TEST(ListHandOff, ARowsTargetIsCentredWhereTheSkyHasIt) {
+  testing::TestProgram t("", NOCTAVEL_TEST_DATA_DIR);
+  resetSharedTables(t.program);
+  loadResources(t.program);
+  ObservingList& list = observingListOf(t.program);
+  list.targets = {{"Xyzzy 12", "", std::nullopt}, {"Sirius", "", std::nullopt}, {"M13", "", std::nullopt}};
+  const ListWindowInputs inputs = listWindowInputsOf(t.program);
+  const std::vector<NightRow> rows = orderedNightRows(inputs, nightOverview(inputs.site, inputs.instantUtc));
+  ASSERT_EQ(rows.size(), 3u);
+  int handedOff = 0;
+  for (const NightRow& row : rows) {
+    const std::string& name = row.entry.name;
+    if (name == "Xyzzy 12") {
+      EXPECT_FALSE(handOffRow(inputs, row));
+      continue;
+    }
+    ASSERT_TRUE(handOffRow(inputs, row)) << name;
+    ++handedOff;
+    const bool star = name == "Sirius";
+    EXPECT_EQ(t.program.selection.kind, star ? 2 : 1) << name;
+    EXPECT_LT(testing::separationDegrees(t.program.chart.fieldRa, t.program.chart.fieldDec, star ? 6.7525 : 16.6949,
+                                         star ? -16.7161 : 36.4603),
+              0.02)
+        << name << ": " << t.program.chart.fieldRa << " " << t.program.chart.fieldDec;
+  }
+  EXPECT_EQ(handedOff, 2);
 }
 
 }  // namespace
