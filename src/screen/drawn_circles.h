@@ -34,8 +34,7 @@ public:
   // The circles whose outline is whole on the screen as it stands, in
   // drawing order.
   std::vector<DrawnCircle> visible(const Framebuffer& screen) const;
-  // The circles the record holds, the oldest first, and how many.
-  const std::vector<DrawnCircle>& kept() const { return circles_; }
+  // How many circles the record holds.
   std::size_t size() const { return circles_.size(); }
 
 private:

@@ -65,6 +65,28 @@ TEST(ChartExport, TheCaptionTellsTheSkysTimeOnTheSitesClock) {
   }
 }
 
+// The Sun by its name is where the almanac has it: at the June solstice of
+// 2025 (21 June, 02:42 UT) on the meridian of 6h at +23.44 degrees, at the
+// March equinox (20 March, 09:01 UT) at 0h on the equator. Within half a
+// degree, which holds a place of the date as well as one of J2000.
+TEST(ChartExport, TheSunIsCentredWhereTheAlmanacHasIt) {
+  const struct {
+    const char* time;
+    double ra, dec;
+  } cases[] = {{"2025-06-21T02:42Z", 6.0, 23.44}, {"2025-03-20T09:01Z", 0.0, 0.0}};
+  for (const auto& c : cases) {
+    testing::TestProgram t("", NOCTAVEL_TEST_DATA_DIR);
+    std::string problem;
+    t.program.site.time = *parseTime(c.time, problem);
+    std::ostringstream errors;
+    ASSERT_EQ(exportChart(t.program, {t.dir / "out.png", "Sun", 0, 0}, errors), 0) << c.time << ": " << errors.str();
+    EXPECT_EQ(t.program.selection.kind, 3) << c.time;
+    const FieldView finder = currentFinderView(t.program.chart, t.program.scopes);
+    EXPECT_LT(testing::separationDegrees(finder.centreRa, finder.centreDec, c.ra, c.dec), 0.5)
+        << c.time << ": " << finder.centreRa << " " << finder.centreDec;
+  }
+}
+
 TEST(ChartExport, AStarOrAPositionIsMarkedOnTheChartAndAStarHasItsPage) {
   struct Case {
     std::optional<std::string> target;
