@@ -149,11 +149,16 @@ bool StarFiles::nextRaRecordAbove(std::int64_t last) const {
       return window.first + static_cast<std::int64_t>(w * 64) + std::countr_zero(window.marked[w]) > last;
     }
   }
+  const std::int64_t lowest = lowestPendingRecord();
+  return lowest == 0 || lowest > last;
+}
+
+std::int64_t StarFiles::lowestPendingRecord() const {
   std::int64_t lowest = 0;
   for (const BandCursor& cursor : cursors_) {
     if (cursor.pending != 0 && (lowest == 0 || cursor.pending < lowest)) lowest = cursor.pending;
   }
-  return lowest == 0 || lowest > last;
+  return lowest;
 }
 
 std::vector<std::int64_t> StarFiles::raWalkPlace() const {
@@ -266,10 +271,7 @@ SaoStarRecord StarFiles::nextBandRecord() {
       return star;
     }
     // The next stretch starts at the lowest record a band names next.
-    std::int64_t lowest = 0;
-    for (const BandCursor& cursor : cursors_) {
-      if (cursor.pending != 0 && (lowest == 0 || cursor.pending < lowest)) lowest = cursor.pending;
-    }
+    const std::int64_t lowest = lowestPendingRecord();
     if (lowest == 0) return readStar(stars_.recordCount() + 1);  // the empty record past the end
     fillWindow(lowest - (lowest - 1) % kWindowRecords);
   }
