@@ -35,6 +35,12 @@ RecordFile openRecordFile(const WorkingDirectory& directory, std::string_view na
 // share of the records the ring walk reads from its start to its end band.
 constexpr double kPlainRingShare = 0.5;
 
+// A band of the band index names a record it cannot hold there.
+[[noreturn]] void bandNamesWrongRecord(int band, std::int64_t record) {
+  throw RuntimeError(ErrorCode::kCorruptFile, std::string(kStarBandIndexName) + " does not agree with sao.dat: band " +
+                                                  std::to_string(band) + " names record " + std::to_string(record));
+}
+
 }  // namespace
 
 std::int64_t starRecordsReadInProcess() { return recordsReadInProcess.load(std::memory_order_relaxed); }
@@ -220,11 +226,7 @@ void StarFiles::advanceCursor(std::size_t i) {
     cursor.chunkAt = 0;
   }
   const std::uint32_t record = cursor.chunk[cursor.chunkAt++];
-  if (record <= cursor.lastRecord || record > stars_.recordCount()) {
-    throw RuntimeError(ErrorCode::kCorruptFile,
-                       std::string(kStarBandIndexName) + " does not agree with sao.dat: band " +
-                           std::to_string(cursor.band) + " names record " + std::to_string(record));
-  }
+  if (record <= cursor.lastRecord || record > stars_.recordCount()) bandNamesWrongRecord(cursor.band, record);
   cursor.lastRecord = cursor.pending = record;
 }
 
@@ -238,12 +240,7 @@ void StarFiles::fillWindow(std::int64_t first) {
     while (cursor.pending != 0 && cursor.pending < first + kWindowRecords) {
       const auto at = static_cast<std::size_t>(cursor.pending - first);
       const std::uint64_t bit = std::uint64_t{1} << (at % 64);
-      if (window.marked[at / 64] & bit) {  // a record listed in two bands
-        throw RuntimeError(ErrorCode::kCorruptFile, std::string(kStarBandIndexName) +
-                                                        " does not agree with sao.dat: band " +
-                                                        std::to_string(cursor.band) + " names record " +
-                                                        std::to_string(cursor.pending));
-      }
+      if (window.marked[at / 64] & bit) bandNamesWrongRecord(cursor.band, cursor.pending);  // a record listed in two bands
       window.marked[at / 64] |= bit;
       window.cursorOf[at] = static_cast<std::uint16_t>(i);
       advanceCursor(i);
