@@ -49,7 +49,9 @@ TEST(ReadAheadWalks, DrawAsThePassReadingTheFileItself) {
       ASSERT_EQ(ahead.draw(c.ra, c.dec, field, false, kAlways), "");
       ASSERT_EQ(plain.draw(c.ra, c.dec, field, false, kNever), "");
       EXPECT_TRUE(ahead.drawnState() == plain.drawnState()) << "views at " << c.ra << " h " << c.dec << ", field " << field;
-      if (std::string(field) == "60") EXPECT_GT(ahead.program.telescopeStars.drawn, 20000);
+      if (std::string(field) == "60") {
+        EXPECT_GT(ahead.program.telescopeStars.drawn, 20000);
+      }
     }
   }
 }
