@@ -143,8 +143,6 @@ public:
   const std::vector<ReadyStep>& next();
   // The error of the walk, once a step has failed.
   std::exception_ptr error() const;
-  // Whether it is a polar walk (by declination).
-  bool polar() const { return polar_.has_value(); }
 
 private:
   struct Piece {

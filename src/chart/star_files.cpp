@@ -35,6 +35,12 @@ RecordFile openRecordFile(const WorkingDirectory& directory, std::string_view na
 // share of the records the ring walk reads from its start to its end band.
 constexpr double kPlainRingShare = 0.5;
 
+// A band of the band index names a record it cannot hold there.
+[[noreturn]] void bandNamesWrongRecord(int band, std::int64_t record) {
+  throw RuntimeError(ErrorCode::kCorruptFile, std::string(kStarBandIndexName) + " does not agree with sao.dat: band " +
+                                                  std::to_string(band) + " names record " + std::to_string(record));
+}
+
 }  // namespace
 
 std::int64_t starRecordsReadInProcess() { return recordsReadInProcess.load(std::memory_order_relaxed); }
@@ -149,11 +155,16 @@ bool StarFiles::nextRaRecordAbove(std::int64_t last) const {
       return window.first + static_cast<std::int64_t>(w * 64) + std::countr_zero(window.marked[w]) > last;
     }
   }
+  const std::int64_t lowest = lowestPendingRecord();
+  return lowest == 0 || lowest > last;
+}
+
+std::int64_t StarFiles::lowestPendingRecord() const {
   std::int64_t lowest = 0;
   for (const BandCursor& cursor : cursors_) {
     if (cursor.pending != 0 && (lowest == 0 || cursor.pending < lowest)) lowest = cursor.pending;
   }
-  return lowest == 0 || lowest > last;
+  return lowest;
 }
 
 std::vector<std::int64_t> StarFiles::raWalkPlace() const {
@@ -215,11 +226,7 @@ void StarFiles::advanceCursor(std::size_t i) {
     cursor.chunkAt = 0;
   }
   const std::uint32_t record = cursor.chunk[cursor.chunkAt++];
-  if (record <= cursor.lastRecord || record > stars_.recordCount()) {
-    throw RuntimeError(ErrorCode::kCorruptFile,
-                       std::string(kStarBandIndexName) + " does not agree with sao.dat: band " +
-                           std::to_string(cursor.band) + " names record " + std::to_string(record));
-  }
+  if (record <= cursor.lastRecord || record > stars_.recordCount()) bandNamesWrongRecord(cursor.band, record);
   cursor.lastRecord = cursor.pending = record;
 }
 
@@ -233,12 +240,7 @@ void StarFiles::fillWindow(std::int64_t first) {
     while (cursor.pending != 0 && cursor.pending < first + kWindowRecords) {
       const auto at = static_cast<std::size_t>(cursor.pending - first);
       const std::uint64_t bit = std::uint64_t{1} << (at % 64);
-      if (window.marked[at / 64] & bit) {  // a record listed in two bands
-        throw RuntimeError(ErrorCode::kCorruptFile, std::string(kStarBandIndexName) +
-                                                        " does not agree with sao.dat: band " +
-                                                        std::to_string(cursor.band) + " names record " +
-                                                        std::to_string(cursor.pending));
-      }
+      if (window.marked[at / 64] & bit) bandNamesWrongRecord(cursor.band, cursor.pending);  // a record listed in two bands
       window.marked[at / 64] |= bit;
       window.cursorOf[at] = static_cast<std::uint16_t>(i);
       advanceCursor(i);
@@ -266,10 +268,7 @@ SaoStarRecord StarFiles::nextBandRecord() {
       return star;
     }
     // The next stretch starts at the lowest record a band names next.
-    std::int64_t lowest = 0;
-    for (const BandCursor& cursor : cursors_) {
-      if (cursor.pending != 0 && (lowest == 0 || cursor.pending < lowest)) lowest = cursor.pending;
-    }
+    const std::int64_t lowest = lowestPendingRecord();
     if (lowest == 0) return readStar(stars_.recordCount() + 1);  // the empty record past the end
     fillWindow(lowest - (lowest - 1) % kWindowRecords);
   }

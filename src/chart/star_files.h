@@ -251,6 +251,8 @@ private:
   void positionBands(std::int64_t after);
   void advanceCursor(std::size_t cursor);
   void fillWindow(std::int64_t first);
+  // The lowest record a band of the walk names next; 0 when none has one.
+  std::int64_t lowestPendingRecord() const;
   SaoStarRecord nextBandRecord();
   std::int32_t readIndex(std::int64_t j);
   void requireSet(bool polar) const;

@@ -49,7 +49,9 @@ TEST(ReadAheadWalks, DrawAsThePassReadingTheFileItself) {
       ASSERT_EQ(ahead.draw(c.ra, c.dec, field, false, kAlways), "");
       ASSERT_EQ(plain.draw(c.ra, c.dec, field, false, kNever), "");
       EXPECT_TRUE(ahead.drawnState() == plain.drawnState()) << "views at " << c.ra << " h " << c.dec << ", field " << field;
-      if (std::string(field) == "60") EXPECT_GT(ahead.program.telescopeStars.drawn, 20000);
+      if (std::string(field) == "60") {
+        EXPECT_GT(ahead.program.telescopeStars.drawn, 20000);
+      }
     }
   }
 }
@@ -109,6 +111,34 @@ TEST(ReadAheadWalks, ADamagedBandIndexFailsAtTheSameStar) {
   EXPECT_EQ(ahead.draw(5.58814, -5.3911f, "60", false, kAlways, kSmallPieces), error);
   EXPECT_GT(faintWalkHandOversInProcess(), handOvers);
   EXPECT_TRUE(ahead.drawnState() == plain.drawnState());
+}
+
+TEST(ReadAheadWalks, ABandDamagedJustAfterAPiecesStartIsNotHandedOver) {
+  // Just after a multiple of kWalkPieceRecords along the walks of 60-degree
+  // views about M42, the second to the 31st entries of the band at -5
+  // degrees naming records beyond it repeat the last record before it: the
+  // walk reading on fails there, while a piece taken up at that multiple
+  // finds its place in the band past the run. Standing elsewhere than the
+  // walk reaching it, the piece is not handed the walk, which fails where
+  // the plain pass fails.
+  for (std::int64_t at = 17 * StarFiles::kWalkPieceRecords; at <= 30 * StarFiles::kWalkPieceRecords;
+       at += StarFiles::kWalkPieceRecords) {
+    Sky ahead, plain;
+    for (const Sky* sky : {&ahead, &plain}) {
+      testing::RecordListWords index = bandIndexWords(*sky);
+      auto [first, end] = index.entries(static_cast<std::size_t>(declinationBand(-5.0)));
+      while (first < end && index.word(first) <= static_cast<std::uint32_t>(at)) ++first;
+      ASSERT_LT(first + 40, end);
+      for (std::size_t k = first + 1; k <= first + 30; ++k) {
+        std::memcpy(index.bytes.data() + 4 * k, index.bytes.data() + 4 * (first - 1), 4);
+      }
+      test_support::writeBytes(index.file, index.bytes);
+    }
+    const std::string error = plain.draw(5.58814, -5.3911f, "60", false, kNever);
+    EXPECT_NE(error.find("names record"), std::string::npos) << at << " " << error;
+    EXPECT_EQ(ahead.draw(5.58814, -5.3911f, "60", false, kAlways, kSmallPieces), error) << at;
+    EXPECT_TRUE(ahead.drawnState() == plain.drawnState()) << at;
+  }
 }
 
 TEST(ReadAheadWalks, ARecordInTheWrongBandFailsAtTheSameStarInAnyPiece) {
