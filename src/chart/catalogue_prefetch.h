@@ -42,7 +42,8 @@ public:
   // the walks of both views (finder, main scope): each view's bright stars,
   // then its objects, the finder's first.
   CatalogueWalkPrefetch(CatalogueDb& own, const std::array<CatalogueWalk, 2>& walks);
-  // Stops reading where it is and waits for the thread.
+  // Lets the thread finish the walk it is reading, start no other, and
+  // waits for it.
   ~CatalogueWalkPrefetch();
   CatalogueWalkPrefetch(const CatalogueWalkPrefetch&) = delete;
   CatalogueWalkPrefetch& operator=(const CatalogueWalkPrefetch&) = delete;
