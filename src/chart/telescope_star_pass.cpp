@@ -101,17 +101,29 @@ void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tab
   }
 }
 
-void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tables, FaintStarPrefetch& prefetch,
-                         const FieldPanel& panel) {
+namespace {
+
+// A walk read ahead drawn step by step: `poll` where the plain pass polls,
+// the walk's error where it failed, each star placed already.
+template <typename Poll>
+void drawReadySteps(const TelescopePassInputs& in, TelescopeViewTables& tables, FaintStarPrefetch& prefetch,
+                    PanelCode code, Poll poll) {
   while (true) {
     const std::vector<ReadyStep>& steps = prefetch.next();
     if (steps.empty()) return;
     for (const ReadyStep& step : steps) {
-      if (step.polls) in.screen.pollPoint();
+      if (step.polls) poll(step);
       if (step.failed) std::rethrow_exception(prefetch.error());
-      if (step.draw) plotPlacedStar(in, tables, panel.code, step.placed, step.star);
+      if (step.draw) plotPlacedStar(in, tables, code, step.placed, step.star);
     }
   }
+}
+
+}  // namespace
+
+void faintStarPassStereo(const TelescopePassInputs& in, TelescopeViewTables& tables, FaintStarPrefetch& prefetch,
+                         const FieldPanel& panel) {
+  drawReadySteps(in, tables, prefetch, panel.code, [&](const ReadyStep&) { in.screen.pollPoint(); });
 }
 
 void brightStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tables, TableCursor stars,
@@ -153,15 +165,8 @@ void faintStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tabl
 
 void faintStarPassPolar(const TelescopePassInputs& in, TelescopeViewTables& tables, FaintStarPrefetch& prefetch,
                         const FieldPanel& panel) {
-  while (true) {
-    const std::vector<ReadyStep>& steps = prefetch.next();
-    if (steps.empty()) return;
-    for (const ReadyStep& step : steps) {
-      if (step.polls) pollPolarStep(in, panel.code, step.passed);
-      if (step.failed) std::rethrow_exception(prefetch.error());
-      if (step.draw) plotPlacedStar(in, tables, panel.code, step.placed, step.star);
-    }
-  }
+  drawReadySteps(in, tables, prefetch, panel.code,
+                 [&](const ReadyStep& step) { pollPolarStep(in, panel.code, step.passed); });
 }
 
 }  // namespace noctavel
