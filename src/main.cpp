@@ -16,6 +16,7 @@
 #include "shell/control_loop.h"
 #include "shell/usage_text.h"
 #include "shell/user_directory.h"
+#include "shell/views_warm_up.h"
 
 namespace noctavel {
 extern const char* const kCatalogueContentLine;  // generated from the built data
@@ -96,6 +97,8 @@ int run(const CommandLine& options) {
     const PaperSize paper = options.paper == "letter" ? PaperSize::Letter : PaperSize::A4;
     return writeNightAtlas(program, {*options.atlas, *options.output, paper}, std::cerr);
   }
+  // A window's idle time is real: the wide views' read-ahead is warmed up in it.
+  if (window) warmUpViewsWhenIdle(program);
   int status = runProgram(program);
   if (headless) {
     headless->reportUnreached();

@@ -48,6 +48,7 @@ void CatalogueWalkPrefetch::read(const std::array<CatalogueWalk, 2>& walks) {
     const std::lock_guard lock(mutex_);
     for (auto& walk : stars_) walk.done = true;
     for (auto& walk : objects_) walk.done = true;
+    walked_ = true;
     ready_.notify_all();
   };
   std::optional<WalkCursors> byRa, byDec;
@@ -105,6 +106,11 @@ std::optional<std::vector<Record>> CatalogueWalkPrefetch::take(Walk<Record>& wal
   ready_.wait(lock, [&] { return walk.done; });
   if (walk.error) std::rethrow_exception(std::exchange(walk.error, nullptr));
   return std::exchange(walk.records, std::nullopt);
+}
+
+bool CatalogueWalkPrefetch::walked() const {
+  const std::lock_guard lock(mutex_);
+  return walked_;
 }
 
 std::optional<std::vector<StarsRecord>> CatalogueWalkPrefetch::takeStars(std::size_t view) {

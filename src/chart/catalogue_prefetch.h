@@ -53,6 +53,8 @@ public:
   // that did not open here); rethrows the error of the walk.
   std::optional<std::vector<StarsRecord>> takeStars(std::size_t view);
   std::optional<std::vector<DeepRecord>> takeObjects(std::size_t view);
+  // Whether the thread has read every walk it reads.
+  bool walked() const;
 
 private:
   template <typename Record>
@@ -67,11 +69,12 @@ private:
   std::optional<std::vector<Record>> take(Walk<Record>& walk);
 
   CatalogueDb& db_;
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable ready_;
   std::array<Walk<StarsRecord>, 2> stars_;
   std::array<Walk<DeepRecord>, 2> objects_;
   bool stopped_ = false;
+  bool walked_ = false;
   std::thread thread_;
 };
 

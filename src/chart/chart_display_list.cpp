@@ -18,6 +18,15 @@ void ChartDisplayList::clearArea(ChartArea area) {
   else view(area) = {};
 }
 
+void ChartDisplayList::makeRoomForStars(ChartArea area, std::size_t count) {
+  std::vector<StarMark>& marks = stars[static_cast<std::size_t>(area)];
+  if (marks.capacity() >= count) return;
+  const std::size_t kept = marks.size();
+  marks.reserve(count);
+  marks.resize(count);  // written once: the pages are the process's from now on
+  marks.resize(kept);
+}
+
 void ChartDisplayList::clearKind(ChartItemKind kind) {
   std::erase_if(items, [kind](const ChartItem& item) { return item.kind == kind; });
 }

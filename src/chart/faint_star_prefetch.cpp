@@ -121,12 +121,14 @@ void FaintStarPrefetch::start(StarFiles files, const FaintWalkPieces& cut) {
     pieces_.resize(1);
   }
   pieces_.front()->files.emplace(std::move(files));
+  piecesStarted_ = pieces_.size();  // less those that cannot start
   pieces_.front()->thread = std::thread([this] { walk(0); });
   for (std::size_t p = 1; p < pieces_.size(); ++p) {
     try {
       pieces_[p]->thread = std::thread([this, p] { walk(p); });
     } catch (const std::system_error&) {
       const std::lock_guard lock(mutex_);
+      --piecesStarted_;
       pieces_[p]->positioned = true;  // never started: the walk reads on past it
     }
   }
@@ -212,6 +214,7 @@ bool FaintStarPrefetch::deliver(Piece& piece, std::vector<ReadyStep>& steps, boo
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] { return stopped_ || piece.dropped || piece.ready.size() < kBatchesAhead; });
   if (stopped_ || piece.dropped) return false;
+  piece.drawn += std::ranges::count_if(steps, [](const ReadyStep& step) { return step.draw; });
   if (!steps.empty()) piece.ready.push_back(std::move(steps));
   takeBatch(steps);
   piece.finished = last;
@@ -255,6 +258,20 @@ void FaintStarPrefetch::walk(std::size_t p) {
     piece.files->reportReads();
     piece.files.reset();
   }
+  const std::lock_guard lock(mutex_);
+  ++piecesEnded_;
+}
+
+bool FaintStarPrefetch::walked() const {
+  const std::lock_guard lock(mutex_);
+  return piecesEnded_ == piecesStarted_;
+}
+
+std::int64_t FaintStarPrefetch::starsToDraw() const {
+  const std::lock_guard lock(mutex_);
+  std::int64_t drawn = 0;
+  for (const std::unique_ptr<Piece>& piece : pieces_) drawn += piece->drawn;
+  return drawn;
 }
 
 void FaintStarPrefetch::positionPiece(std::size_t p) {

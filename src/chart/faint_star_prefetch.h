@@ -143,6 +143,12 @@ public:
   const std::vector<ReadyStep>& next();
   // The error of the walk, once a step has failed.
   std::exception_ptr error() const;
+  // Whether every piece's thread has ended: the walk has been read to its
+  // end (or to where a batch waits for the pass).
+  bool walked() const;
+  // The stars the walk's pieces have found to draw so far (those of pieces
+  // the walk passed over too): room a drawing of them will want.
+  std::int64_t starsToDraw() const;
 
 private:
   struct Piece {
@@ -156,6 +162,7 @@ private:
     std::vector<std::int64_t> place;  // where the walk stands at its start
     bool finished = false;            // its last steps are delivered
     std::size_t handedTo = 0;         // the piece the walk goes on in (0: none)
+    std::int64_t drawn = 0;           // steps delivered that draw
     bool dropped = false;             // the walk passed it over
     std::thread thread;
   };
@@ -210,6 +217,7 @@ private:
   std::vector<std::unique_ptr<Piece>> pieces_;
   std::vector<std::vector<ReadyStep>> spare_;  // batches drawn, for the walk to fill again
   bool stopped_ = false;                       // the pass wants no more
+  std::size_t piecesStarted_ = 0, piecesEnded_ = 0;  // threads
   std::size_t reading_ = 0;                    // the piece the pass takes steps from
   std::vector<ReadyStep> current_;
 };

@@ -353,6 +353,31 @@ void drawPolarPanel(const TelescopeViewInputs& in, TelescopeViewTables& tables, 
 
 }  // namespace
 
+ViewsWarmUp::ViewsWarmUp(const TelescopeViewInputs& in, bool polar) {
+  std::array<CatalogueWalk, 2> catalogueWalks;
+  faint_ = prefetchFaintWalks(in, polar, catalogueWalks);
+  catalogue_ = prefetchCatalogueWalks(in, catalogueWalks);
+}
+
+ViewsWarmUp::~ViewsWarmUp() = default;
+
+bool ViewsWarmUp::started() const { return faint_[0] || faint_[1]; }
+
+bool ViewsWarmUp::walked() const {
+  for (const std::unique_ptr<FaintStarPrefetch>& walk : faint_) {
+    if (walk && !walk->walked()) return false;
+  }
+  return !catalogue_ || catalogue_->walked();
+}
+
+void ViewsWarmUp::makeRoomIn(ChartDisplayList& display) const {
+  const std::array<ChartArea, 2> areas = {ChartArea::Finder, ChartArea::MainScope};
+  for (std::size_t i = 0; i < faint_.size(); ++i) {
+    // Twice what the view holds here: a drawing elsewhere may find more.
+    if (faint_[i]) display.makeRoomForStars(areas[i], 2 * static_cast<std::size_t>(faint_[i]->starsToDraw()));
+  }
+}
+
 FieldView currentFinderView(const ChartView& chart, const ScopeSetup& setup) {
   if (chart.finderView.pixelsPerRadian > 0.0) return chart.finderView;
   return makeFieldView(ViewForm::Stereographic, chart.fieldRa, chart.fieldDec, fieldDegrees(setup.finderField),

@@ -5,8 +5,10 @@
 // objects, mirrored as each instrument shows the sky, and the position
 // readout beside them.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "chart/chart_view.h"
@@ -63,6 +65,35 @@ struct SelectionPages {
 // and the star files open and the text background at 1.
 void drawTelescopeViews(const TelescopeViewInputs& in, TelescopeViewTables& tables, const SelectionPages& pages,
                         bool polar);
+
+class CatalogueWalkPrefetch;
+
+// The wide views' walks read ahead as a drawing of the views at their
+// centre would start them, to no drawing: run while the program waits for
+// input, it leaves the walks' threads' memory touched and the second
+// catalogue connection open, which the first wide drawing would otherwise
+// pay for. It reads only files and the connection of its own, and must be
+// gone before the views are drawn again (which reads through the same
+// connection).
+class ViewsWarmUp {
+public:
+  ViewsWarmUp(const TelescopeViewInputs& in, bool polar);
+  // Stops the walks where they are and waits for them.
+  ~ViewsWarmUp();
+  ViewsWarmUp(const ViewsWarmUp&) = delete;
+  ViewsWarmUp& operator=(const ViewsWarmUp&) = delete;
+
+  // Whether any of the set-up's walks is read ahead at all.
+  bool started() const;
+  // Whether every walk started has been read.
+  bool walked() const;
+  // Room in `display` for the stars the walks found to draw in each view.
+  void makeRoomIn(ChartDisplayList& display) const;
+
+private:
+  std::array<std::unique_ptr<FaintStarPrefetch>, 2> faint_;
+  std::unique_ptr<CatalogueWalkPrefetch> catalogue_;
+};
 
 // The finder view as its last drawing mapped it; before any drawing, the
 // stereographic view the set-up's finder field gives around the views'

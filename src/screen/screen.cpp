@@ -119,7 +119,9 @@ void Screen::noteInput(bool found) {
     emptyPolls_ = 0;
     return;
   }
-  if (++emptyPolls_ >= kIdlePolls) backend_.idle();
+  if (++emptyPolls_ < kIdlePolls) return;
+  if (idleWork_) idleWork_();
+  backend_.idle();
 }
 
 std::optional<KeyEvent> Screen::takeKey(PollKind kind) {

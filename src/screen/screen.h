@@ -84,6 +84,9 @@ public:
 
   // Runs when the user closes the window (the program's exit path).
   void onCloseRequest(std::function<void()> handler) { closeHandler_ = std::move(handler); }
+  // Work done each time the program counts as idle, before the backend waits
+  // for input; it must take far less than a frame.
+  void onIdle(std::function<void()> work) { idleWork_ = std::move(work); }
 
   const Framebuffer& framebuffer() const { return frame_; }
   const DrawnCircles& drawnCircles() const { return circles_; }
@@ -110,6 +113,7 @@ private:
   std::uint64_t fills_ = 0;
   std::uint64_t generationAtLastPoll_ = 0;
   std::function<void()> closeHandler_;
+  std::function<void()> idleWork_;
 };
 
 }  // namespace noctavel

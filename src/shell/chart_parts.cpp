@@ -1,6 +1,7 @@
 #include "shell/chart_parts.h"
 
 #include "shell/sky_instant.h"
+#include "shell/views_warm_up.h"
 
 namespace noctavel {
 
@@ -52,6 +53,7 @@ SkyPickerInputs skyPickerInputsOf(Program& program) {
 }
 
 void drawTelescopeViewsOf(Program& program, bool polar) {
+  endViewsWarmUp(program);
   TelescopeViewTables tables = telescopeViewTablesOf(program);
   drawTelescopeViews(telescopeViewInputsOf(program), tables, selectionPagesOf(program), polar);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "chart/sky_overlays.h"
 #include "chart/sao_star_record.h"
 #include "chart/sky_bodies_cache.h"
+#include "chart/telescope_views.h"
 #include "common/working_directory.h"
 #include "output/printer_channel.h"
 #include "plan/list_window.h"
@@ -137,6 +139,11 @@ struct Program {
   // The same catalogue again, for the wide telescope views' catalogue walks
   // read on a thread of their own while a drawing lasts.
   CatalogueDb viewsCatalogue;
+  // The views' read-ahead warmed up while the window idles (shell/views_warm_up.h);
+  // it reads through viewsCatalogue, so it goes before it.
+  std::unique_ptr<ViewsWarmUp> viewsWarmUp;
+  std::optional<ScopeSetup> viewsWarmUpTried;  // the set-up last warmed up or drawn
+  bool viewsWarm = false;                      // a warm-up has been read to its end
   void closeAllFiles() { catalogue.closeAllTables(); }
 };
 

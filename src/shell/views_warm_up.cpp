@@ -1,0 +1,50 @@
+#include "shell/views_warm_up.h"
+
+#include <cmath>
+#include <exception>
+#include <memory>
+
+#include "chart/telescope_views.h"
+#include "shell/chart_parts.h"
+
+namespace noctavel {
+
+namespace {
+
+// One step at each idle turn: a warm-up read is dropped once it is done; a
+// set-up not tried yet is tried once (most read nothing ahead, and start
+// nothing).
+void warmUpStep(Program& program) {
+  if (program.viewsWarmUp) {
+    if (program.viewsWarmUp->walked()) {
+      program.viewsWarmUp->makeRoomIn(program.chartDisplay);
+      program.viewsWarmUp.reset();
+      program.viewsWarm = true;
+    }
+    return;
+  }
+  if (program.viewsWarm) return;
+  if (program.viewsWarmUpTried == program.scopes) return;
+  program.viewsWarmUpTried = program.scopes;
+  // The walks a right click at the views' centre would start.
+  const bool polar = program.shell.scopeViewSelector == 1.0f && std::fabs(program.chart.fieldDec) > 75;
+  try {
+    auto warmUp = std::make_unique<ViewsWarmUp>(telescopeViewInputsOf(program), polar);
+    if (warmUp->started()) program.viewsWarmUp = std::move(warmUp);
+  } catch (const std::exception&) {
+    // No thread to be had: the first wide drawing warms up itself.
+  }
+}
+
+}  // namespace
+
+void warmUpViewsWhenIdle(Program& program) {
+  program.screen.onIdle([&program] { warmUpStep(program); });
+}
+
+void endViewsWarmUp(Program& program) {
+  program.viewsWarmUp.reset();
+  program.viewsWarmUpTried = program.scopes;  // the drawing warms its own set-up up
+}
+
+}  // namespace noctavel
