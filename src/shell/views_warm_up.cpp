@@ -15,24 +15,26 @@ namespace {
 // set-up not tried yet is tried once (most read nothing ahead, and start
 // nothing).
 void warmUpStep(Program& program) {
-  if (program.viewsWarmUp) {
-    if (program.viewsWarmUp->walked()) {
-      program.viewsWarmUp->makeRoomIn(program.chartDisplay);
-      program.viewsWarmUp.reset();
-      program.viewsWarm = true;
-    }
-    return;
-  }
-  if (program.viewsWarm) return;
-  if (program.viewsWarmUpTried == program.scopes) return;
-  program.viewsWarmUpTried = program.scopes;
-  // The walks a right click at the views' centre would start.
-  const bool polar = program.shell.scopeViewSelector == 1.0f && std::fabs(program.chart.fieldDec) > 75;
   try {
+    if (program.viewsWarmUp) {
+      if (program.viewsWarmUp->walked()) {
+        program.viewsWarmUp->makeRoomIn(program.chartDisplay);
+        program.viewsWarmUp.reset();
+        program.viewsWarm = true;
+      }
+      return;
+    }
+    if (program.viewsWarm || program.viewsWarmUpTried == program.scopes) return;
+    program.viewsWarmUpTried = program.scopes;
+    // The walks a right click at the views' centre would start.
+    const bool polar = program.shell.scopeViewSelector == 1.0f && std::fabs(program.chart.fieldDec) > 75;
     auto warmUp = std::make_unique<ViewsWarmUp>(telescopeViewInputsOf(program), polar);
     if (warmUp->started()) program.viewsWarmUp = std::move(warmUp);
   } catch (const std::exception&) {
-    // No thread to be had: the first wide drawing warms up itself.
+    // No thread or memory to be had: the first wide drawing warms up itself,
+    // and the program never hears of it.
+    program.viewsWarmUp.reset();
+    program.viewsWarm = true;
   }
 }
 
