@@ -92,7 +92,9 @@ TEST(ReadAheadPolarWalks, TheBusyGlyphCountsWhatTheFindersWalkPassesOver) {
     EXPECT_EQ(ahead.program.window.spinnerCounter, plain.program.window.spinnerCounter) << field;
     EXPECT_TRUE(ahead.drawnState() == plain.drawnState()) << field;
     // The 20-degree walks by cell are cut into pieces, too.
-    if (std::string(field) == "20") EXPECT_GT(faintWalkHandOversInProcess(), handOvers);
+    if (std::string(field) == "20") {
+      EXPECT_GT(faintWalkHandOversInProcess(), handOvers);
+    }
   }
 }
 
@@ -130,7 +132,9 @@ TEST(ReadAheadPolarWalks, ADamagedSectorIndexFailsAtTheSameStar) {
     EXPECT_EQ(ahead.draw(18.3, 75.0f, "20", true, kAlways, pieces), error) << pieces.stars;
     EXPECT_TRUE(ahead.drawnState() == plain.drawnState()) << pieces.stars;
     // Cut into pieces, the damage lies in a later piece than the first.
-    if (pieces.stars == kSmallPieces.stars) EXPECT_GT(faintWalkHandOversInProcess(), handOvers);
+    if (pieces.stars == kSmallPieces.stars) {
+      EXPECT_GT(faintWalkHandOversInProcess(), handOvers);
+    }
   }
 }
 

@@ -181,8 +181,12 @@ TEST(VectorPage, ViewMarksAndRingsAreOnThePage) {
       if (item.kind != ChartItemKind::ViewMarkLabel) continue;
       ++letters;
       const PagePoint p = pagePointOf(layout, list, c.area, item.at);
-      if (item.label == "N") EXPECT_GT((p.y - centre.y) * c.northDown, 0.5 * layout.viewRadius[i]) << i;
-      if (item.label == "E") EXPECT_GT((p.x - centre.x) * c.eastRight, 0.5 * layout.viewRadius[i]) << i;
+      if (item.label == "N") {
+        EXPECT_GT((p.y - centre.y) * c.northDown, 0.5 * layout.viewRadius[i]) << i;
+      }
+      if (item.label == "E") {
+        EXPECT_GT((p.x - centre.x) * c.eastRight, 0.5 * layout.viewRadius[i]) << i;
+      }
     }
     EXPECT_EQ(letters, 2) << i;
     EXPECT_EQ(ticks, 2) << i;
