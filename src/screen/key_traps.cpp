@@ -77,8 +77,7 @@ bool KeyTraps::take(const KeyEvent& event) {
   return true;
 }
 
-void KeyTraps::runDue() {
-  if (!anyPressed_) return;  // the common case at every poll point
+void KeyTraps::runPressed() {
   for (Trap& t : traps_) {
     if (!t.pressed || t.state != State::Enabled || t.running || !t.handler) continue;
     t.pressed = false;

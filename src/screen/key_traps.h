@@ -37,7 +37,10 @@ public:
   // Routes a key press: returns true when a trap took it.
   bool take(const KeyEvent& event);
   // Runs the handlers whose presses are due; called at poll points.
-  void runDue();
+  // Inline: every poll point asks, and almost never finds one.
+  void runDue() {
+    if (anyPressed_) runPressed();
+  }
 
 private:
   enum class State { Disabled, Enabled, Suspended };
@@ -55,6 +58,7 @@ private:
   bool matches(const Trap& trap, const KeyEvent& event) const;
 
   std::array<Trap, kLastUserTrap + 1> traps_;
+  void runPressed();
   bool anyPressed_ = false;
 };
 

@@ -12,7 +12,10 @@ namespace {
 constexpr int kIdlePolls = 4;
 }  // namespace
 
-Screen::Screen(ScreenBackend& backend) : backend_(backend) { backend_.attach(*this); }
+Screen::Screen(ScreenBackend& backend)
+    : backend_(backend), goesToTrap_([this](const KeyEvent& event) { return traps_.trapFor(event) != 0; }) {
+  backend_.attach(*this);
+}
 
 void Screen::setPixel(int x, int y, int colour) { frame_.setPixel(x, y, colour); }
 
@@ -125,7 +128,7 @@ void Screen::noteInput(bool found) {
 }
 
 std::optional<KeyEvent> Screen::takeKey(PollKind kind) {
-  return backend_.takeKey(kind, [this](const KeyEvent& event) { return traps_.trapFor(event) != 0; });
+  return backend_.takeKey(kind, goesToTrap_);
 }
 
 std::string Screen::pollKey() {

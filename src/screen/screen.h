@@ -22,6 +22,9 @@ enum class MouseAxis { Horizontal, Vertical };
 class Screen {
 public:
   explicit Screen(ScreenBackend& backend);
+  // The backend holds on to this object.
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
 
   // Pixels.
   void setPixel(int x, int y, int colour);
@@ -102,6 +105,9 @@ private:
   TextGrid grid_;
   Palette palette_ = kVgaPalette;
   KeyTraps traps_;
+  // Whether a key goes to an enabled trap, made once: poll points ask the
+  // backend with it thousands of times a drawing.
+  std::function<bool(const KeyEvent&)> goesToTrap_;
   int foreground_ = 15, background_ = 0, plainColour_ = 15;
   int cursorRow_ = 1, cursorColumn_ = 1;
 

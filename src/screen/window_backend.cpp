@@ -14,6 +14,7 @@ namespace noctavel {
 namespace {
 constexpr auto kFrameInterval = std::chrono::milliseconds(15);
 constexpr std::int64_t kTrapPollNanoseconds = 1'000'000;
+constexpr int kTrapPollsPerClockRead = 16;
 // Idle calls in a row that may pass over input lying in the backend's own
 // state without waiting: enough for the program's loop to reach the poll that
 // takes it (a click fetched by the key poll goes to the next pointer poll).
@@ -227,6 +228,13 @@ std::optional<KeyEvent> WindowBackend::takeKey(PollKind kind, const std::functio
   // Poll points inside drawing come thousands of times a chart: there the
   // window's events are fetched at most once a millisecond (once a tick of
   // the coarse clock).
+  // Even the coarse clock is read only at every few poll points: a wide
+  // view's drawing polls a million times, and the read was half of a poll's
+  // cost. A key already fetched is still taken at once.
+  if (kind == PollKind::Trap && ++trapPollsSinceClock_ < kTrapPollsPerClockRead) {
+    return keys_.empty() ? std::nullopt : keys_.takeFirst(goesToTrap);
+  }
+  trapPollsSinceClock_ = 0;
   const std::int64_t now = pollClockNanoseconds();
   if (kind == PollKind::Key || now - lastPump_ >= kTrapPollNanoseconds) {
     lastPump_ = now;

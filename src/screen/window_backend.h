@@ -59,6 +59,7 @@ private:
   // or the last idle call (which presents what is due).
   std::chrono::steady_clock::time_point shownSince_{};
   std::int64_t lastPump_ = 0;  // pollClockNanoseconds of the last fetch of events
+  int trapPollsSinceClock_ = 0;  // poll points inside drawing since the clock was read
 
   KeyQueue keys_;
   PointerState pointer_;          // in picture pixels
