@@ -312,7 +312,7 @@ void FaintStarPrefetch::walkPiece(std::size_t p) {
       return;
     }
     ReadyStep& failed = steps.emplace_back();
-    failed.polls = false;  // the plain pass fails before its first poll
+    failed.polls = 0;  // the plain pass fails before its first poll
     failed.failed = true;
     piece.error = std::current_exception();
     deliver(piece, steps, true);
@@ -349,7 +349,9 @@ void FaintStarPrefetch::walkRaPiece(std::size_t p, std::vector<ReadyStep>& steps
         if (stop) return;
         ++later;
       }
-      ReadyStep& ready = steps.emplace_back();
+      // A record drawn nothing for is one more poll before the next step.
+      ReadyStep& ready = !steps.empty() && !steps.back().draw ? steps.back() : steps.emplace_back(ReadyStep{.polls = 0});
+      ++ready.polls;
       FaintStep step;
       if (!faint.take(files.nextRaStar(), step)) break;
       if (step.draw) {
@@ -426,7 +428,7 @@ void FaintStarPrefetch::walkPolarPiece(std::size_t p, PolarWalkStep first, std::
     }
   } catch (...) {
     ReadyStep& failed = steps.emplace_back();
-    failed.polls = false;
+    failed.polls = 0;
     failed.failed = true;
     piece.error = std::current_exception();
   }

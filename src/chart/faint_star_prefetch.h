@@ -5,9 +5,12 @@
 // them costs more than drawing them. The walk is a stereographic view's by
 // right ascension through "sao.dat", or a walk by declination through a
 // polar file (a polar view's, or a stereographic view's near a pole). The
-// steps come in the walk's order, one for each record the plain pass polls
-// at (with the records a polar walk passed over, for the busy glyph), so
-// that the pass draws exactly what it draws reading the file itself; an
+// steps come in the walk's order, each with the poll points the plain pass
+// passes before it (one for each record it reads; a walk by right ascension
+// folds the records it does not draw into the next step's count, a polar
+// walk has a step for each record, with the records it passed over for the
+// busy glyph), so that the pass draws exactly what it draws reading the
+// file itself; an
 // error of the walk comes at the step where the plain pass meets it. The
 // walk has star files of its own and touches nothing else the program holds.
 //
@@ -58,8 +61,8 @@ struct ReadyStep {
   SaoStarRecord star;   // drawn: its record
   PlacedStar placed;    // drawn: its dot and screen point
   std::int64_t passed = 0;  // records the polar walk passed over before it (the busy glyph's)
+  std::uint32_t polls = 1;  // the poll points the plain pass passes before this step
   bool draw = false;
-  bool polls = true;    // the plain pass polls before this step
   bool failed = false;  // the walk failed here (FaintStarPrefetch::error)
 };
 

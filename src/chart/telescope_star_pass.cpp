@@ -112,7 +112,7 @@ void drawReadySteps(const TelescopePassInputs& in, TelescopeViewTables& tables, 
     const std::vector<ReadyStep>& steps = prefetch.next();
     if (steps.empty()) return;
     for (const ReadyStep& step : steps) {
-      if (step.polls) poll(step);
+      for (std::uint32_t n = 0; n < step.polls; ++n) poll(step);
       if (step.failed) std::rethrow_exception(prefetch.error());
       if (step.draw) plotPlacedStar(in, tables, code, step.placed, step.star);
     }

@@ -152,6 +152,7 @@ std::string Screen::waitKey() {
 }
 
 void Screen::pollPoint() {
+  ++pollPoints_;
   serviceBackend();
   if (std::optional<KeyEvent> event = takeKey(PollKind::Trap)) traps_.take(*event);
   traps_.runDue();

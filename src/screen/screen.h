@@ -69,6 +69,8 @@ public:
   // A poll point inside drawing, walks and searches: trapped keys are taken
   // and their handlers run; the window is kept alive. Never waits.
   void pollPoint();
+  // The poll points passed so far: what a drawing polled is the difference.
+  std::uint64_t pollPoints() const { return pollPoints_; }
 
   // Mouse: every operation does nothing when no pointing device is present.
   bool mousePresent();
@@ -116,6 +118,7 @@ private:
   int rangeMinY_ = 0, rangeMaxY_ = Framebuffer::kHeight - 1;
 
   int emptyPolls_ = 0;
+  std::uint64_t pollPoints_ = 0;
   std::uint64_t fills_ = 0;
   std::uint64_t generationAtLastPoll_ = 0;
   std::function<void()> closeHandler_;

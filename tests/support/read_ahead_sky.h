@@ -34,13 +34,26 @@ struct ReadAheadSky : RealDataProgram {
     in.prefetchFrom = prefetchFrom;
     in.walkPieces = pieces;
     TelescopeViewTables tables = telescopeViewTablesOf(program);
+    const std::uint64_t pollsBefore = screen.screen.pollPoints();
+    std::string failed;
     try {
       drawTelescopeViews(in, tables, selectionPagesOf(program), polar);
     } catch (const RuntimeError& error) {
-      return std::to_string(error.code()) + " " + error.what();
+      failed = std::to_string(error.code()) + " " + error.what();
     }
-    return "";
+    polled = screen.screen.pollPoints() - pollsBefore;
+    return failed;
   }
+
+  // What the last drawing left behind, and the poll points it passed:
+  // a walk read ahead polls where the plain pass polls.
+  std::string drawnState() const {
+    std::string out = RealDataProgram::drawnState();
+    out.append(reinterpret_cast<const char*>(&polled), sizeof polled);
+    return out;
+  }
+
+  std::uint64_t polled = 0;  // poll points of the last drawing
 };
 
 // A working copy's record-list index (the band index, a sector index) word
