@@ -350,7 +350,8 @@ void FaintStarPrefetch::walkRaPiece(std::size_t p, std::vector<ReadyStep>& steps
         ++later;
       }
       // A record drawn nothing for is one more poll before the next step.
-      ReadyStep& ready = !steps.empty() && !steps.back().draw ? steps.back() : steps.emplace_back(ReadyStep{.polls = 0});
+      if (steps.empty() || steps.back().draw) steps.emplace_back().polls = 0;
+      ReadyStep& ready = steps.back();
       ++ready.polls;
       FaintStep step;
       if (!faint.take(files.nextRaStar(), step)) break;

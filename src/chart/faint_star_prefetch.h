@@ -10,9 +10,9 @@
 // folds the records it does not draw into the next step's count, a polar
 // walk has a step for each record, with the records it passed over for the
 // busy glyph), so that the pass draws exactly what it draws reading the
-// file itself; an
-// error of the walk comes at the step where the plain pass meets it. The
-// walk has star files of its own and touches nothing else the program holds.
+// file itself; an error of the walk comes at the step where the plain pass
+// meets it. The walk has star files of its own and touches nothing else the
+// program holds.
 //
 // A wide walk is read in pieces, each on a thread of its own. A walk by
 // right ascension is cut after records at multiples of

@@ -56,9 +56,9 @@ private:
   };
   static bool validTrap(int trap) { return trap >= 1 && trap <= kLastUserTrap; }
   bool matches(const Trap& trap, const KeyEvent& event) const;
+  void runPressed();
 
   std::array<Trap, kLastUserTrap + 1> traps_;
-  void runPressed();
   bool anyPressed_ = false;
 };
 

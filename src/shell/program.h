@@ -139,8 +139,9 @@ struct Program {
   // The same catalogue again, for the wide telescope views' catalogue walks
   // read on a thread of their own while a drawing lasts.
   CatalogueDb viewsCatalogue;
-  // The views' read-ahead warmed up while the window idles (shell/views_warm_up.h);
-  // it reads through viewsCatalogue, so it goes before it.
+  // The views' read-ahead warmed up while the window idles
+  // (shell/views_warm_up.h); it reads through viewsCatalogue, declared
+  // after it so that it is gone first.
   std::unique_ptr<ViewsWarmUp> viewsWarmUp;
   std::optional<ScopeSetup> viewsWarmUpTried;  // the set-up last warmed up or drawn
   bool viewsWarm = false;                      // a warm-up has been read to its end
