@@ -147,7 +147,8 @@ public:
   // The error of the walk, once a step has failed.
   std::exception_ptr error() const;
   // Whether every piece's thread has ended: the walk has been read to its
-  // end (or to where a batch waits for the pass).
+  // end. A piece with more steps than the batches it keeps ready waits for
+  // the pass, and without one never ends.
   bool walked() const;
   // The stars the walk's pieces have found to draw so far (those of pieces
   // the walk passed over too): room a drawing of them will want.
