@@ -250,7 +250,7 @@ void rightClick(Program& program, int x, int y) {
       centreFieldOnChartPixel(program, x, y);
     }
     moveReflexRings(program);
-    const bool polarViews = polarChart && std::fabs(program.chart.fieldDec) > 75;
+    const bool polarViews = rightClickDrawsPolarViews(program);
     if (program.activities.drawTelescopeViews) {
       screen.mouseHide();
       program.activities.drawTelescopeViews(program, polarViews);

@@ -13,6 +13,13 @@ namespace noctavel {
 // the equator, 1.0 (polar) nearer the poles.
 inline float scopeViewSelectorFor(float chartDec) { return std::fabs(chartDec) <= 75 ? 2.0f : 1.0f; }
 
+// Whether a right click on the main chart draws the telescope views in the
+// polar form: on a polar chart, with the views' centre within 15 degrees of
+// a pole.
+inline bool rightClickDrawsPolarViews(const Program& program) {
+  return program.shell.scopeViewSelector == 1.0f && std::fabs(program.chart.fieldDec) > 75;
+}
+
 // One pass of the main loop.
 void mainLoopPass(Program& program);
 

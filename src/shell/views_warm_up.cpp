@@ -1,11 +1,11 @@
 #include "shell/views_warm_up.h"
 
-#include <cmath>
 #include <exception>
 #include <memory>
 
 #include "chart/telescope_views.h"
 #include "shell/chart_parts.h"
+#include "shell/main_loop.h"
 
 namespace noctavel {
 
@@ -27,8 +27,7 @@ void warmUpStep(Program& program) {
     if (program.viewsWarm || program.viewsWarmUpTried == program.scopes) return;
     program.viewsWarmUpTried = program.scopes;
     // The walks a right click at the views' centre would start.
-    const bool polar = program.shell.scopeViewSelector == 1.0f && std::fabs(program.chart.fieldDec) > 75;
-    auto warmUp = std::make_unique<ViewsWarmUp>(telescopeViewInputsOf(program), polar);
+    auto warmUp = std::make_unique<ViewsWarmUp>(telescopeViewInputsOf(program), rightClickDrawsPolarViews(program));
     if (warmUp->started()) program.viewsWarmUp = std::move(warmUp);
   } catch (const std::exception&) {
     // No thread or memory to be had: the first wide drawing warms up itself,
