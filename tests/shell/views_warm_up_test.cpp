@@ -12,6 +12,7 @@
 
 #include "shell/views_warm_up.h"
 #include "shell/chart_parts.h"
+#include "shell/main_loop.h"
 #include "support/real_data_program.h"
 
 namespace noctavel {
@@ -35,29 +36,43 @@ void idleUntilWarm(Sky& sky, int turns) {
 // Both views as a right click draws them.
 std::string drawViews(Sky& sky) {
   sky.program.chartDisplay = {};
-  drawTelescopeViewsOf(sky.program, false);
+  drawTelescopeViewsOf(sky.program, rightClickDrawsPolarViews(sky.program));
   return sky.drawnState();
 }
 
 TEST(ViewsWarmUp, AWideSetUpIsWarmedUpOnceAndDrawsAsWithout) {
-  Sky warmed, plain;
-  for (Sky* sky : {&warmed, &plain}) sky->aimViews(5.58814, -5.3911f, "60", 12.0f);
-  warmUpViewsWhenIdle(warmed.program);
-  idleUntilWarm(warmed, 1);
-  ASSERT_NE(warmed.program.viewsWarmUp, nullptr) << "the first idle turn starts the warm-up";
-  idleUntilWarm(warmed, 20000);
-  ASSERT_TRUE(warmed.program.viewsWarm);
-  EXPECT_EQ(warmed.program.viewsWarmUp, nullptr);
-  // Room for the finder's stars, which a 60-degree view to 12 numbers in
-  // the tens of thousands.
-  EXPECT_GT(warmed.program.chartDisplay.starsOf(ChartArea::Finder).capacity(), 20000u);
-  EXPECT_TRUE(warmed.program.chartDisplay.starsOf(ChartArea::Finder).empty());
+  struct Case {
+    const char* name;
+    double ra;
+    float dec;
+    bool polarChart;
+  };
+  // The stereographic views by right ascension, and the polar views of a
+  // polar chart near the pole.
+  for (const Case c : {Case{"M42", 5.58814, -5.3911f, false}, Case{"NGC 188", 0.7909806, 85.269639f, true}}) {
+    Sky warmed, plain;
+    for (Sky* sky : {&warmed, &plain}) {
+      sky->aimViews(c.ra, c.dec, "60", 12.0f);
+      if (c.polarChart) sky->program.shell.scopeViewSelector = 1.0f;
+    }
+    ASSERT_EQ(rightClickDrawsPolarViews(warmed.program), c.polarChart);
+    warmUpViewsWhenIdle(warmed.program);
+    idleUntilWarm(warmed, 1);
+    ASSERT_NE(warmed.program.viewsWarmUp, nullptr) << c.name << ": the first idle turn starts the warm-up";
+    idleUntilWarm(warmed, 20000);
+    ASSERT_TRUE(warmed.program.viewsWarm) << c.name;
+    EXPECT_EQ(warmed.program.viewsWarmUp, nullptr) << c.name;
+    // Room for the finder's stars, which a 60-degree view to 12 numbers in
+    // the tens of thousands.
+    EXPECT_GT(warmed.program.chartDisplay.starsOf(ChartArea::Finder).capacity(), 20000u) << c.name;
+    EXPECT_TRUE(warmed.program.chartDisplay.starsOf(ChartArea::Finder).empty()) << c.name;
 
-  // Once warmed up, idle turns start nothing again.
-  idleUntilWarm(warmed, 3);
-  EXPECT_EQ(warmed.program.viewsWarmUp, nullptr);
+    // Once warmed up, idle turns start nothing again.
+    idleUntilWarm(warmed, 3);
+    EXPECT_EQ(warmed.program.viewsWarmUp, nullptr) << c.name;
 
-  EXPECT_TRUE(drawViews(warmed) == drawViews(plain));
+    EXPECT_TRUE(drawViews(warmed) == drawViews(plain)) << c.name;
+  }
 }
 
 TEST(ViewsWarmUp, ADrawingStopsAWarmUpUnderWayAndDrawsAsWithout) {
