@@ -18,13 +18,11 @@ void ChartDisplayList::clearArea(ChartArea area) {
   else view(area) = {};
 }
 
-void ChartDisplayList::makeRoomForStars(ChartArea area, std::size_t count) {
+void ChartDisplayList::takeRoomForStars(ChartArea area, std::vector<StarMark>&& room) {
   std::vector<StarMark>& marks = stars[static_cast<std::size_t>(area)];
-  if (marks.capacity() >= count) return;
-  const std::size_t kept = marks.size();
-  marks.reserve(count);
-  marks.resize(count);  // written once: the pages are the process's from now on
-  marks.resize(kept);
+  if (marks.capacity() >= room.capacity()) return;
+  room.assign(marks.begin(), marks.end());
+  marks.swap(room);
 }
 
 void ChartDisplayList::clearKind(ChartItemKind kind) {

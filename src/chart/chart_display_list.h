@@ -99,10 +99,11 @@ struct ChartDisplayList {
   void add(ChartItem item) { items.push_back(std::move(item)); }
   void addStar(ChartArea area, const StarMark& star) { stars[static_cast<std::size_t>(area)].push_back(star); }
   const std::vector<StarMark>& starsOf(ChartArea area) const { return stars[static_cast<std::size_t>(area)]; }
-  // Room for `count` stars of an area made and its memory touched ahead of
-  // the drawing that adds them (a wide view adds a few hundred thousand,
-  // which the first such drawing would otherwise wait for page by page).
-  void makeRoomForStars(ChartArea area, std::size_t count);
+  // Room for an area's stars, made and its memory touched ahead of the
+  // drawing that adds them (a wide view adds a few hundred thousand, which
+  // the first such drawing would otherwise wait for page by page): an area
+  // with less room moves its stars into `room` and keeps it.
+  void takeRoomForStars(ChartArea area, std::vector<StarMark>&& room);
   // Forgets an area's items and stars (the area is drawn afresh) or one
   // kind's items (an overlay switched off or drawn again).
   void clearArea(ChartArea area);

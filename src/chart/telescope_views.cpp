@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <exception>
+#include <future>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -370,12 +372,30 @@ bool ViewsWarmUp::walked() const {
   return !catalogue_ || catalogue_->walked();
 }
 
-void ViewsWarmUp::makeRoomIn(ChartDisplayList& display) const {
-  const std::array<ChartArea, 2> areas = {ChartArea::Finder, ChartArea::MainScope};
-  for (std::size_t i = 0; i < faint_.size(); ++i) {
-    // Twice what the view holds here: a drawing elsewhere may find more.
-    if (faint_[i]) display.makeRoomForStars(areas[i], 2 * static_cast<std::size_t>(faint_[i]->starsToDraw()));
+bool ViewsWarmUp::done() {
+  if (!walked()) return false;
+  if (!room_.valid()) {
+    // Twice what each view holds here: a drawing elsewhere may find more.
+    std::array<std::size_t, 2> counts{};
+    for (std::size_t i = 0; i < faint_.size(); ++i) {
+      if (faint_[i]) counts[i] = 2 * static_cast<std::size_t>(faint_[i]->starsToDraw());
+    }
+    room_ = std::async(std::launch::async, [counts] {
+      std::array<std::vector<StarMark>, 2> room;
+      for (std::size_t i = 0; i < room.size(); ++i) {
+        room[i].resize(counts[i]);  // written once: the pages are the process's from now on
+        room[i].clear();
+      }
+      return room;
+    });
   }
+  return room_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void ViewsWarmUp::giveRoomTo(ChartDisplayList& display) {
+  std::array<std::vector<StarMark>, 2> room = room_.get();
+  display.takeRoomForStars(ChartArea::Finder, std::move(room[0]));
+  display.takeRoomForStars(ChartArea::MainScope, std::move(room[1]));
 }
 
 FieldView currentFinderView(const ChartView& chart, const ScopeSetup& setup) {

@@ -8,8 +8,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "chart/chart_view.h"
 #include "chart/faint_star_prefetch.h"
@@ -85,14 +87,19 @@ public:
 
   // Whether any of the set-up's walks is read ahead at all.
   bool started() const;
-  // Whether every walk started has been read.
-  bool walked() const;
-  // Room in `display` for the stars the walks found to draw in each view.
-  void makeRoomIn(ChartDisplayList& display) const;
+  // Whether the warm-up is over: every walk started has been read, and then
+  // room for twice the stars they found to draw in each view made, on a
+  // thread of its own (touching that memory takes milliseconds).
+  bool done();
+  // Once done, the room made, for the views' areas of `display`.
+  void giveRoomTo(ChartDisplayList& display);
 
 private:
+  bool walked() const;
+
   std::array<std::unique_ptr<FaintStarPrefetch>, 2> faint_;
   std::unique_ptr<CatalogueWalkPrefetch> catalogue_;
+  std::future<std::array<std::vector<StarMark>, 2>> room_;  // finder, main scope
 };
 
 // The finder view as its last drawing mapped it; before any drawing, the

@@ -17,8 +17,8 @@ namespace {
 void warmUpStep(Program& program) {
   try {
     if (program.viewsWarmUp) {
-      if (program.viewsWarmUp->walked()) {
-        program.viewsWarmUp->makeRoomIn(program.chartDisplay);
+      if (program.viewsWarmUp->done()) {
+        program.viewsWarmUp->giveRoomTo(program.chartDisplay);
         program.viewsWarmUp.reset();
         program.viewsWarm = true;
       }
