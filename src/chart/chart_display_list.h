@@ -68,6 +68,12 @@ private:
   std::uint8_t size_ = 0;
 };
 
+// The printed label of a catalogue designation (StarsRecord::CONSTELLATION:
+// three letters of a Bayer letter and a superscript digit, or a Flamsteed
+// number in four characters, then the constellation): "α", "θ¹", "58", or ""
+// for a star without either.
+StarLabel starLabelOf(std::string_view designation);
+
 // A star drawn: where on the screen (unrounded), how bright, its label.
 struct StarMark {
   ExactPixel at;
@@ -97,7 +103,16 @@ struct ChartDisplayList {
   std::uint64_t screenFill = 0;
 
   void add(ChartItem item) { items.push_back(std::move(item)); }
-  void addStar(ChartArea area, const StarMark& star) { stars[static_cast<std::size_t>(area)].push_back(star); }
+  // A star drawn, labelled from its designation (see starLabelOf; none for
+  // the faint stars). Written field by field into its place: a wide view
+  // adds a few hundred thousand, and a mark put together first and copied
+  // whole waited on its own parts' stores each time.
+  void addStar(ChartArea area, ExactPixel at, float magnitude, std::string_view designation) {
+    StarMark& mark = stars[static_cast<std::size_t>(area)].emplace_back();
+    mark.at = at;
+    mark.magnitude = magnitude;
+    if (!designation.empty()) mark.label = starLabelOf(designation);
+  }
   const std::vector<StarMark>& starsOf(ChartArea area) const { return stars[static_cast<std::size_t>(area)]; }
   // Room for an area's stars, made and its memory touched ahead of the
   // drawing that adds them (a wide view adds a few hundred thousand, which
@@ -120,11 +135,5 @@ inline ChartArea chartAreaOf(PanelCode code) { return code == PanelCode::Finder 
 // main-scope panel 200 pixels lower (as orientFieldPoint and screenY).
 ExactPixel screenPointOfPanel(PanelCode code, ExactPixel at, std::string_view finderOrientation,
                               std::string_view mainOrientation);
-
-// The printed label of a catalogue designation (StarsRecord::CONSTELLATION:
-// three letters of a Bayer letter and a superscript digit, or a Flamsteed
-// number in four characters, then the constellation): "α", "θ¹", "58", or ""
-// for a star without either.
-StarLabel starLabelOf(std::string_view designation);
 
 }  // namespace noctavel

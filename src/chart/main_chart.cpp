@@ -52,7 +52,7 @@ void plotStar(const MainChartDrawing& d, const StarsRecord& star, int x, int y, 
   drawStarDot(d.screen, x, y, dot.radius, dot.colour);
   d.stars.entries[n] = {star.HDNUM, x, y};
   d.stars.count = static_cast<std::int16_t>(n + 1);
-  if (d.display) d.display->addStar(ChartArea::MainChart, {exact, magnitude, starLabelOf(star.CONSTELLATION.view())});
+  if (d.display) d.display->addStar(ChartArea::MainChart, exact, magnitude, star.CONSTELLATION.view());
 }
 
 void markFoundObject(const MainChartDrawing& d, int x, int y, ExactPixel exact) {

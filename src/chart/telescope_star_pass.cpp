@@ -26,7 +26,7 @@ int drawAndTakeEntry(const TelescopePassInputs& in, PlottedStarTable& table, Pan
   else drawStarDot(in.screen, p.x, y, dot.radius, dot.colour);
   ++table.drawn;
   if (in.display) {
-    in.display->addStar(chartAreaOf(code), {placed.exactAt, magnitude, starLabelOf(designation)});
+    in.display->addStar(chartAreaOf(code), placed.exactAt, magnitude, designation);
   }
   if (table.count < 1 || table.count > PlottedStarTable::kEntries) return 0;
   const int n = table.count;
