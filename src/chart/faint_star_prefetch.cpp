@@ -90,7 +90,12 @@ FaintStarPrefetch::FaintStarPrefetch(const StarFiles& files, const FieldPanel& p
       circleCentre_(panel.circleCentre),
       finderOrientation_(setup.placing.finderOrientation),
       mainOrientation_(setup.placing.mainOrientation),
-      placing_(setup.placing) {}
+      placing_(setup.placing) {
+  // The placing reads the orientations from the prefetch's own copies: the
+  // walk may outlive the strings the set-up's placing names.
+  placing_.finderOrientation = finderOrientation_;
+  placing_.mainOrientation = mainOrientation_;
+}
 
 FaintStarPrefetch::FaintStarPrefetch(StarFiles files, const FieldPanel& panel, RaSlice slice, float magLimit,
                                      const FaintWalkSetup& setup)
@@ -109,8 +114,6 @@ FaintStarPrefetch::FaintStarPrefetch(StarFiles files, const FieldPanel& panel, c
 
 void FaintStarPrefetch::start(StarFiles files, const FaintWalkPieces& cut) {
   tuneAllocatorForReadAhead();
-  placing_.finderOrientation = finderOrientation_;
-  placing_.mainOrientation = mainOrientation_;
   files.countReadsInBulk();
   try {
     if (polar_) planPolarPieces(files, cut);
