@@ -22,6 +22,16 @@ constexpr std::size_t kBatchesAhead = 128;
 
 std::atomic<std::int64_t> handOversInProcess = 0;
 
+// The star at `ra`, `dec` into `step`: its place in the view, and its record
+// where it falls inside the field circle.
+void placeFaintStar(const SaoStarRecord& star, double ra, double dec, const FieldView& view, PixelPoint circleCentre,
+                    FaintStep& step) {
+  step.place = projectFieldViewExact(ra, dec, view);
+  step.pixel = fieldPixelOf(step.place);
+  step.draw = !outsideFieldCircle(step.pixel.x, step.pixel.y, circleCentre.x, circleCentre.y);
+  if (step.draw) step.star = star;
+}
+
 }  // namespace
 
 int FaintWalkPieces::defaultMostPieces() {
@@ -41,10 +51,7 @@ bool FaintRaWalk::take(const RaWalkStep& record, FaintStep& step) {
   if (!withinFaintLimits(record.star.magnitude(), magLimit)) return true;  // no end test for these
   const double ra = record.star.rightAscensionHours();
   if (!(slice.endRa > ra)) return false;
-  step.place = projectFieldViewExact(ra, record.star.declinationDegrees(), view);
-  step.pixel = fieldPixelOf(step.place);
-  step.draw = !outsideFieldCircle(step.pixel.x, step.pixel.y, circleCentre.x, circleCentre.y);
-  if (step.draw) step.star = record.star;
+  placeFaintStar(record.star, ra, record.star.declinationDegrees(), view, circleCentre, step);
   return true;
 }
 
@@ -52,10 +59,7 @@ bool FaintPolarWalk::take(const SaoStarRecord& star, FaintStep& step) const {
   if (star == SaoStarRecord{}) return false;
   const double dec = star.declinationDegrees();
   if (withinFaintLimits(star.magnitude(), magLimit)) {
-    step.place = projectFieldViewExact(star.rightAscensionHours(), dec, view);
-    step.pixel = fieldPixelOf(step.place);
-    step.draw = !outsideFieldCircle(step.pixel.x, step.pixel.y, circleCentre.x, circleCentre.y);
-    if (step.draw) step.star = star;
+    placeFaintStar(star, star.rightAscensionHours(), dec, view, circleCentre, step);
   }
   return !slice.endsAfter(dec);
 }
