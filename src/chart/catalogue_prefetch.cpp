@@ -24,17 +24,12 @@ namespace {
 
 // The Stars and Deep cursors a kind of walk reads, in the walk's order, and
 // whether each table has its place index.
-struct WalkCursors {
-  TableCursor stars, deep;
+struct WalkCursors : WalkTables {
   bool starsPlaced = false, deepPlaced = false;
 };
 
 WalkCursors openWalkCursors(CatalogueDb& db, bool byDeclination) {
-  WalkCursors cursors;
-  cursors.stars = db.openTable("stardata.dbf", "Stars");
-  db.setIndex(cursors.stars, byDeclination ? "Dec" : "RightAsc");
-  cursors.deep = db.openTable("stardata.dbf", "Deep");
-  db.setIndex(cursors.deep, byDeclination ? "DeepDec" : "DeepRADec");
+  WalkCursors cursors{openWalkTables(db, byDeclination)};
   cursors.starsPlaced = db.hasPlaceIndex(cursors.stars);
   cursors.deepPlaced = db.hasPlaceIndex(cursors.deep);
   return cursors;
