@@ -9,6 +9,11 @@ namespace noctavel {
 
 CatalogueWalkPrefetch::CatalogueWalkPrefetch(CatalogueDb& own, const std::array<CatalogueWalk, 2>& walks) : db_(own) {
   tuneAllocatorForReadAhead();
+  // A view with no walk given reads its own at once, rather than after the
+  // other view's walks.
+  for (std::size_t i = 0; i < walks.size(); ++i) {
+    if (std::holds_alternative<std::monostate>(walks[i])) stars_[i].done = objects_[i].done = true;
+  }
   thread_ = std::thread([this, walks] { read(walks); });
 }
 
