@@ -9,6 +9,11 @@ namespace noctavel {
 
 CatalogueWalkPrefetch::CatalogueWalkPrefetch(CatalogueDb& own, const std::array<CatalogueWalk, 2>& walks) : db_(own) {
   tuneAllocatorForReadAhead();
+  // A view with no walk given reads its own at once, rather than after the
+  // other view's walks.
+  for (std::size_t i = 0; i < walks.size(); ++i) {
+    if (std::holds_alternative<std::monostate>(walks[i])) stars_[i].done = objects_[i].done = true;
+  }
   thread_ = std::thread([this, walks] { read(walks); });
 }
 
@@ -24,17 +29,12 @@ namespace {
 
 // The Stars and Deep cursors a kind of walk reads, in the walk's order, and
 // whether each table has its place index.
-struct WalkCursors {
-  TableCursor stars, deep;
+struct WalkCursors : WalkTables {
   bool starsPlaced = false, deepPlaced = false;
 };
 
 WalkCursors openWalkCursors(CatalogueDb& db, bool byDeclination) {
-  WalkCursors cursors;
-  cursors.stars = db.openTable("stardata.dbf", "Stars");
-  db.setIndex(cursors.stars, byDeclination ? "Dec" : "RightAsc");
-  cursors.deep = db.openTable("stardata.dbf", "Deep");
-  db.setIndex(cursors.deep, byDeclination ? "DeepDec" : "DeepRADec");
+  WalkCursors cursors{openWalkTables(db, byDeclination)};
   cursors.starsPlaced = db.hasPlaceIndex(cursors.stars);
   cursors.deepPlaced = db.hasPlaceIndex(cursors.deep);
   return cursors;

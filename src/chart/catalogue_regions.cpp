@@ -116,6 +116,15 @@ std::vector<Record> decWalk(CatalogueDb& db, TableCursor cursor, const FieldView
 
 }  // namespace
 
+WalkTables openWalkTables(CatalogueDb& db, bool byDeclination) {
+  WalkTables tables;
+  tables.stars = db.openTable("stardata.dbf", "Stars");
+  db.setIndex(tables.stars, byDeclination ? "Dec" : "RightAsc");
+  tables.deep = db.openTable("stardata.dbf", "Deep");
+  db.setIndex(tables.deep, byDeclination ? "DeepDec" : "DeepRADec");
+  return tables;
+}
+
 std::vector<RaSegment> raWalkSegments(CatalogueDb& db, TableCursor raOrdered, double startRa, double endRa) {
   std::vector<RaSegment> segments;
   double from = startRa, to = endRa;

@@ -17,6 +17,15 @@
 
 namespace noctavel {
 
+// The Stars and Deep cursors of a telescope view's walks, opened (in that
+// order) on their indexes by right ascension (RightAsc, DeepRADec) or by
+// declination (Dec, DeepDec).
+struct WalkTables {
+  TableCursor stars;
+  TableCursor deep;
+};
+WalkTables openWalkTables(CatalogueDb& db, bool byDeclination);
+
 // Rows from <= RA < to of a table ordered by right ascension first.
 struct RaSegment {
   double from = 0.0;

@@ -14,6 +14,7 @@
 
 #include "chart/deep_sky_pass.h"
 #include "chart/catalogue_prefetch.h"
+#include "chart/catalogue_regions.h"
 #include "chart/faint_star_prefetch.h"
 #include "chart/field_clip.h"
 #include "chart/body_views.h"
@@ -28,10 +29,7 @@ namespace noctavel {
 
 namespace {
 
-struct ViewCursors {
-  TableCursor stars;
-  TableCursor deep;
-};
+using ViewCursors = WalkTables;
 
 // A field text's numeric value in degrees; a text that is no number is 0,
 // which the panel geometry refuses.
@@ -66,11 +64,7 @@ void showSelection(const TelescopeViewInputs& in, const SelectionPages& pages) {
 
 ViewCursors openCatalogue(const TelescopeViewInputs& in, bool polar) {
   CatalogueDb& db = in.passes.catalogue;
-  ViewCursors cursors;
-  cursors.stars = db.openTable("stardata.dbf", "Stars");
-  db.setIndex(cursors.stars, polar ? "Dec" : "RightAsc");
-  cursors.deep = db.openTable("stardata.dbf", "Deep");
-  db.setIndex(cursors.deep, polar ? "DeepDec" : "DeepRADec");
+  const ViewCursors cursors = openWalkTables(db, polar);
   const StarFileSet set = polar ? polarStarFilesFor(in.chart.fieldDec) : StarFileSet::WholeSky;
   in.starFiles.emplace(openStarFiles(in.directory, set));
   return cursors;
@@ -173,10 +167,7 @@ void drawByDeclination(const TelescopeViewInputs& in, TelescopeViewTables& table
                        const DecSlice& band, float magLimit, const ViewReadAhead& ahead) {
   FaintStarPrefetch* faintAhead = ahead.faint;
   CatalogueDb& db = in.passes.catalogue;
-  const TableCursor stars = db.openTable("stardata.dbf", "Stars");
-  db.setIndex(stars, "Dec");
-  const TableCursor deep = db.openTable("stardata.dbf", "Deep");
-  db.setIndex(deep, "DeepDec");
+  const auto [stars, deep] = openWalkTables(db, true);
   std::optional<StarFiles> polarFiles;
   if (!faintAhead) polarFiles.emplace(openStarFiles(in.directory, polarStarFilesFor(in.chart.fieldDec)));
   brightStarPassPolar(in.passes, tables, stars, panel, band, ahead.stars());

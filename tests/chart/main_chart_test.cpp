@@ -11,6 +11,7 @@
 #include <set>
 
 #include "chart/polar_projection.h"
+#include "chart/sky_overlays.h"
 #include "chart/stereographic_projection.h"
 #include "shell/chart_parts.h"
 #include "shell/main_loop.h"
@@ -347,6 +348,34 @@ TEST(MainChart, StarPatternsStandAsInTheSky) {
     EXPECT_LT(std::fabs(std::arg(fit)) / rad, 30.0) << pattern.name << ": north is not up";
     // Some 170 pixels an hour of right ascension at the equator: 11 a degree.
     EXPECT_NEAR(std::abs(fit) * rad, 11.3, 1.5) << pattern.name << ": pixels per degree";
+  }
+}
+
+// The horizon against the sky's own clock: at 2000 January 1, 12h UT
+// (JD 2451545.0) Greenwich sidereal time is 18h 41m 50.5s, so on the
+// equator at 0 degrees longitude the horizon's east point (the true
+// altitude -34' taking refraction in) lies at hour angle -90.57 degrees,
+// right ascension 0h 44m 08s; away from the equator at the hour angle whose
+// cosine is sin(-34') / cos(declination). The chart about it shows a horizon
+// dot near each such place.
+TEST(MainChart, TheHorizonRunsThroughItsEastPointAtTheSiderealTime) {
+  const double siderealHours = 18.0 + 41.0 / 60.0 + 50.5 / 3600.0;
+  const double rad = std::numbers::pi / 180.0;
+  ChartView chart;
+  chart.chartRa = chart.chartRaDrawn = 0.7;
+  chart.chartDec = 0.0f;
+  const MainChartMapping mapping = mainChartMapping(chart);
+  const HorizonDrawing horizon = horizonDrawing(mapping, ObservingSite{0.0, 0.0, 0.0}, 2451545.0);
+  ASSERT_FALSE(horizon.dots.empty());
+  for (const double dec : {-10.0, 0.0, 10.0}) {
+    const double hourAngle = std::acos(std::sin(-34.0 / 60.0 * rad) / std::cos(dec * rad)) / rad;  // east: negative
+    const double ra = std::fmod(siderealHours + hourAngle / 15.0, 24.0);
+    const std::optional<PixelPoint> place = mainChartPixel(mapping, {ra, dec});
+    ASSERT_TRUE(place) << dec;
+    double nearest = 1e9;
+    for (const PixelPoint& dot : horizon.dots) nearest = std::min(nearest, std::hypot(dot.x - place->x, dot.y - place->y));
+    // Half a degree of the chart is some 6 pixels: refraction left out would miss by that.
+    EXPECT_LT(nearest, 3.0) << "declination " << dec;
   }
 }
 

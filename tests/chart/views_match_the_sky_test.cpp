@@ -304,6 +304,62 @@ TEST(FaintStarsMatchTheSky, AViewAcrossZeroHoursShowsBothSides) {
   }
 }
 
+// Deep-sky objects where the independent projection of their J2000 places
+// (typed in here, not read from the catalogue) puts them about a view's
+// centre: M32 south of M31 and M110 north-west of it, NGC 188 four degrees
+// from the pole in a polar finder view about Polaris; each in every
+// orientation, the walks read by the passes and read ahead. The catalogue's
+// places may differ from these by a fraction of an arcminute.
+TEST(DeepSkyMatchesTheSky, ObjectsStandWhereTheirPlacesPutThem) {
+  struct Object {
+    const char* name;
+    double ra, dec;  // hours, degrees
+    bool finder;     // the view it is looked for in
+  };
+  struct Case {
+    bool polar;
+    double ra, dec;
+    const char *finderField, *mainField;
+    std::vector<Object> objects;
+  };
+  const Case cases[] = {
+      {false, 0.712306, 41.26917, "5", "1",
+       {{"M31", 0.712306, 41.26917, true}, {"M31", 0.712306, 41.26917, false}, {"M32", 0.711611, 40.86528, true},
+        {"M32", 0.711611, 40.86528, false}, {"M110", 0.672806, 41.68528, true}}},
+      {true, 2.530301, 89.26411, "10", "1", {{"NGC 188", 0.791222, 85.25500, true}}},
+  };
+  Sky t;
+  for (const Case& c : cases) {
+    for (const char* orientation : kOrientations) {
+      for (const bool readAhead : {false, true}) {
+        t.drawViews(c.polar, c.finderField, c.mainField, orientation, 6.0f, 6.0f, c.ra, c.dec, readAhead);
+        for (const Object& object : c.objects) {
+          const std::string where = std::string(object.name) + (object.finder ? " finder" : " main scope") + " \"" +
+                                    orientation + "\"" + (readAhead ? " read ahead" : "");
+          const double field = std::stod(object.finder ? c.finderField : c.mainField);
+          const int cy = object.finder ? 100 : 300;
+          const Expected e = expectedPixel(c.polar, field, c.ra, c.dec, object.ra, object.dec, 500, cy, orientation);
+          const PlottedObjectTable& table = t.program.plottedObjects;
+          int found = 0;
+          for (int n = 1; n < table.count && n <= PlottedObjectTable::kEntries; ++n) {
+            const PlottedObject& entry = table.entries[n];
+            if ((entry.y < 200) != object.finder ||
+                CatalogueDb::textCompare(std::string_view(entry.name.data(), entry.name.size()), object.name) != 0) {
+              continue;
+            }
+            ++found;
+            // Two pixels, and an arcminute at the view's scale.
+            const double tolerance = 2.0 + 0.96 * 200.0 / field / 60.0;
+            EXPECT_NEAR(entry.x, e.x, tolerance) << where;
+            EXPECT_NEAR(entry.y, e.y, tolerance) << where;
+          }
+          EXPECT_EQ(found, 1) << where;
+        }
+      }
+    }
+  }
+}
+
 // A target's name as a test name: letters and digits, the signs spelt out.
 std::string targetName(const ::testing::TestParamInfo<Target>& info) {
   std::string name;
