@@ -29,10 +29,14 @@ TEST(Framebuffer, RadiusZeroIsOnePixelAndFillingItChangesNothingElse) {
 }
 
 TEST(Framebuffer, AFilledDiscIsWhatTheFloodFillsOnAnEmptyScreen) {
-  // Every radius the star discs use (and more), centres on the screen and
-  // against its edges: the same pixels, on a background of other colours.
-  for (int radius = 0; radius <= 12; ++radius) {
-    for (const auto& [x, y] : {std::pair{100, 100}, {0, 50}, {2, 0}, {639, 479}, {637, 3}, {320, 478}}) {
+  // Every radius the star discs use (and more, to the largest whose rows
+  // are kept), centres on the screen and against its edges, and discs that
+  // just touch the first or last row and column or just cross them: the
+  // same pixels, on a background of other colours.
+  for (int radius = 0; radius <= 32; ++radius) {
+    const int r = radius;
+    for (const auto& [x, y] : {std::pair{100, 100}, {0, 50}, {2, 0}, {639, 479}, {637, 3}, {320, 478},
+                               {r, r}, {639 - r, 479 - r}, {r - 1, 200}, {300, 480 - r}}) {
       Framebuffer flooded, filled;
       for (Framebuffer* f : {&flooded, &filled}) {
         f->fillBox(0, 0, 639, 479, 3);

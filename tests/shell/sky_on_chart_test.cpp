@@ -14,6 +14,7 @@
 #include "chart/body_views.h"
 #include "chart/main_chart.h"
 #include "chart/reflex_rings.h"
+#include "chart/sky_from_pixel.h"
 #include "chart/sky_overlay_mapping.h"
 #include "chart/sky_overlays.h"
 #include "chart/telescope_views.h"
@@ -25,6 +26,7 @@
 #include "sky/horizon_line.h"
 #include "sky/planet_estimate.h"
 #include "sky/sky_vector.h"
+#include "sky/sky_reference.h"
 #include "support/real_data_program.h"
 #include "support/sky_vectors.h"
 
@@ -93,6 +95,36 @@ TEST(SkyOverlaysOnChart, AShownOverlayComesBackOnTheNextChart) {
   t.plot(5, 0);  // Orion stands high in the south: no horizon there
   EXPECT_TRUE(t.program.skyOverlays.horizon.shown);
   EXPECT_TRUE(t.program.skyOverlays.horizon.pixels.empty());
+}
+
+// The horizon the printed page draws (the display list's paths) lies where
+// ERFA puts the seen horizon for London at that moment, in the north and in
+// the east (sidereal time 8.7 h, so the east point at 14.7 h on the
+// equator): each point, taken back to the sky through the chart's inverse,
+// at a true altitude of -34' within its pixel's rounding (about a tenth of a
+// degree).
+TEST(SkyOverlaysOnChart, ThePagesHorizonLiesOnTheSeenHorizon) {
+  const PlottedStarTable noStars{};
+  const StarPositionLookup noLookup = [](std::int32_t) { return std::optional<std::pair<double, double>>(); };
+  for (const auto& [ra, dec] : {std::pair{21.7, 40.0}, {14.7, 0.0}}) {
+    SkyChart t;
+    t.plot(ra, dec);
+    toggleSkyOverlay(t.program, SkyOverlay::Horizon);
+    const double jd = julianDay(t.program.site.time.fixedUtc);
+    int points = 0;
+    for (const ChartItem& item : t.program.chartDisplay.items) {
+      if (item.kind != ChartItemKind::HorizonLine) continue;
+      for (const ExactPixel& at : item.points) {
+        const SkyPoint sky = skyFromChartPixel(static_cast<int>(std::lround(at.x)),
+                                               static_cast<int>(std::lround(at.y)), t.program.chart, noStars, noLookup)
+                                 .position;
+        EXPECT_NEAR(test::observedPlace({sky.ra, sky.dec}, t.program.site.site, jd).altitude, -34.0 / 60.0, 0.15)
+            << ra << " " << dec << " at " << at.x << "," << at.y << ": " << sky.ra << " " << sky.dec;
+        ++points;
+      }
+    }
+    EXPECT_GT(points, 10) << ra << " " << dec;
+  }
 }
 
 // The reflex-sight rings against the chart's own scale: 0.96 * 350 / 30
