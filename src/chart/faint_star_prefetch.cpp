@@ -76,6 +76,12 @@ double skyShare(const RaSlice& slice) {
   return std::clamp((slice.endRa - slice.startRa) / 24.0, 0.0, 1.0) * band;
 }
 
+double skyShare(const DecSlice& slice) {
+  const double radians = std::numbers::pi / 180.0;
+  const double a = std::clamp<double>(slice.startDec, -90.0, 90.0), b = std::clamp<double>(slice.endDec, -90.0, 90.0);
+  return std::fabs(std::sin(a * radians) - std::sin(b * radians)) / 2.0;
+}
+
 bool worthPrefetching(const StarFiles& files, const RaSlice& slice, std::int64_t fromRecords) {
   const double share = std::min(1.0, (slice.endRa - slice.startRa) / 24.0);
   return static_cast<double>(files.recordsWithin(slice.reach)) * share >= static_cast<double>(fromRecords);

@@ -229,6 +229,9 @@ private:
 // The share of the sky a slice covers (its right ascensions by its
 // declinations).
 double skyShare(const RaSlice& slice);
+// The share of the sky between a slice's start and end declinations: no
+// walk by declination reads more of the polar file than that.
+double skyShare(const DecSlice& slice);
 // Whether a walk over the slice reads at least `fromRecords` records.
 bool worthPrefetching(const StarFiles& files, const RaSlice& slice, std::int64_t fromRecords);
 // Whether the polar walk of `panel` over the slice does (polar files).

@@ -219,14 +219,6 @@ DecSlice polarPanelSlice(const TelescopeViewInputs& in, const FieldPanel& panel,
   return slice;
 }
 
-// The share of the sky between a slice's start and end declinations: no
-// walk by declination reads more of the polar file than that.
-double skyShare(const DecSlice& slice) {
-  const double radians = std::numbers::pi / 180.0;
-  const double a = std::clamp<double>(slice.startDec, -90.0, 90.0), b = std::clamp<double>(slice.endDec, -90.0, 90.0);
-  return std::fabs(std::sin(a * radians) - std::sin(b * radians)) / 2.0;
-}
-
 // The wide faint-star walks of both views started at once, before anything
 // is drawn, to be read while the panel and the views before them are drawn:
 // the stereographic views' walks by right ascension or near a pole by
